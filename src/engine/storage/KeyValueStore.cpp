@@ -136,6 +136,7 @@ struct KeyValueStore::Impl {
   sqlite3_stmt* setStmt = nullptr;
   sqlite3_stmt* deleteStmt = nullptr;
   bool persistent = false;
+  std::string checkVerdict;  // what the integrity check said when it refused the file
 
   Impl(std::string p, Options o) : path(std::move(p)), options(o) { open(); }
   ~Impl() { close(); }
@@ -186,7 +187,7 @@ struct KeyValueStore::Impl {
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) rc = configure();
     if (rc != SQLITE_OK) {
-      why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      why = !checkVerdict.empty() ? std::exchange(checkVerdict, {}) : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       close();
       return false;
     }
@@ -226,6 +227,9 @@ struct KeyValueStore::Impl {
     rc = sqlite3_step(stmt);
     const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
     const bool ok = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
+    if (rc == SQLITE_ROW && !ok) {
+      checkVerdict = fmt::format("integrity check: {}", verdict ? reinterpret_cast<const char*>(verdict) : "no answer");
+    }
     if (rc == SQLITE_ROW) rc = ok ? SQLITE_OK : SQLITE_CORRUPT;
     sqlite3_finalize(stmt);
     return rc;
@@ -307,7 +311,9 @@ struct KeyValueStore::Impl {
                                             : ValueType::Text;
         }
         v.integer = sqlite3_column_int64(getStmt, 1);
-        v.decimal = sqlite3_column_double(getStmt, 1);
+        // SQLite keeps a NaN as NULL; give it back as the NaN it was.
+        v.decimal = column == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                          : sqlite3_column_double(getStmt, 1);
         if (v.type == ValueType::Text) {
           const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(getStmt, 1));
           v.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(getStmt, 1)));
