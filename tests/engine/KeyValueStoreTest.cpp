@@ -227,6 +227,7 @@ TEST_P(KeyValueDamageTest, UnusableFileIsSetAsideAndAFreshStoreWorks) {
   {
     KeyValueStore store(storePath());
     EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(log.lines().size(), 1u) << log.all();
     EXPECT_EQ(log.count("moved the unusable file aside"), 1u) << log.all();
     EXPECT_EQ(store.getIntegerForKey("fresh", -1), -1);
     store.setIntegerForKey("fresh", 1);
@@ -270,6 +271,17 @@ const Damage kDamages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyValueDamageTest, ::testing::ValuesIn(kDamages),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(KeyValueStoreTest, WithoutAUsableFolderTheStoreRunsInMemory) {
+  test::writeFile(m_dir / "not-a-folder", "x");
+  LogCapture log;
+  KeyValueStore store(m_dir / "not-a-folder/UserDefault.sqlite");
+  EXPECT_FALSE(store.isPersistent());
+  EXPECT_EQ(log.count("store:"), 1u) << log.all();  // beside the file service's own line
+  EXPECT_EQ(log.count("kept in memory"), 1u) << log.all();
+  store.setStringForKey("server", "test");
+  EXPECT_EQ(store.getStringForKey("server"), "test");  // the run goes on with its values
+}
 
 class ProtectedStoreTest : public KeyValueStoreTest {
  protected:

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 struct Utf8Case {
+  const char* name;
   std::string text;
   std::size_t characters;
   std::vector<std::size_t> pieces;  // byte length of each character in order
@@ -18,23 +19,23 @@ struct Utf8Case {
 // Whole, cut and stray sequences. Each byte that does not start a complete character is a
 // character of its own.
 const Utf8Case kCases[] = {
-    {"", 0, {}},
-    {"abc", 3, {1, 1, 1}},
-    {"中文", 2, {3, 3}},
-    {"é", 1, {2}},
-    {"\xF0\x9F\x98\x80", 1, {4}},              // a four-byte emoji
-    {"\xE4", 1, {1}},                          // lead byte alone at the end
-    {"\xE4\xB8", 2, {1, 1}},                   // three-byte character cut after two
-    {"a\xE4\xB8", 3, {1, 1, 1}},
-    {"中\xE6\x96", 3, {3, 1, 1}},              // a whole character, then a cut one
-    {"\xF0\x9F\x98", 3, {1, 1, 1}},            // four-byte character cut after three
-    {"\xC3" "a", 2, {1, 1}},                   // lead byte followed by no continuation
-    {"\xE4" "a\xB8", 3, {1, 1, 1}},            // continuation interrupted
-    {"\x80\xBF", 2, {1, 1}},                   // stray continuation bytes
-    {"\xFF\xFE\xF8", 3, {1, 1, 1}},            // bytes that never start a character
-    {std::string("a\0b", 3), 3, {1, 1, 1}},    // NUL is an ordinary character
-    {"\xD0\x90Z", 2, {2, 1}},
-    {"\xF7\xBF\xBF\xBF", 1, {4}},            // whole in form, though beyond Unicode
+    {"Empty", "", 0, {}},
+    {"Ascii", "abc", 3, {1, 1, 1}},
+    {"Chinese", "中文", 2, {3, 3}},
+    {"TwoByte", "é", 1, {2}},
+    {"FourByte", "\xF0\x9F\x98\x80", 1, {4}},  // a four-byte emoji
+    {"LeadAlone", "\xE4", 1, {1}},  // lead byte alone at the end
+    {"ThreeCutAfterTwo", "\xE4\xB8", 2, {1, 1}},  // three-byte character cut after two
+    {"AsciiThenCut", "a\xE4\xB8", 3, {1, 1, 1}},
+    {"WholeThenCut", "中\xE6\x96", 3, {3, 1, 1}},  // a whole character, then a cut one
+    {"FourCutAfterThree", "\xF0\x9F\x98", 3, {1, 1, 1}},  // four-byte character cut after three
+    {"LeadThenAscii", "\xC3" "a", 2, {1, 1}},  // lead byte followed by no continuation
+    {"Interrupted", "\xE4" "a\xB8", 3, {1, 1, 1}},  // continuation interrupted
+    {"StrayContinuations", "\x80\xBF", 2, {1, 1}},  // stray continuation bytes
+    {"NeverLeads", "\xFF\xFE\xF8", 3, {1, 1, 1}},  // bytes that never start a character
+    {"Nul", std::string("a\0b", 3), 3, {1, 1, 1}},  // NUL is an ordinary character
+    {"TwoByteThenAscii", "\xD0\x90Z", 2, {2, 1}},
+    {"BeyondUnicode", "\xF7\xBF\xBF\xBF", 1, {4}},  // whole in form, though beyond Unicode
 };
 
 // Copies the text into a heap block of exactly its size, so that the sanitizer catches any
@@ -86,7 +87,10 @@ TEST_P(Utf8TableTest, CountsAndWalksWithoutReadingPastTheEnd) {
   EXPECT_EQ(utf8CharLength(text, text.size()), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Utf8TableTest, ::testing::ValuesIn(kCases));
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Table, Utf8TableTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Utf8Test, LeadByteLengths) {
   const struct {
