@@ -321,13 +321,20 @@ struct KeyValueStore::Impl {
                    : column == SQLITE_FLOAT ? ValueType::Double
                                             : ValueType::Text;
         }
-        v.integer = sqlite3_column_int64(getStmt, 1);
-        // SQLite keeps a NaN as NULL; give it back as the NaN it was.
-        v.decimal = column == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
-                                          : sqlite3_column_double(getStmt, 1);
-        if (v.type == ValueType::Text) {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(getStmt, 1));
-          v.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(getStmt, 1)));
+        // Only the representation of the value's own type is taken, so SQLite never converts.
+        switch (v.type) {
+          case ValueType::Bool:
+          case ValueType::Integer: v.integer = sqlite3_column_int64(getStmt, 1); break;
+          case ValueType::Double:
+            // SQLite keeps a NaN as NULL; give it back as the NaN it was.
+            v.decimal = column == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                              : sqlite3_column_double(getStmt, 1);
+            break;
+          case ValueType::Text: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(getStmt, 1));
+            v.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(getStmt, 1)));
+            break;
+          }
         }
         out = std::move(v);
       }
