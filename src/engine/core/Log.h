@@ -1,9 +1,12 @@
 #pragma once
-// The engine's one logging call. Every engine service writes its failures through logLine,
-// so a test can capture them with setLogSink and the desktop program can redirect them.
+// The engine's one log. Every engine service writes its lines through logLine; failures caught at a
+// callback boundary read "engine: <context>: <what>". Lines go to standard error unless a sink is
+// set, so a test can capture them and the application can route them into its own log.
 // Lines carry no trailing newline; the sink adds one where it writes to a stream.
+#include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -15,5 +18,26 @@ void logLine(std::string_view line);
 // Replaces the sink; an empty function restores standard error. Returns the previous sink,
 // so a test can put it back when it is done. A sink must not log itself.
 LogSink setLogSink(LogSink sink);
+
+// "engine: <context>: <what>", for failures and notices that belong to one engine area.
+void logInfo(std::string_view context, std::string_view what);
+void logWarning(std::string_view context, std::string_view what);
+void logError(std::string_view context, std::string_view what);
+
+// Runs one callback at a callback boundary (timer, action, touch, key, I/O poller): an exception
+// is caught and logged under `context` so that it never crosses the frame. Returns false when the
+// callback threw, so the caller can drop it.
+template <class F>
+bool guardedCall(std::string_view context, F&& fn) {
+  try {
+    std::forward<F>(fn)();
+    return true;
+  } catch (const std::exception& e) {
+    logError(context, e.what());
+  } catch (...) {
+    logError(context, "unknown exception");
+  }
+  return false;
+}
 
 }  // namespace engine
