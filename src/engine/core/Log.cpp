@@ -42,19 +42,17 @@ LogSink setLogSink(LogSink sink) {
 namespace engine {
 namespace {
 
-void writeTagged(std::string_view level, std::string_view context, std::string_view what) {
+void writeTagged(std::string_view context, std::string_view what) {
   std::string line;
-  line.reserve(16 + level.size() + context.size() + what.size());
-  line.append("engine: ");
-  line.append(level);
-  line.append(context).append(": ").append(what);
+  line.reserve(16 + context.size() + what.size());
+  line.append("engine: ").append(context).append(": ").append(what);
   logLine(line);
 }
 
 }  // namespace
 
-void logInfo(std::string_view context, std::string_view what) { writeTagged("", context, what); }
-void logWarning(std::string_view context, std::string_view what) { writeTagged("warning: ", context, what); }
-void logError(std::string_view context, std::string_view what) { writeTagged("error: ", context, what); }
+void logInfo(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logWarning(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logError(std::string_view context, std::string_view what) { writeTagged(context, what); }
 
 }  // namespace engine
