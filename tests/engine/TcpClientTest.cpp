@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "../support/GameServerPeer.h"
 #include "../support/LoopbackSockets.h"
-#include "../support/PeerLog.h"
-#include "../support/PeerProcess.h"
 #include "../support/Polling.h"
-#include "../support/TempDir.h"
+#include "../support/TcpEventRecorder.h"
+#include "../support/WireFrames.h"
 
 namespace engine {
 namespace {
@@ -26,100 +26,11 @@ using nlohmann::json;
 using testsupport::pollTimes;
 using testsupport::pollUntil;
 
-// The game server's frame: three signed 32-bit big-endian integers (code type, command,
-// body length), then the body.
-std::string encodeFrame(std::int32_t code, std::int32_t command, const std::string& body) {
-  std::string out;
-  for (std::int32_t v : {code, command, static_cast<std::int32_t>(body.size())}) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((u >> shift) & 0xff));
-  }
-  return out + body;
-}
-
-struct Frame {
-  std::int32_t code;
-  std::int32_t command;
-  std::string body;
-};
-
-std::int32_t readInt(const std::string& s, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<std::uint8_t>(s[at + i]);
-  return static_cast<std::int32_t>(v);
-}
-
-// Whole frames of a byte stream; a trailing partial frame is left out.
-std::vector<Frame> decodeFrames(const std::string& stream) {
-  std::vector<Frame> frames;
-  std::size_t at = 0;
-  while (stream.size() - at >= 12) {
-    const std::int32_t length = readInt(stream, at + 8);
-    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
-    if (stream.size() - at - 12 < size) break;
-    frames.push_back({readInt(stream, at), readInt(stream, at + 4), stream.substr(at + 12, size)});
-    at += 12 + size;
-  }
-  return frames;
-}
-
-// Records the client's events in order, and the received bytes.
-struct Recorder {
-  std::vector<std::string> events;
-  std::string received;
-  int chunks = 0;
-
-  void attach(TcpClient& client) {
-    client.setOnConnected([this] { events.push_back("connected"); });
-    client.setOnData([this](std::span<const std::uint8_t> bytes) {
-      events.push_back("data");
-      received.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-      ++chunks;
-    });
-    client.setOnClosed([this] { events.push_back("closed"); });
-    client.setOnPeerClosed([this] { events.push_back("peerClosed"); });
-    client.setOnConnectFailed([this] { events.push_back("connectFailed"); });
-  }
-
-  [[nodiscard]] bool has(const std::string& name) const {
-    return std::find(events.begin(), events.end(), name) != events.end();
-  }
-  // The events without the data events, which depend on how bytes were cut in transit.
-  [[nodiscard]] std::vector<std::string> lifecycle() const {
-    std::vector<std::string> result;
-    for (const auto& e : events) {
-      if (e != "data") result.push_back(e);
-    }
-    return result;
-  }
-};
-
+using testsupport::decodeFrames;
+using testsupport::encodeFrame;
 using Events = std::vector<std::string>;
-
-class GameServer {
- public:
-  explicit GameServer(const json& scenario, std::vector<std::string> extra = {})
-      : m_log(m_dir.file("peer.log")),
-        m_process("game_server.py", arguments(scenario, std::move(extra))) {}
-
-  [[nodiscard]] bool started() const { return m_process.started(); }
-  [[nodiscard]] const std::string& error() const { return m_process.error(); }
-  [[nodiscard]] std::uint16_t port() const { return m_process.port(); }
-  [[nodiscard]] const testsupport::PeerLog& log() const { return m_log; }
-  testsupport::PeerProcess& process() { return m_process; }
-
- private:
-  std::vector<std::string> arguments(const json& scenario, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--scenario-json", scenario.dump(), "--log", m_log.path(),
-                                  "--max-seconds", "30"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-  }
-
-  testsupport::TempDir m_dir;
-  testsupport::PeerLog m_log;
-  testsupport::PeerProcess m_process;
-};
+using Recorder = testsupport::TcpEventRecorder;
+using GameServer = testsupport::GameServerPeer;
 
 class TcpClientTest : public ::testing::Test {
  protected:
@@ -139,7 +50,7 @@ class TcpClientTest : public ::testing::Test {
   }
 
   // Polls until `n` whole frames have arrived.
-  std::vector<Frame> waitForFrames(std::size_t n, int maxPolls = testsupport::kDefaultMaxPolls) {
+  std::vector<testsupport::WireFrame> waitForFrames(std::size_t n, int maxPolls = testsupport::kDefaultMaxPolls) {
     pollUntil([&] { m_client->poll(); },
               [&] { return decodeFrames(m_recorder.received).size() >= n; }, maxPolls);
     return decodeFrames(m_recorder.received);

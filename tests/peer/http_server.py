@@ -297,8 +297,8 @@ def main():
     sys.stdout.write("%d\n" % server.port)
     sys.stdout.flush()
     wait_for_end(args.max_seconds, not args.ignore_stdin)
-    server.shutdown()
-    # Request threads may still sleep in a slow route; they must not keep us alive.
+    # At once: every log line is already flushed, and request threads that still sleep
+    # in a slow route must not keep us alive (shutdown() would also wait out its poll).
     os._exit(0)
 
 
