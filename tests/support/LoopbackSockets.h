@@ -154,6 +154,20 @@ class RawListener {
     if (m_conn < 0) m_conn = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     return m_conn >= 0;
   }
+  // Writes all of `bytes`, waiting for room when the socket is full.
+  bool write(const std::vector<std::uint8_t>& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+      const ssize_t n = ::send(m_conn, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+      if (n > 0) {
+        at += static_cast<std::size_t>(n);
+        continue;
+      }
+      pollfd p{m_conn, POLLOUT, 0};
+      if (n < 0 && ::poll(&p, 1, 1000) <= 0) return false;
+    }
+    return true;
+  }
   // Appends what can be read now; returns false once the peer has closed.
   bool readAvailable(std::vector<std::uint8_t>& into) {
     std::uint8_t buf[65536];
