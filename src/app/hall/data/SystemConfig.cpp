@@ -1,0 +1,58 @@
+#include "app/hall/data/SystemConfig.h"
+
+#include "app/hall/data/RecordFields.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace app {
+namespace {
+
+std::unique_ptr<SystemConfig>& instance() {
+  static std::unique_ptr<SystemConfig> record;
+  return record;
+}
+
+}  // namespace
+
+SystemConfig::SystemConfig() : m_dataList(std::make_unique<nlohmann::json>(nlohmann::json::array())) {}
+
+SystemConfig::~SystemConfig() = default;
+
+SystemConfig& SystemConfig::getInstance() {
+  if (!instance()) instance() = std::make_unique<SystemConfig>();
+  return *instance();
+}
+
+void SystemConfig::releaseInstance() { instance().reset(); }
+
+SystemConfig& kSystemConfig() { return SystemConfig::getInstance(); }
+
+void SystemConfig::setSystemConfigList(const nlohmann::json& list) {
+  if (list.is_array()) {
+    m_dataList = std::make_unique<nlohmann::json>(list);
+  } else {
+    m_dataList.reset();
+  }
+}
+
+const nlohmann::json* SystemConfig::getSystemConfigList() const { return m_dataList.get(); }
+
+const nlohmann::json* SystemConfig::getValue(std::string_view key) const {
+  if (!m_dataList) return nullptr;
+  for (const nlohmann::json& entry : *m_dataList) {
+    if (record::optText(&entry, "ke") == key) return record::field(&entry, "va");
+  }
+  return nullptr;
+}
+
+std::string SystemConfig::getValueText(std::string_view key) const {
+  const nlohmann::json* value = getValue(key);
+  if (value == nullptr) return "";
+  if (value->is_string()) return value->get<std::string>();
+  if (auto whole = record::asInteger(*value)) return fmt::format("{}", *whole);
+  if (value->is_number()) return fmt::format("{}", value->get<double>());
+  return "";
+}
+
+}  // namespace app
