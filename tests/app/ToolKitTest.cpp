@@ -105,11 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"Empty", "", 0, 5, "", ""},
         // Characters cut short by the end of the text end there.
         CutCase{"TruncatedLastCharacter", "一二\xE4\xB8", 0, 5, "", "一二\xE4\xB8"},
-        CutCase{"TruncatedCharacterIsOneUnit", "一二\xE4\xB8", 3, 1, "", "\xE4\xB8"},
+        // The bytes of a character cut short stand alone: the lead byte is a unit, the
+        // continuation byte another.
+        CutCase{"TruncatedCharacterBytesStandAlone", "一二\xE4\xB8", 3, 1, "", "\xE4"},
+        CutCase{"TruncatedCharacterTwoUnits", "一二\xE4\xB8", 3, 2, "", "\xE4\xB8"},
         CutCase{"CutBeforeTruncatedCharacter", "一二三四\xF0\x9F", 0, 5, "...", "一二三四..."},
         CutCase{"LoneLeadByte", "\xF0", 1, 1, "", "\xF0"},
         CutCase{"SixByteLeadAtEnd", "ab\xFC", 0, 5, "", "ab\xFC"},
-        CutCase{"SixByteLeadTakesSixBytes", "\xFC" "abcde" "fg", 2, 1, "", "fg"}));
+        CutCase{"LeadByteBeyondFourBytesStandsAlone", "\xFC" "abcde" "fg", 2, 1, "", "ab"},
+        CutCase{"BrokenCharacterDoesNotSwallowLetters", "\xE4" "ab" "中", 2, 1, "", "ab"},
+        CutCase{"StrayContinuationBytesPair", "\x80\x81" "中", 2, 1, "", "中"}));
 
 TEST(SubUtfStrByCnTest, AbsentTextGivesEmpty) {
   EXPECT_EQ(ToolKit::subUtfStrByCn(std::nullopt, 0, 5, ".."), "");

@@ -96,6 +96,21 @@ TEST(UtilTest, ConvMoneyIU) {
   EXPECT_EQ(Util::convMoneyIU(123456789), "1.23亿");
 }
 
+TEST(UtilTest, Utf8CountsAndCuts) {
+  EXPECT_EQ(Util::utfstrlen("中文ab"), 4u);
+  EXPECT_EQ(Util::utfstrlen("ab\xE4\xB8"), 4u);  // a cut-short character: one per byte
+  EXPECT_EQ(Util::getUTFTextString("中文ab", 2), "中文");
+  EXPECT_EQ(Util::getUTFTextString("中文ab", 9), "中文ab");
+  EXPECT_EQ(Util::truncateUTF8String("中文ab", 5), "中");
+  EXPECT_EQ(Util::truncateUTF8String("中文ab", 7), "中文a");
+  EXPECT_EQ(Util::truncateUTF8String("中文ab", 0), "");
+}
+
+TEST(UtilTest, FontWidthEstimate) {
+  EXPECT_EQ(Util::getFontWidth("中文ab", 10), 60);
+  EXPECT_EQ(Util::getFontWidth("", 10), 0);
+}
+
 TEST(UtilTest, TimeFormatPadsToTwoDigits) {
   auto parts = Util::timeFormat(3725);
   EXPECT_EQ(parts.hours, "01");

@@ -1,6 +1,6 @@
 #include "app/hall/common/LibFont.h"
 
-#include "app/hall/common/LibBit.h"
+#include "engine/util/Utf8.h"
 
 #include <array>
 #include <unordered_map>
@@ -58,15 +58,6 @@ CharSize lookup(FontSizes& sizes, std::string_view character, std::string_view f
   return *slot;
 }
 
-std::size_t characterLength(unsigned char byte) {
-  if (byte <= 128 || LibBit::_and(byte, 64) == 0) return 1;
-  switch (LibBit::_and(byte, 240)) {
-    case 240: return 4;
-    case 224: return 3;
-    default: return 2;  // 192 and 208: every first byte from 0xC0 to 0xDF
-  }
-}
-
 }  // namespace
 
 void setMeasurer(Measurer measurer) {
@@ -90,7 +81,7 @@ std::optional<Cut> subString(std::optional<std::string_view> text, float maxWidt
   float width = 0;
   std::size_t at = 0;
   while (at < s.size()) {
-    const std::size_t length = std::min(characterLength(static_cast<unsigned char>(s[at])), s.size() - at);
+    const std::size_t length = engine::utf8CharLength(s, at);
     const std::string_view character = s.substr(at, length);
     const float charWidth = lookup(sizes, character, fontName, fontSize).width;
     if (width + charWidth > maxWidth) {

@@ -37,10 +37,12 @@ struct Cut {
   std::optional<std::string> rest;  // the text from the first character that did not; absent when all fit
 };
 
-// Cuts `text` before the first character that would take the width past `maxWidth`. A byte
-// above 128 with bit 6 set begins a character of 4 bytes (top four bits 15), 3 (14) or 2
-// (12 or 13); any other byte is a character of its own. A character cut short by the end of
-// the text ends there: nothing past the end is read. Absent text or "" gives no result.
+// Cuts `text` before the first character that would take the width past `maxWidth`. A
+// character is a lead byte with the continuation bytes it announces (2 bytes for 0xC0-0xDF, 3
+// for 0xE0-0xEF, 4 for 0xF0-0xF7); any other byte, and a lead byte whose character is cut
+// short by the end of the text or broken, is a character of its own, so a two-byte character
+// stays whole on either side of a cut and nothing past the end is read. When every character
+// fits, the whole text comes back without a rest. Absent text or "" gives no result.
 std::optional<Cut> subString(std::optional<std::string_view> text, float maxWidth,
                              std::string_view fontName, int fontSize);
 

@@ -1,5 +1,7 @@
 #include "app/hall/common/ToolKit.h"
 
+#include "engine/util/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -26,14 +28,6 @@ std::string moneyText(const std::string& digits, std::string_view tenThousands,
 }
 
 bool isOtherByte(unsigned char byte) { return byte < 64 || (byte >= 91 && byte <= 191); }
-
-std::size_t leadLength(unsigned char byte) {
-  if (byte >= 252) return 6;
-  if (byte >= 248) return 5;
-  if (byte >= 240) return 4;
-  if (byte >= 224) return 3;
-  return 2;
-}
 
 }  // namespace
 
@@ -82,7 +76,8 @@ std::string subUtfStrByCn(std::optional<std::string_view> text, std::optional<in
     units.push_back(at);
     const auto byte = static_cast<unsigned char>(s[at]);
     if (byte >= 192) {
-      at += std::min(leadLength(byte), size - at);
+      // A whole character when its bytes are all there; a lead byte without them stands alone.
+      at += engine::utf8CharLength(s, at);
     } else if (byte >= 64 && byte <= 90) {
       at += 1;
     } else if (at + 1 < size && isOtherByte(static_cast<unsigned char>(s[at + 1]))) {

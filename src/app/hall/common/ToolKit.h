@@ -31,14 +31,15 @@ inline std::string formatMoney(const char* text) { return formatMoney(std::strin
 std::string formatMoney1(std::int64_t value);
 
 // Cuts a nickname by display units, so that Chinese and Latin names take about the same room.
-// A unit is one whole multi-byte character (length from its first byte: 252 and above 6 bytes,
-// 248 5, 240 4, 224 3, 192 2), one byte from 64 to 90 ('@' and capitals), or any other byte
-// paired with the next when that one is also such a byte (two lower-case letters or digits make
-// one unit). The result holds units `start` to `start + count - 1` (beginning at the first unit
-// when `start` is below 1 or beyond the last unit) and `suffix` is appended when the result is
-// shorter than the text. Absent text gives ""; absent start gives the text unchanged; a start
-// beyond the text's byte length gives "". A character cut short by the end of the text is one
-// unit ending at the end; nothing past the end is ever read.
+// A unit is one multi-byte character (a byte from 192 up followed by the continuation bytes it
+// announces), one byte from 64 to 90 ('@' and capitals), or any other byte paired with the next
+// when that one is also such a byte (two lower-case letters or digits make one unit). A lead
+// byte whose character is cut short by the end of the text, or broken, is a unit of its own
+// and the bytes after it are walked as they are, so nothing past the end is ever read. The
+// result holds units `start` to `start + count - 1` (beginning at the first unit when `start`
+// is below 1 or beyond the last unit), and `suffix` is appended when the result is shorter
+// than the text. Absent text gives ""; absent start gives the text unchanged; a start beyond
+// the text's byte length gives "".
 std::string subUtfStrByCn(std::optional<std::string_view> text, std::optional<int> start, int count,
                           std::string_view suffix);
 

@@ -1,5 +1,7 @@
 #include "app/hall/common/Util.h"
 
+#include "engine/util/Utf8.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -64,6 +66,25 @@ std::string convMoneyIU(std::int64_t value) {
     return fmt::format("{:.2f}亿", static_cast<double>(value) / 100'000'000.0);
   }
   return std::to_string(value);
+}
+
+std::size_t utfstrlen(std::string_view text) { return engine::utf8Length(text); }
+
+std::string getUTFTextString(std::string_view text, std::size_t count) {
+  return std::string(engine::utf8Prefix(text, count));
+}
+
+std::string truncateUTF8String(std::string_view text, std::size_t maxBytes) {
+  return std::string(engine::utf8CutBytes(text, maxBytes));
+}
+
+int getFontWidth(std::string_view text, int fontSize) {
+  int units = 0;
+  for (std::string_view character : engine::Utf8Chars(text)) {
+    if (character.size() == 3) units += 2;
+    if (character.size() == 1) units += 1;
+  }
+  return fontSize * units;
 }
 
 TimeParts timeFormat(std::int64_t seconds) {
