@@ -1,10 +1,10 @@
 #include "app/hall/common/Log.h"
 
 #include "app/config.h"
+#include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <ctime>
 
 namespace app::Log {
@@ -22,9 +22,9 @@ void emit(std::string_view line) {
     sink()(line);
     return;
   }
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  // The engine's log line, so one redirect of the desktop program covers every layer and the
+  // console lines never mix with a test driver's answers on standard output.
+  engine::logLine(line);
 }
 
 // The date as the C library writes it by default ("%c" of the "C" locale, for example
