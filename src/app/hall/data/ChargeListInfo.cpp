@@ -1,8 +1,6 @@
 #include "app/hall/data/ChargeListInfo.h"
 
-#include "app/hall/data/RecordFields.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {
@@ -42,8 +40,7 @@ const nlohmann::json* ChargeListInfo::getOpenChargeList() const { return m_gameO
 
 const nlohmann::json* ChargeListInfo::getChargeInfo(const nlohmann::json& id) const {
   for (const nlohmann::json& item : *m_dataList) {
-    const nlohmann::json* itemId = record::field(&item, "Id");
-    if (itemId != nullptr && *itemId == id) return &item;
+    if (engine::jsonHas(item, "Id") && item.at("Id") == id) return &item;
   }
   return nullptr;
 }

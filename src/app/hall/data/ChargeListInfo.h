@@ -4,10 +4,9 @@
 //
 // Nothing in this build fills the charge list or the open charge list, so `getChargeInfo`
 // finds nothing; the environment is set by the game manager and the table's prompts.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace app {

@@ -1,11 +1,9 @@
 #include "app/hall/data/ServerInfo.h"
 
-#include "app/hall/data/RecordFields.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <ctime>
+
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {
@@ -13,6 +11,12 @@ namespace {
 std::unique_ptr<ServerInfo>& instance() {
   static std::unique_ptr<ServerInfo> record;
   return record;
+}
+
+// A text field, or absent when the field is missing or not a text.
+std::optional<std::string> optText(const engine::Json& record, std::string_view key) {
+  if (!engine::jsonHas(record, key) || !record.at(key).is_string()) return std::nullopt;
+  return engine::jsonString(record, key);
 }
 
 }  // namespace
@@ -35,34 +39,27 @@ void ServerInfo::setData(const nlohmann::json& body) {
 }
 
 std::int64_t ServerInfo::getServerTime() const {
-  if (auto time = record::optNumber(m_data.get(), "syT"); time && std::isfinite(*time) &&
-                                                          std::fabs(*time) < 9.0e18) {
-    return static_cast<std::int64_t>(*time);
+  // A millisecond count with a fraction is cut to whole milliseconds.
+  if (engine::jsonHas(*m_data, "syT")) {
+    if (auto time = engine::jsonAsDouble(m_data->at("syT"));
+        time && std::isfinite(*time) && std::fabs(*time) < 9.0e18) {
+      return static_cast<std::int64_t>(*time);
+    }
   }
   return static_cast<std::int64_t>(std::time(nullptr)) * 1000;
 }
 
-std::string ServerInfo::getHeadUrl() const { return record::text(m_data.get(), "heIURL", ""); }
+std::string ServerInfo::getHeadUrl() const { return engine::jsonString(*m_data, "heIURL", ""); }
 
-std::optional<std::string> ServerInfo::getImgUrl() const {
-  return record::optText(m_data.get(), "imURL");
-}
+std::optional<std::string> ServerInfo::getImgUrl() const { return optText(*m_data, "imURL"); }
 
-std::optional<std::string> ServerInfo::getZipUrl() const {
-  return record::optText(m_data.get(), "gaZURL");
-}
+std::optional<std::string> ServerInfo::getZipUrl() const { return optText(*m_data, "gaZURL"); }
 
-std::optional<std::string> ServerInfo::getRechargeInfo() const {
-  return record::optText(m_data.get(), "reT");
-}
+std::optional<std::string> ServerInfo::getRechargeInfo() const { return optText(*m_data, "reT"); }
 
-std::optional<std::string> ServerInfo::getMainAdUrl() const {
-  return record::optText(m_data.get(), "adURL");
-}
+std::optional<std::string> ServerInfo::getMainAdUrl() const { return optText(*m_data, "adURL"); }
 
-std::optional<std::string> ServerInfo::getRecordUrl() const {
-  return record::optText(m_data.get(), "reURL");
-}
+std::optional<std::string> ServerInfo::getRecordUrl() const { return optText(*m_data, "reURL"); }
 
 const nlohmann::json& ServerInfo::getChargeList() const { return *m_data; }
 

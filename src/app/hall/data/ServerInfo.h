@@ -4,10 +4,9 @@
 //
 // Each 10005 replaces the whole record; a body that is not a record leaves an empty one, so
 // every getter gives its default.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

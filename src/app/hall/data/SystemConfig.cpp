@@ -1,9 +1,8 @@
 #include "app/hall/data/SystemConfig.h"
 
-#include "app/hall/data/RecordFields.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {
@@ -15,7 +14,8 @@ std::unique_ptr<SystemConfig>& instance() {
 
 }  // namespace
 
-SystemConfig::SystemConfig() : m_dataList(std::make_unique<nlohmann::json>(nlohmann::json::array())) {}
+SystemConfig::SystemConfig()
+    : m_dataList(std::make_unique<nlohmann::json>(nlohmann::json::array())) {}
 
 SystemConfig::~SystemConfig() = default;
 
@@ -41,7 +41,9 @@ const nlohmann::json* SystemConfig::getSystemConfigList() const { return m_dataL
 const nlohmann::json* SystemConfig::getValue(std::string_view key) const {
   if (!m_dataList) return nullptr;
   for (const nlohmann::json& entry : *m_dataList) {
-    if (record::optText(&entry, "ke") == key) return record::field(&entry, "va");
+    if (!engine::jsonHas(entry, "ke") || !entry.at("ke").is_string()) continue;
+    if (engine::jsonString(entry, "ke") != key) continue;
+    return engine::jsonHas(entry, "va") ? &entry.at("va") : nullptr;
   }
   return nullptr;
 }
@@ -50,7 +52,7 @@ std::string SystemConfig::getValueText(std::string_view key) const {
   const nlohmann::json* value = getValue(key);
   if (value == nullptr) return "";
   if (value->is_string()) return value->get<std::string>();
-  if (auto whole = record::asInteger(*value)) return fmt::format("{}", *whole);
+  if (auto whole = engine::jsonAsInt64(*value)) return fmt::format("{}", *whole);
   if (value->is_number()) return fmt::format("{}", value->get<double>());
   return "";
 }

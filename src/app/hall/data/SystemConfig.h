@@ -1,9 +1,8 @@
 #pragma once
 // The server's system configuration (the list `li` of message 50208): records
 // {`ke`: key text, `va`: value}, replaced whole by each message.
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

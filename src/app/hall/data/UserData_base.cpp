@@ -1,10 +1,9 @@
 #include "app/hall/data/UserData_base.h"
 
-#include "app/hall/common/Log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <string>
+
+#include "app/hall/common/Log.h"
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {

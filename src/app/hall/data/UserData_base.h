@@ -14,12 +14,11 @@
 // one pattern: `X::getInstance()` creates the record on first use, `X::releaseInstance()`
 // drops it, and the global alias is a function `kX()` answering `X::getInstance()`. The alias
 // is a function, not a stored reference, so it follows a released and recreated record.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace app {

@@ -19,6 +19,8 @@ UserData_userRecordInfo& UserData_userRecordInfo::getInstance() {
 
 void UserData_userRecordInfo::releaseInstance() { instance().reset(); }
 
-UserData_userRecordInfo& kUserData_userRecordInfo() { return UserData_userRecordInfo::getInstance(); }
+UserData_userRecordInfo& kUserData_userRecordInfo() {
+  return UserData_userRecordInfo::getInstance();
+}
 
 }  // namespace app

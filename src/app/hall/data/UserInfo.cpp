@@ -1,12 +1,10 @@
 #include "app/hall/data/UserInfo.h"
 
-#include "app/hall/data/RecordFields.h"
+#include <memory>
+
 #include "app/hall/data/UserData_userInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"
-
-#include <nlohmann/json.hpp>
-
-#include <memory>
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {
@@ -33,68 +31,75 @@ std::int64_t UserInfo::getUserId() const { return m_userId; }
 
 namespace {
 
-const nlohmann::json* ownInfo(std::int64_t userId) {
-  return kUserData_userInfo().getUserDataByKeyID(userId);
+// The own record of a table, or an empty one while it has not arrived.
+const engine::Json& own(const UserData_base& table, std::int64_t userId) {
+  static const engine::Json kNoRecord = engine::Json::object();
+  const engine::Json* record = table.getUserDataByKeyID(userId);
+  return record ? *record : kNoRecord;
 }
 
-const nlohmann::json* ownPoints(std::int64_t userId) {
-  return kUserData_userPointInfo().getUserDataByKeyID(userId);
+const engine::Json& ownInfo(std::int64_t userId) { return own(kUserData_userInfo(), userId); }
+
+const engine::Json& ownPoints(std::int64_t userId) {
+  return own(kUserData_userPointInfo(), userId);
 }
 
 }  // namespace
 
-std::string UserInfo::getUserName() const { return record::text(ownInfo(m_userId), "nickName", ""); }
-
-int UserInfo::getUserSex() const {
-  return static_cast<int>(record::integer(ownInfo(m_userId), "sex", 0));
+std::string UserInfo::getUserName() const {
+  return engine::jsonString(ownInfo(m_userId), "nickName", "");
 }
 
-int UserInfo::getCity() const {
-  return static_cast<int>(record::integer(ownInfo(m_userId), "city", 0));
-}
+int UserInfo::getUserSex() const { return (engine::jsonInt(ownInfo(m_userId), "sex", 0)); }
 
-std::string UserInfo::getHeadImg() const { return record::text(ownInfo(m_userId), "imgId", "1"); }
+int UserInfo::getCity() const { return (engine::jsonInt(ownInfo(m_userId), "city", 0)); }
+
+std::string UserInfo::getHeadImg() const {
+  return engine::jsonString(ownInfo(m_userId), "imgId", "1");
+}
 
 std::string UserInfo::getUserBagPas() const {
-  return record::text(ownInfo(m_userId), "bagPasswd", "");
+  return engine::jsonString(ownInfo(m_userId), "bagPasswd", "");
 }
 
 std::string UserInfo::getUserBagPasTime() const {
-  return record::text(ownInfo(m_userId), "pasTime", "");
+  return engine::jsonString(ownInfo(m_userId), "pasTime", "");
 }
 
 std::string UserInfo::getAccountName() const {
-  return record::text(ownInfo(m_userId), "accountName", "");
+  return engine::jsonString(ownInfo(m_userId), "accountName", "");
 }
 
-double UserInfo::getMoney() const { return record::number(ownPoints(m_userId), "takenCash", 0); }
+double UserInfo::getMoney() const {
+  return engine::jsonDouble(ownPoints(m_userId), "takenCash", 0);
+}
 
-double UserInfo::getBagMoney() const { return record::number(ownPoints(m_userId), "cash", 0); }
+double UserInfo::getBagMoney() const { return engine::jsonDouble(ownPoints(m_userId), "cash", 0); }
 
 double UserInfo::getPrivateRoomDiamond() const {
-  return record::number(ownPoints(m_userId), "privateRoomDiamond", 0);
+  return engine::jsonDouble(ownPoints(m_userId), "privateRoomDiamond", 0);
 }
 
-double UserInfo::getPoint() const { return record::number(ownPoints(m_userId), "point", 0); }
+double UserInfo::getPoint() const { return engine::jsonDouble(ownPoints(m_userId), "point", 0); }
 
 double UserInfo::getPrepaidCard() const {
-  return record::number(ownPoints(m_userId), "prepaidCard", 0);
+  return engine::jsonDouble(ownPoints(m_userId), "prepaidCard", 0);
 }
 
 double UserInfo::getGachaChard() const {
-  return record::number(ownPoints(m_userId), "gachaCard", 0);
+  return engine::jsonDouble(ownPoints(m_userId), "gachaCard", 0);
 }
 
 double UserInfo::getMatchEnterCard() const {
-  return record::number(ownPoints(m_userId), "matchEnterCard", 0);
+  return engine::jsonDouble(ownPoints(m_userId), "matchEnterCard", 0);
 }
 
 double UserInfo::getRoomCard() const {
-  return record::number(ownPoints(m_userId), "inviteRoomCard", 0);
+  return engine::jsonDouble(ownPoints(m_userId), "inviteRoomCard", 0);
 }
 
 double UserInfo::getCashGiftCard() const {
-  return record::number(ownPoints(m_userId), "cashGiftCard", 0);
+  return engine::jsonDouble(ownPoints(m_userId), "cashGiftCard", 0);
 }
 
 }  // namespace app

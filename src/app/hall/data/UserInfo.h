@@ -20,13 +20,13 @@ class UserInfo {
   std::int64_t getUserId() const;  // 0 until set
 
   // From the user-information table (1001).
-  std::string getUserName() const;       // `nickName`, ""
-  int getUserSex() const;                // `sex`, 0 (0 male, 1 female)
-  int getCity() const;                   // `city`, 0
-  std::string getHeadImg() const;        // `imgId`, "1" (an address, or a built-in head's number)
-  std::string getUserBagPas() const;     // `bagPasswd`, ""
-  std::string getUserBagPasTime() const; // `pasTime`, ""
-  std::string getAccountName() const;    // `accountName`, ""
+  std::string getUserName() const;        // `nickName`, ""
+  int getUserSex() const;                 // `sex`, 0 (0 male, 1 female)
+  int getCity() const;                    // `city`, 0
+  std::string getHeadImg() const;         // `imgId`, "1" (an address, or a built-in head's number)
+  std::string getUserBagPas() const;      // `bagPasswd`, ""
+  std::string getUserBagPasTime() const;  // `pasTime`, ""
+  std::string getAccountName() const;     // `accountName`, ""
 
   // From the points table (1003): any JSON number, 0 by default.
   double getMoney() const;               // `takenCash`, gold beans
