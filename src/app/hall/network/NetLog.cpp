@@ -27,7 +27,6 @@ void write(std::string_view line) {
   }
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
-  std::fflush(stdout);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ std::string PacketBuffer::createMessage(std::int32_t code, std::int32_t subcode,
   return frame;
 }
 
-std::string PacketBuffer::createMessage(std::int32_t code, std::int32_t subcode,
-                                        const nlohmann::json& record) {
+std::string PacketBuffer::createRecordMessage(std::int32_t code, std::int32_t subcode,
+                                              const nlohmann::json& record) {
   const std::optional<std::string> body = encodeBody(record);
   return createMessage(code, subcode,
                        body ? std::optional<std::string_view>(*body) : std::nullopt);

@@ -50,9 +50,10 @@ class PacketBuffer {
   static std::string createMessage(std::int32_t code, std::int32_t subcode,
                                    std::optional<std::string_view> body = std::nullopt);
   // The same with the body written from a record: "{}" for a record without fields, no body
-  // for a null record or one that cannot be written as JSON.
-  static std::string createMessage(std::int32_t code, std::int32_t subcode,
-                                   const nlohmann::json& record);
+  // for a null record or one that cannot be written as JSON. (A separate name, so that a text
+  // is never taken for a record holding one string.)
+  static std::string createRecordMessage(std::int32_t code, std::int32_t subcode,
+                                         const nlohmann::json& record);
 
   // Appends received bytes and returns, in stream order, every packet they complete.
   std::vector<NetPacket> parseMessage(std::string_view bytes);
