@@ -1,4 +1,5 @@
 #include "app/hall/data/UserDataSync.h"
+#include "app/hall/network/socketCmd.h"
 #include "app/hall/data/UserData_base.h"
 #include "app/hall/data/UserData_userExtInfo.h"
 #include "app/hall/data/UserData_userInfo.h"
@@ -15,9 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kInsert = UserData_base::CODE_TYPE_INSERT;
-constexpr int kUpdate = UserData_base::CODE_TYPE_UPDATE;
-constexpr int kDelete = UserData_base::CODE_TYPE_DELETE;
+constexpr int kInsert = CODE_TYPE_INSERT;
+constexpr int kUpdate = CODE_TYPE_UPDATE;
+constexpr int kDelete = CODE_TYPE_DELETE;
 
 void releaseTables() {
   UserData_userInfo::releaseInstance();

@@ -25,11 +25,6 @@ namespace app {
 
 class UserData_base {
  public:
-  // Code types of the sync packets.
-  static constexpr int CODE_TYPE_INSERT = 20;
-  static constexpr int CODE_TYPE_UPDATE = 21;
-  static constexpr int CODE_TYPE_DELETE = 22;
-
   // The stored records by key, each as received (all of its keys).
   using Records = std::map<nlohmann::json, nlohmann::json>;
 
