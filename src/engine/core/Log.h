@@ -13,7 +13,7 @@ using LogSink = std::function<void(std::string_view line)>;
 void logLine(std::string_view line);
 
 // Replaces the sink; an empty function restores standard error. Returns the previous sink,
-// so a test can put it back when it is done.
+// so a test can put it back when it is done. A sink must not log itself.
 LogSink setLogSink(LogSink sink);
 
 }  // namespace engine

@@ -167,8 +167,9 @@ bool makeDirectories(std::string_view folder, unsigned mode) {
     pos = path.find('/', pos + 1);
     const std::string part = path.substr(0, pos);
     if (part.empty() || isDirectory(part)) continue;
-    if (::mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
-      logLine(fmt::format("files: cannot create folder {}: {}", part, errnoText(errno)));
+    if (::mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && !(errno == EEXIST && isDirectory(part))) {
+      const int err = errno == EEXIST ? ENOTDIR : errno;
+      logLine(fmt::format("files: cannot create folder {}: {}", part, errnoText(err)));
       return false;
     }
   }

@@ -136,6 +136,7 @@ struct KeyValueStore::Impl {
   sqlite3_stmt* setStmt = nullptr;
   sqlite3_stmt* deleteStmt = nullptr;
   bool persistent = false;
+  std::string checkVerdict;  // what the integrity check said when it refused the file
 
   Impl(std::string p, Options o) : path(std::move(p)), options(o) { open(); }
   ~Impl() { close(); }
@@ -186,7 +187,7 @@ struct KeyValueStore::Impl {
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) rc = configure();
     if (rc != SQLITE_OK) {
-      why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      why = !checkVerdict.empty() ? std::exchange(checkVerdict, {}) : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       close();
       return false;
     }
@@ -226,62 +227,76 @@ struct KeyValueStore::Impl {
     rc = sqlite3_step(stmt);
     const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
     const bool ok = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
+    if (rc == SQLITE_ROW && !ok) {
+      checkVerdict = fmt::format("integrity check: {}", verdict ? reinterpret_cast<const char*>(verdict) : "no answer");
+    }
     if (rc == SQLITE_ROW) rc = ok ? SQLITE_OK : SQLITE_CORRUPT;
     sqlite3_finalize(stmt);
     return rc;
   }
 
-  // Renames the file (and its log) out of the way; false when it could not be moved.
-  bool moveAside() {
+  // Renames the file (and its log) out of the way; the new name, or "" (with the reason in
+  // why) when it could not be moved.
+  std::string moveAside(std::string& why) {
     std::string aside = path + ".corrupt-" + timeSuffix();
     for (int n = 1; pathExists(aside); ++n) aside = fmt::format("{}.corrupt-{}-{}", path, timeSuffix(), n);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-      logLine(fmt::format("{}: cannot move {} aside: {}", options.label, path, std::strerror(errno)));
-      return false;
+      why = fmt::format("{}; cannot move it aside: {}", why, std::strerror(errno));
+      return {};
     }
     ::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
     ::unlink((path + "-shm").c_str());
-    logLine(fmt::format("{}: moved the unusable file aside to {}", options.label, aside));
-    return true;
+    return aside;
   }
 
+  bool openInMemory() {
+    persistent = false;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        configure() == SQLITE_OK) {
+      return true;
+    }
+    close();
+    return false;
+  }
+
+  // Opens the file; an unusable one is set aside for a fresh one, and when no file can be had
+  // the store runs in memory. Each outcome other than success logs exactly one line.
   void open() {
     std::string why;
     if (tryOpen(why)) {
       persistent = true;
       return;
     }
-    logLine(fmt::format("{}: {} cannot be used ({}); starting a fresh store", options.label, path, why));
-    if (pathExists(path) && moveAside() && tryOpen(why)) {
-      persistent = true;
-      return;
+    if (pathExists(path)) {
+      if (const std::string aside = moveAside(why); !aside.empty()) {
+        std::string again;
+        if (tryOpen(again)) {
+          persistent = true;
+          logLine(fmt::format("{}: {} cannot be used ({}); moved the unusable file aside to {} and started a fresh store",
+                              options.label, path, why, aside));
+          return;
+        }
+        why = fmt::format("{}; moved aside to {}, but a fresh file failed too ({})", why, aside, again);
+      }
     }
-    logLine(fmt::format("{}: no usable file ({}); values are kept in memory for this run", options.label, why));
-    persistent = false;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        configure() != SQLITE_OK) {
-      logLine(fmt::format("{}: even an in-memory store failed; values are not kept", options.label));
-      close();
-    }
+    const bool inMemory = openInMemory();
+    logLine(fmt::format("{}: {} cannot be used ({}); {}", options.label, path, why,
+                        inMemory ? "values are kept in memory for this run" : "values are not kept"));
   }
 
   // A file that turns corrupt while in use is set aside the same way, once per call.
   bool recoverFrom(int rc) {
     if ((rc & 0xFF) != SQLITE_CORRUPT && (rc & 0xFF) != SQLITE_NOTADB) return false;
     if (!persistent) return false;
-    logLine(fmt::format("{}: {} became corrupt ({})", options.label, path, sqlite3_errstr(rc)));
     close();
-    if (!moveAside()) {
-      // Still try to go on in memory rather than lose every later write.
-      persistent = false;
-      if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-          configure() != SQLITE_OK) {
-        close();
-        return false;
-      }
-      return true;
+    std::string why = fmt::format("became corrupt: {}", sqlite3_errstr(rc));
+    if (const std::string aside = moveAside(why); !aside.empty()) {
+      logLine(fmt::format("{}: {} {}; moved the unusable file aside to {}", options.label, path, why, aside));
+      open();
+    } else {
+      logLine(fmt::format("{}: {} {}; values are kept in memory for this run", options.label, path, why));
+      openInMemory();
     }
-    open();
     return db != nullptr;
   }
 
@@ -306,11 +321,20 @@ struct KeyValueStore::Impl {
                    : column == SQLITE_FLOAT ? ValueType::Double
                                             : ValueType::Text;
         }
-        v.integer = sqlite3_column_int64(getStmt, 1);
-        v.decimal = sqlite3_column_double(getStmt, 1);
-        if (v.type == ValueType::Text) {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(getStmt, 1));
-          v.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(getStmt, 1)));
+        // Only the representation of the value's own type is taken, so SQLite never converts.
+        switch (v.type) {
+          case ValueType::Bool:
+          case ValueType::Integer: v.integer = sqlite3_column_int64(getStmt, 1); break;
+          case ValueType::Double:
+            // SQLite keeps a NaN as NULL; give it back as the NaN it was.
+            v.decimal = column == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                              : sqlite3_column_double(getStmt, 1);
+            break;
+          case ValueType::Text: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(getStmt, 1));
+            v.text.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(getStmt, 1)));
+            break;
+          }
         }
         out = std::move(v);
       }

@@ -43,6 +43,11 @@ const Json* member(const Json& obj, std::string_view key) {
 }  // namespace
 
 std::optional<Json> decodeJson(std::string_view text) {
+  // The parser stops at a NUL byte as if the text ended there, which would accept whatever
+  // comes before it. A C-style terminator at the end is tolerated; a NUL anywhere else is not
+  // JSON.
+  while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   if (!nestingWithin(text, kMaxJsonDepth)) return std::nullopt;
   Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) return std::nullopt;

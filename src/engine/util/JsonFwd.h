@@ -26,6 +26,8 @@ using Json = nlohmann::json;
 // Nesting deeper than this is refused by decodeJson (keeps recursion in later walks bounded).
 inline constexpr int kMaxJsonDepth = 256;
 
+// Absent for text that is not one whole JSON value. NUL bytes at the end are ignored (a C-style
+// terminator); a NUL anywhere else makes the text invalid.
 std::optional<Json> decodeJson(std::string_view text);
 
 // Compact text. A null value at the top is an empty record and is written "{}" (a record that

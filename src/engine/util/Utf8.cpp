@@ -68,7 +68,8 @@ char32_t utf8CodePoint(std::string_view character) {
   for (std::size_t i = 1; i < len; ++i) {
     cp = (cp << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
   }
-  return cp;
+  // Leads F5-F7 are well formed in structure but lie beyond Unicode.
+  return cp <= 0x10FFFF ? cp : kReplacement;
 }
 
 }  // namespace engine

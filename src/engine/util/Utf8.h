@@ -34,7 +34,7 @@ std::string_view utf8Slice(std::string_view text, std::size_t start, std::size_t
 std::string_view utf8CutBytes(std::string_view text, std::size_t maxBytes);
 
 // The code point of a one-character text (as given by the iteration below); U+FFFD for a
-// byte that is not a whole character, and for an empty text.
+// byte that is not a whole character, for a value beyond U+10FFFF, and for an empty text.
 char32_t utf8CodePoint(std::string_view character);
 
 // Iteration one character at a time: `for (std::string_view ch : Utf8Chars(text))`.
