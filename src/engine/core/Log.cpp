@@ -1,0 +1,40 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Lines may come from a helper thread (a download finishing, say), so the sink is guarded.
+std::mutex& sinkMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+LogSink& currentSink() {
+  static LogSink sink;
+  return sink;
+}
+
+}  // namespace
+
+void logLine(std::string_view line) {
+  std::lock_guard lock(sinkMutex());
+  if (currentSink()) {
+    currentSink()(line);
+    return;
+  }
+  std::string out(line);
+  out.push_back('\n');
+  std::fwrite(out.data(), 1, out.size(), stderr);
+}
+
+LogSink setLogSink(LogSink sink) {
+  std::lock_guard lock(sinkMutex());
+  return std::exchange(currentSink(), std::move(sink));
+}
+
+}  // namespace engine
