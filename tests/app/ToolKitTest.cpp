@@ -54,7 +54,7 @@ TEST(FormatMoneyTest, FractionsAreCutNotRounded) {
 }
 
 TEST(FormatMoneyTest, LargestUnsignedKeepsItsDigits) {
-  EXPECT_EQ(ToolKit::formatMoney(18446744073709551615ull), "1844674407.3亿");
+  EXPECT_EQ(ToolKit::formatMoney(18446744073709551615ull), "184467440737亿");
 }
 
 TEST(FormatMoneyTest, TextTooLongForSixtyFourBits) {
