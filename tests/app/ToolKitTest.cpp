@@ -53,6 +53,10 @@ TEST(FormatMoneyTest, FractionsAreCutNotRounded) {
   EXPECT_EQ(ToolKit::formatMoney(12345678901234567890.0), "123456789012.3亿");
 }
 
+TEST(FormatMoneyTest, LargestUnsignedKeepsItsDigits) {
+  EXPECT_EQ(ToolKit::formatMoney(18446744073709551615ull), "184467440737亿");
+}
+
 TEST(FormatMoneyTest, TextTooLongForSixtyFourBits) {
   EXPECT_EQ(ToolKit::formatMoney("123456789012345678901"), "1234567890123.4亿");
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace app::ToolKit {
 
@@ -14,11 +15,6 @@ namespace app::ToolKit {
 //   9 or more characters  hundred-millions with "亿"  123456789 -> "1.2亿"
 // A minus sign counts as one character. The decimal is left out when it is 0.
 std::string formatMoney(std::int64_t value);
-template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string formatMoney(T value) {
-  return formatMoney(static_cast<std::int64_t>(value));
-}
 // Money is whole: a fractional value is cut to its whole part first. A value that is not a
 // number (NaN, an infinity) comes back as its plain text.
 std::string formatMoney(double value);
@@ -26,6 +22,16 @@ std::string formatMoney(double value);
 // as that number; any other text comes back unchanged.
 std::string formatMoney(std::string_view text);
 inline std::string formatMoney(const char* text) { return formatMoney(std::string_view(text ? text : "")); }
+// Any other whole-number type (an unsigned value too large for 64 signed bits keeps its digits).
+template <std::integral T>
+  requires(!std::same_as<T, bool>)
+std::string formatMoney(T value) {
+  if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+    return formatMoney(std::string_view(std::to_string(value)));
+  } else {
+    return formatMoney(static_cast<std::int64_t>(value));
+  }
+}
 
 // As formatMoney, with the suffixes "w" and "y" in place of "万" and "亿".
 std::string formatMoney1(std::int64_t value);
