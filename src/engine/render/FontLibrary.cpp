@@ -57,7 +57,13 @@ std::string FontLibrary::defaultFontPath() const {
   return kDefaultCjkFont;
 }
 
-std::string FontLibrary::resolvedFontFile(const std::string& fontPath) {
+const std::string& FontLibrary::resolvedFontFile(const std::string& fontPath) {
+  auto it = m_resolved.find(fontPath);
+  if (it == m_resolved.end()) it = m_resolved.emplace(fontPath, findFontFile(fontPath)).first;
+  return it->second;
+}
+
+std::string FontLibrary::findFontFile(const std::string& fontPath) {
   if (!fontPath.empty() && looksLikeFontFile(fontPath)) {
     std::string own = resolveResourcePath(fontPath);
     if (!own.empty()) return own;
@@ -77,7 +83,7 @@ std::string FontLibrary::resolvedFontFile(const std::string& fontPath) {
 TTF_Font* FontLibrary::font(const std::string& fontPath, float size) {
   if (!m_ttfReady) return nullptr;
   int points = std::max(1, static_cast<int>(std::lround(size)));
-  std::string file = resolvedFontFile(fontPath);
+  const std::string& file = resolvedFontFile(fontPath);
   if (file.empty()) return nullptr;
   return open(file, points);
 }

@@ -25,24 +25,30 @@ class FontLibrary {
   static FontLibrary& getInstance();
   ~FontLibrary();
 
-  void setDefaultFontPath(std::string path) { m_defaultOverride = std::move(path); }
+  void setDefaultFontPath(std::string path) {
+    m_defaultOverride = std::move(path);
+    m_resolved.clear();
+  }
   // The file the default font is taken from, as configured (it may not exist).
   std::string defaultFontPath() const;
 
   // The face for a label's font at a size in points (rounded, at least 1); null when no font
   // can be opened. `fontPath` may be empty or a system font name ("Arial"), meaning default.
   TTF_Font* font(const std::string& fontPath, float size);
-  // The file `font` would use for `fontPath`, or empty when none opens (for cache keys).
-  std::string resolvedFontFile(const std::string& fontPath);
+  // The file `font` would use for `fontPath`, or empty when none is found (for cache keys).
+  // Remembered per name, so a label drawn every frame does not look its font up again.
+  const std::string& resolvedFontFile(const std::string& fontPath);
 
  private:
   FontLibrary();
   TTF_Font* open(const std::string& file, int size);
+  std::string findFontFile(const std::string& fontPath);
 
   bool m_ttfReady = false;
   std::string m_defaultOverride;
   std::map<std::pair<std::string, int>, TTF_Font*> m_faces;  // null entries: failed opens
   std::unordered_set<std::string> m_reportedMissing;
+  std::map<std::string, std::string> m_resolved;  // font name -> file
 };
 
 }  // namespace engine::detail

@@ -1,17 +1,17 @@
 #pragma once
-// The drawing side's log line: one line on standard error, prefixed with its area, so a
-// missing image or atlas is found in the log and never stops a frame.
-#include <cstdio>
-#include <string_view>
+// The drawing side's warnings, through the engine log under the context "render", so a missing
+// image or atlas shows in the log and never stops a frame.
+#include <string>
 
 #include <fmt/core.h>
+
+#include "engine/core/Log.h"
 
 namespace engine::detail {
 
 template <typename... Args>
 void renderLog(fmt::format_string<Args...> format, Args&&... args) {
-  std::string line = fmt::format(format, std::forward<Args>(args)...);
-  std::fprintf(stderr, "[render] %s\n", line.c_str());
+  logWarning("render", fmt::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace engine::detail
