@@ -210,13 +210,19 @@ TEST_F(TouchTest, BackKeyReleaseReachesKeyboardListenersInOrder) {
   };
   auto onBack = EventListenerKeyboard::create();
   onBack->onKeyReleased = [&](KeyCode k, Event&) { keys.push_back(k == KeyCode::KEY_BACK ? "back back" : "back other"); };
+  auto throwing = EventListenerKeyboard::create();
+  throwing->onKeyReleased = [](KeyCode, Event&) { throw std::runtime_error("bad key"); };
   dispatcher().addEventListenerWithSceneGraphPriority(onBack, back.get());
   dispatcher().addEventListenerWithSceneGraphPriority(onFront, front.get());
+  dispatcher().addEventListenerWithFixedPriority(throwing, -1);
   front->setVisible(false);  // keys do not depend on visibility
+  LogCapture log;
   dispatcher().dispatchKeyReleased(KeyCode::KEY_BACK);
   dispatcher().dispatchKeyReleased(KeyCode::KEY_MENU);
   director().stepFrames(1);
   EXPECT_EQ(keys, (std::vector<std::string>{"front back", "back back", "front other"}));
+  EXPECT_TRUE(log.contains("engine: key released: bad key"));
+  EXPECT_FALSE(throwing->isRegistered());
 }
 
 }  // namespace
