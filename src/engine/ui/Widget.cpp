@@ -242,6 +242,13 @@ void Widget::removeRendererChild(Node* renderer) {
   removeChild(renderer, true);
 }
 
+void Widget::removeAllChildren(bool cleanup) {
+  std::vector<Node*> doomed;
+  for (const auto& child : Node::getChildren())
+    if (!isRendererChild(child.get())) doomed.push_back(child.get());
+  for (Node* child : doomed) removeChild(child, cleanup);
+}
+
 void Widget::cloneWidgetChildrenFrom(const Widget& source) {
   for (const auto& child : source.getChildren()) {
     if (source.isRendererChild(child.get()) || source.isStructuralChild(child.get())) continue;

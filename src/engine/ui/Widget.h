@@ -102,6 +102,11 @@ class Widget : public Node {
   Widget* getWidgetParent() const;
   Vec2 getWorldPosition() const;
 
+  // Removes every child but the widget's own drawables (Node's removeAllChildren would take
+  // those too and leave the widget without its faces).
+  void removeAllChildren(bool cleanup = true);
+  void removeAllChildrenWithCleanup(bool cleanup) { removeAllChildren(cleanup); }
+
   // --- Lookup ---------------------------------------------------------------------------------
   // Depth-first search of the subtree (this widget included) by name; "a/b" finds a `b` under
   // an `a`. Renderer children are never matched.
