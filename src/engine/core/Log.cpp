@@ -1,36 +1,58 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
 
-void stderrSink(LogLevel, std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
+// Lines may come from a helper thread (a download finishing, say), so the sink is guarded.
+std::mutex& sinkMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
-LogSink& sink() {
-  static LogSink s = stderrSink;
-  return s;
-}
-
-void write(LogLevel level, std::string_view context, std::string_view what) {
-  std::string line;
-  line.reserve(10 + context.size() + what.size());
-  line.append("engine: ").append(context).append(": ").append(what);
-  sink()(level, line);
+LogSink& currentSink() {
+  static LogSink sink;
+  return sink;
 }
 
 }  // namespace
 
-void setLogSink(LogSink s) { sink() = s ? std::move(s) : LogSink(stderrSink); }
-
-void logInfo(std::string_view context, std::string_view what) { write(LogLevel::Info, context, what); }
-void logWarning(std::string_view context, std::string_view what) {
-  write(LogLevel::Warning, context, what);
+void logLine(std::string_view line) {
+  std::lock_guard lock(sinkMutex());
+  if (currentSink()) {
+    currentSink()(line);
+    return;
+  }
+  std::string out(line);
+  out.push_back('\n');
+  std::fwrite(out.data(), 1, out.size(), stderr);
 }
-void logError(std::string_view context, std::string_view what) { write(LogLevel::Error, context, what); }
+
+LogSink setLogSink(LogSink sink) {
+  std::lock_guard lock(sinkMutex());
+  return std::exchange(currentSink(), std::move(sink));
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+void writeTagged(std::string_view context, std::string_view what) {
+  std::string line;
+  line.reserve(16 + context.size() + what.size());
+  line.append("engine: ").append(context).append(": ").append(what);
+  logLine(line);
+}
+
+}  // namespace
+
+void logInfo(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logWarning(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logError(std::string_view context, std::string_view what) { writeTagged(context, what); }
 
 }  // namespace engine

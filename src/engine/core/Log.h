@@ -1,21 +1,25 @@
 #pragma once
-// The engine's own log. Every line reads "engine: <context>: <what>"; by default it goes to
-// stderr, and the application may redirect it (to its own log, or to a test that checks it).
+// The engine's one log. Every engine service writes its lines through logLine; failures caught at a
+// callback boundary read "engine: <context>: <what>". Lines go to standard error unless a sink is
+// set, so a test can capture them and the application can route them into its own log.
+// Lines carry no trailing newline; the sink adds one where it writes to a stream.
 #include <exception>
 #include <functional>
-#include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+using LogSink = std::function<void(std::string_view line)>;
 
-// The sink receives the level and the finished line (without a trailing newline).
-using LogSink = std::function<void(LogLevel, std::string_view line)>;
+// Writes one line to the current sink (standard error unless a sink was set).
+void logLine(std::string_view line);
 
-// Installs a sink; an empty one restores the default stderr sink.
-void setLogSink(LogSink sink);
+// Replaces the sink; an empty function restores standard error. Returns the previous sink,
+// so a test can put it back when it is done. A sink must not log itself.
+LogSink setLogSink(LogSink sink);
 
+// "engine: <context>: <what>", for failures and notices that belong to one engine area.
 void logInfo(std::string_view context, std::string_view what);
 void logWarning(std::string_view context, std::string_view what);
 void logError(std::string_view context, std::string_view what);
