@@ -73,7 +73,7 @@ TEST_F(LayoutLoaderTest, EveryWidgetIsFoundByNameAsItsKind) {
   EXPECT_TRUE(foundAs<PageView>(root, "pv_ads"));
   EXPECT_TRUE(foundAs<Layout>(root, "page2"));
   EXPECT_TRUE(foundAs<Widget>(root, "node_plain"));
-  EXPECT_TRUE(m_log.empty()) << m_log.front();
+  EXPECT_TRUE(m_log->lines().empty()) << m_log->all();
 }
 
 TEST_F(LayoutLoaderTest, FieldsReachTheWidgets) {
@@ -134,12 +134,12 @@ TEST_F(LayoutLoaderTest, BadFilesFailCleanlyWithAReason) {
       {"../layouts/all_kinds", "not found"},
   };
   for (const auto& c : cases) {
-    m_log.clear();
+    m_log->clear();
     auto loaded = LayoutLoader::load(c.path, Size(720, 1280));
     EXPECT_FALSE(loaded) << c.path;
     EXPECT_EQ(loaded.root, nullptr);
     EXPECT_NE(loaded.reason.find(c.reason), std::string::npos) << c.path << ": " << loaded.reason;
-    EXPECT_FALSE(m_log.empty()) << c.path << " is logged";
+    EXPECT_FALSE(m_log->lines().empty()) << c.path << " is logged";
   }
 }
 
