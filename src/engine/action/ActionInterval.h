@@ -181,6 +181,7 @@ class Sequence : public ActionInterval {
   Sequence(const Sequence& other);
   std::vector<FiniteTimeActionPtr> m_actions;
   std::size_t m_current = 0;  // index of the action in progress
+  Ticks m_currentStart = 0;   // its start, in ticks into the sequence
   bool m_currentStarted = false;
 };
 

@@ -50,6 +50,7 @@ class ArmatureDataManager {
   void removeArmatureFileInfo(const std::string& path);
   bool hasArmatureFileInfo(const std::string& path) const;
   const ArmatureData* getArmatureData(const std::string& name) const;
+  std::shared_ptr<const ArmatureData> findArmatureData(const std::string& name) const;
   void clear();
 
   // How a path is turned into the descriptor's text; the default reads the file system (through
@@ -112,6 +113,7 @@ class ArmatureAnimation {
   bool m_playing = false;
   bool m_paused = false;
   bool m_complete = false;
+  std::uint64_t m_playId = 0;  // changes with each start, so an event handler's play() is noticed
   std::vector<std::string> m_list;  // playWithNames
   std::size_t m_listIndex = 0;
   bool m_listLoop = false;

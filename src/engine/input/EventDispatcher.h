@@ -72,17 +72,19 @@ class EventDispatcher {
   void registerListener(const std::shared_ptr<EventListener>& listener);
   void unregister(EventListener& listener);
   void orderedListeners(EventListener::Type type, std::vector<std::shared_ptr<EventListener>>& out);
-  bool isLive(const EventListener& listener) const;
+  void rankNodes(const Node& node);
+  // Whether the listener may hear an event now; `forTouchStart` also asks for a visible node.
+  bool isLive(const EventListener& listener, bool forTouchStart) const;
   void deliver(const Queued& event);
   void touchBegan(int id, Vec2 point);
   void touchFollowUp(Kind kind, int id, Vec2 point);
   void key(Kind kind, KeyCode code);
   void compactIfIdle();
+  void dropListener(const std::shared_ptr<EventListener>& listener);
 
   std::vector<std::shared_ptr<EventListener>> m_listeners;
   std::vector<Queued> m_queue;
   std::vector<Queued> m_delivering;
-  std::vector<std::shared_ptr<EventListener>> m_scratch;
   std::vector<Node*> m_rankedNodes;
   std::map<int, ActiveTouch> m_touches;
   std::uint64_t m_nextOrder = 1;

@@ -131,6 +131,8 @@ class Menu : public Node {
   const char* getTypeName() const override { return "Menu"; }
 
   void onEnter() override;
+  // A touch held when the menu leaves the tree is dropped with it.
+  void onExit() override;
   void setEnabled(bool enabled) { m_enabled = enabled; }
   bool isEnabled() const { return m_enabled; }
   // The item under the touch now (null when none is held).

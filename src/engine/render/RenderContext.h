@@ -19,12 +19,21 @@ class RenderContext {
  public:
   virtual ~RenderContext() = default;
 
-  // Draws the region `source` of `texture` stretched over the local rectangle `dest`, the
-  // texture's top edge along dest's top edge. `tint` multiplies the pixels (white, 255: as is).
-  // flipX and flipY mirror the picture inside dest.
-  virtual void drawTexture(const std::shared_ptr<Texture>& texture, const PixelRect& source,
+  // Draws the region `source` of `texture` (in texture pixels from its top-left corner,
+  // fractions allowed) stretched over the local rectangle `dest`, the texture's top edge along
+  // dest's top edge. `tint` multiplies the pixels (white, 255: as is). flipX and flipY mirror the
+  // picture inside dest.
+  virtual void drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source,
                            const Rect& dest, const Transform& world, Color4B tint,
                            bool flipX = false, bool flipY = false) = 0;
+  void drawTexture(const std::shared_ptr<Texture>& texture, const PixelRect& source,
+                   const Rect& dest, const Transform& world, Color4B tint, bool flipX = false,
+                   bool flipY = false) {
+    drawTexture(texture,
+                Rect(static_cast<float>(source.x), static_cast<float>(source.y),
+                     static_cast<float>(source.width), static_cast<float>(source.height)),
+                dest, world, tint, flipX, flipY);
+  }
 
   // Fills the local rectangle `dest` with a colour (its alpha blends).
   virtual void fillRect(const Rect& dest, const Transform& world, Color4B color) = 0;

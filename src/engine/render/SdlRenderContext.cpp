@@ -46,19 +46,19 @@ SDL_Vertex vertex(const Transform& world, float x, float y, SDL_Color color, flo
 
 }  // namespace
 
-void SdlRenderContext::drawTexture(const std::shared_ptr<Texture>& texture, const PixelRect& source,
+void SdlRenderContext::drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source,
                                    const Rect& dest, const Transform& world, Color4B tint,
                                    bool flipX, bool flipY) {
   if (tint.a == 0 || dest.size.width == 0 || dest.size.height == 0) return;
-  if (source.width <= 0 || source.height <= 0) return;
+  if (source.size.width <= 0 || source.size.height <= 0) return;
   SDL_Texture* uploaded = m_uploads.get(texture);
   if (uploaded == nullptr) return;
   const float tw = static_cast<float>(texture->getPixelsWide());
   const float th = static_cast<float>(texture->getPixelsHigh());
-  float u0 = static_cast<float>(source.x) / tw;
-  float u1 = static_cast<float>(source.x + source.width) / tw;
-  float v0 = static_cast<float>(source.y) / th;  // top row of the source
-  float v1 = static_cast<float>(source.y + source.height) / th;
+  float u0 = source.getMinX() / tw;
+  float u1 = source.getMaxX() / tw;
+  float v0 = source.getMinY() / th;  // top row of the source
+  float v1 = source.getMaxY() / th;
   if (flipX) std::swap(u0, u1);
   if (flipY) std::swap(v0, v1);
   const SDL_Color c{tint.r, tint.g, tint.b, tint.a};

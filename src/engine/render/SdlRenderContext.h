@@ -40,7 +40,8 @@ class SdlRenderContext : public RenderContext {
   SdlRenderContext(SDL_Renderer* renderer, TextureUploads& uploads)
       : m_renderer(renderer), m_uploads(uploads) {}
 
-  void drawTexture(const std::shared_ptr<Texture>& texture, const PixelRect& source, const Rect& dest,
+  using RenderContext::drawTexture;
+  void drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& dest,
                    const Transform& world, Color4B tint, bool flipX, bool flipY) override;
   void fillRect(const Rect& dest, const Transform& world, Color4B color) override;
 

@@ -112,6 +112,10 @@ TextLines layoutText(TTF_Font* font, float fontSize, const std::string& text, in
     out.lines.push_back(std::move(line));
     out.widths.push_back(w);
   };
+  auto pushMeasured = [&](std::string line, int width) {
+    out.lines.push_back(std::move(line));
+    out.widths.push_back(width);
+  };
 
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -121,8 +125,12 @@ TextLines layoutText(TTF_Font* font, float fontSize, const std::string& text, in
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
     start = end + 1;
 
-    if (maxWidth <= 0) {
-      push(paragraph);
+    // Most labels are one short line: measured once, the greedy fill below (which measures
+    // every candidate line) is only for text that overflows its box.
+    paragraph = trimTrailingSpaces(std::move(paragraph));
+    const int whole = measureLine(font, fontSize, paragraph);
+    if (maxWidth <= 0 || whole <= maxWidth) {
+      pushMeasured(std::move(paragraph), whole);
       continue;
     }
     std::string line;

@@ -18,9 +18,9 @@ namespace {
 
 std::string cacheKey(const TextRequest& r, const std::string& fontFile) {
   auto rgba = [](const Rgba& c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
-  return fmt::format("{}\x1f{}\x1f{}\x1f{:08x}\x1f{}x{}\x1f{}{}\x1f{}:{:08x}:{},{}\x1f{}:{:08x}",
+  return fmt::format("{}\x1f{}\x1f{}\x1f{:08x}\x1f{}x{}/{}\x1f{}{}\x1f{}:{:08x}:{},{}\x1f{}:{:08x}",
                      r.text, fontFile, r.fontSize, static_cast<unsigned>(rgba(r.color)), r.boxWidth,
-                     r.boxHeight, r.hAlign, r.vAlign, r.shadow ? 1 : 0,
+                     r.boxHeight, r.maxLineWidth, r.hAlign, r.vAlign, r.shadow ? 1 : 0,
                      static_cast<unsigned>(rgba(r.shadowColor)), r.shadowDx, r.shadowDy, r.outline,
                      static_cast<unsigned>(rgba(r.outlineColor)));
 }
@@ -45,7 +45,8 @@ struct Layout {
 Layout layoutFor(const TextRequest& r) {
   Layout out;
   out.font = FontLibrary::getInstance().font(r.fontPath, r.fontSize);
-  int wrapWidth = r.boxWidth > 0 ? std::max(1, r.boxWidth - 2 * r.outline) : 0;
+  int wrap = r.boxWidth > 0 ? r.boxWidth : r.maxLineWidth;
+  int wrapWidth = wrap > 0 ? std::max(1, wrap - 2 * r.outline) : 0;
   out.lines = layoutText(out.font, r.fontSize, r.text, wrapWidth);
   out.size.lines = static_cast<int>(out.lines.lines.size());
   int textW = out.lines.width > 0 ? out.lines.width + 2 * r.outline : 0;

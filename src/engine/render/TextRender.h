@@ -25,6 +25,7 @@ struct TextRequest {
   Rgba color;
   int boxWidth = 0;   // 0: as wide as the text, no wrapping
   int boxHeight = 0;  // 0: as high as the text
+  int maxLineWidth = 0;  // without a box width: wrap here, the width still following the text
   int hAlign = 0;     // 0 left, 1 centre, 2 right
   int vAlign = 0;     // 0 top, 1 centre, 2 bottom
   bool shadow = false;

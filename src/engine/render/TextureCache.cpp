@@ -15,7 +15,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
   if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
   std::string fullPath = resolveResourcePath(path);
   if (fullPath.empty()) {
-    detail::renderLog("image not found: {}", path);
+    if (m_reportedMissing.insert(path).second) detail::renderLog("image not found: {}", path);
     return nullptr;
   }
   if (auto it = m_textures.find(fullPath); it != m_textures.end()) return it->second;

@@ -1,10 +1,13 @@
 #pragma once
 // Decoded images by full path. Two names that resolve to one file share one texture; an image
-// that cannot be found or decoded gives null, and the caller draws its placeholder.
+// that cannot be found or decoded gives null, and the caller draws its placeholder. A missing
+// image is not remembered as missing: a head picture downloaded into the cache folder later is
+// found by the next lookup.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Texture.h"
 
@@ -29,6 +32,9 @@ class TextureCache {
 
  private:
   std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;  // by full path
+  // Names already reported missing. They are looked up again every time (a download may bring
+  // the file later), but logged once.
+  std::unordered_set<std::string> m_reportedMissing;
 };
 
 }  // namespace engine

@@ -87,6 +87,8 @@ class Director {
   // the remainder is carried to the next advance so that no time is lost.
   void advance(double seconds);
   Ticks getTotalTicks() const { return m_totalTicks; }
+  // The dt of the frame running now (or of the last one).
+  Ticks getDeltaTicks() const { return m_deltaTicks; }
   std::uint64_t getTotalFrames() const { return m_totalFrames; }
   bool isInFrame() const { return m_inFrame; }
 
@@ -141,9 +143,11 @@ class Director {
   ScenePtr m_runningScene;
   std::vector<ScenePtr> m_scenesToCleanUp;  // left the stack, still to exit and be cleaned up
   bool m_switchPending = false;
+  bool m_switching = false;
 
   Ticks m_interval = 25'000;
   Ticks m_totalTicks = 0;
+  Ticks m_deltaTicks = 0;
   Ticks m_advanceCarry = 0;
   std::uint64_t m_totalFrames = 0;
   bool m_inFrame = false;

@@ -225,6 +225,7 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class ActionManager;
   friend class EventDispatcher;
   friend class Director;
+  friend class Scheduler;
 
   void insertChild(const NodePtr& child, int localZOrder);
   void detachChild(std::size_t index, bool cleanup);

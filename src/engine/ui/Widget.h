@@ -38,6 +38,12 @@
 
 namespace engine::ui {
 
+namespace detail {
+class ImagePart;
+class TextPart;
+class ColorPart;
+}  // namespace detail
+
 class Widget;
 using WidgetPtr = std::shared_ptr<Widget>;
 
@@ -56,6 +62,7 @@ class Widget : public Node {
   static WidgetPtr create();
 
   const char* getTypeName() const override { return "Widget"; }
+  static constexpr WidgetKind kKind = WidgetKind::Widget;
   virtual WidgetKind getKind() const { return WidgetKind::Widget; }
 
   // --- States ---------------------------------------------------------------------------------
@@ -102,6 +109,11 @@ class Widget : public Node {
   Widget* getWidgetParent() const;
   Vec2 getWorldPosition() const;
 
+  // Removes every child but the widget's own drawables (Node's removeAllChildren would take
+  // those too and leave the widget without its faces).
+  void removeAllChildren(bool cleanup = true);
+  void removeAllChildrenWithCleanup(bool cleanup) { removeAllChildren(cleanup); }
+
   // --- Lookup ---------------------------------------------------------------------------------
   // Depth-first search of the subtree (this widget included) by name; "a/b" finds a `b` under
   // an `a`. Renderer children are never matched.
@@ -131,7 +143,7 @@ class Widget : public Node {
   template <class T>
   static std::shared_ptr<T> completeWidgetClone(std::shared_ptr<T> copy, const Widget& source) {
     copy->cloneWidgetChildrenFrom(source);
-    copy->onSizeChanged();
+    static_cast<Widget&>(*copy).onSizeChanged();
     return copy;
   }
 
@@ -155,6 +167,10 @@ class Widget : public Node {
   void propagateTouchEvent(TouchEventType type, const Touch& touch);
 
  private:
+  friend class detail::ImagePart;
+  friend class detail::TextPart;
+  friend class detail::ColorPart;
+
   void updateTouchListener();
 
   bool m_touchEnabled = false;
@@ -174,6 +190,10 @@ class Widget : public Node {
   std::shared_ptr<EventListenerTouchOneByOne> m_touchListener;
   std::vector<const Node*> m_renderers;
 };
+
+// Depth-first search of any node's subtree (the node included) by name or "parent/child" path,
+// skipping widgets' renderer children; null when absent.
+Node* findDescendantByName(Node& root, const std::string& namePath);
 
 // Typed cast of a node to a widget class; null when it is not one.
 template <class T>
