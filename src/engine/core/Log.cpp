@@ -48,7 +48,7 @@ LogSink setLogSink(LogSink sink) {
   return std::exchange(currentSink(), std::move(sink));
 }
 
-LogSink setLogSink(LogLineSink sink) {
+LogSink setLogLineSink(LogLineSink sink) {
   if (!sink) return setLogSink(LogSink{});
   return setLogSink(LogSink([fn = std::move(sink)](LogLevel, std::string_view line) { fn(line); }));
 }

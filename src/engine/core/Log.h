@@ -3,7 +3,6 @@
 // notices of one engine area read "engine: <context>: <what>". Lines go to standard error
 // unless a sink is set, so a test can capture them and the application can route them into its
 // own log. Lines carry no trailing newline; the sink adds one where it writes to a stream.
-#include <concepts>
 #include <exception>
 #include <functional>
 #include <string>
@@ -28,14 +27,14 @@ void logLine(LogLevel level, std::string_view line);
 // so a test can put it back when it is done. A sink must not log itself.
 LogSink setLogSink(LogSink sink);
 // The same for a sink without the level; an empty one restores standard error as well.
-LogSink setLogSink(LogLineSink sink);
-// Lambdas taking the line alone go to the overload above (a braced `{}` picks the first).
+LogSink setLogLineSink(LogLineSink sink);
+// Lambdas (and LogLineSink objects) taking the line alone go to setLogLineSink; a braced `{}`
+// picks the first overload.
 template <class F>
   requires(std::is_invocable_v<F&, std::string_view> &&
-           !std::is_invocable_v<F&, LogLevel, std::string_view> &&
-           !std::same_as<std::remove_cvref_t<F>, LogLineSink>)
+           !std::is_invocable_v<F&, LogLevel, std::string_view>)
 LogSink setLogSink(F&& sink) {
-  return setLogSink(LogLineSink(std::forward<F>(sink)));
+  return setLogLineSink(LogLineSink(std::forward<F>(sink)));
 }
 
 // "engine: <context>: <what>", for failures and notices that belong to one engine area.
