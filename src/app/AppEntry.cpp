@@ -1,0 +1,64 @@
+#include "app/AppEntry.h"
+
+#include "app/MyApp.h"
+#include "app/hall/common/Log.h"
+#include "engine/core/Log.h"
+
+#include <memory>
+
+namespace app {
+namespace {
+
+std::unique_ptr<MyApp>& instance() {
+  static std::unique_ptr<MyApp> app;
+  return app;
+}
+
+constexpr std::string_view kDashes = "----------------------------------------";
+
+}  // namespace
+
+std::vector<std::string> errorTraceLines(std::string_view engineLine) {
+  std::string_view rest = engineLine;
+  constexpr std::string_view prefix = "engine: ";
+  if (rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
+  std::string_view context;
+  std::string_view what = rest;
+  if (auto colon = rest.find(": "); colon != std::string_view::npos) {
+    context = rest.substr(0, colon);
+    what = rest.substr(colon + 2);
+  }
+  std::vector<std::string> lines;
+  lines.emplace_back(kDashes);
+  lines.push_back("ERROR: " + std::string(what));
+  lines.emplace_back();
+  lines.emplace_back("stack traceback:");
+  lines.push_back("\t" + std::string(context.empty() ? std::string_view("engine") : context));
+  lines.emplace_back(kDashes);
+  return lines;
+}
+
+void installErrorTrace() {
+  engine::setLogSink([](engine::LogLevel level, std::string_view line) {
+    if (level != engine::LogLevel::Error) {
+      Log::print(line);
+      return;
+    }
+    for (const std::string& traceLine : errorTraceLines(line)) Log::print(traceLine);
+  });
+}
+
+MyApp& startClient() {
+  installErrorTrace();
+  Log::print("module search path: " + MyApp::modulePath());
+  MyApp::modulePath() = MyApp::kShippedModulePath;
+  instance() = std::make_unique<MyApp>();
+  instance()->run();
+  return *instance();
+}
+
+MyApp* MyAppInstance() { return instance().get(); }
+
+void releaseClient() { instance().reset(); }
+
+}  // namespace app
