@@ -19,12 +19,21 @@ LogSink& currentSink() {
   return sink;
 }
 
+// The level travels beside the line, so the line itself stays "engine: <context>: <what>".
+void writeTagged(LogLevel level, std::string_view context, std::string_view what) {
+  std::string line;
+  line.reserve(12 + context.size() + what.size());
+  line.append("engine: ");
+  line.append(context).append(": ").append(what);
+  logLine(level, line);
+}
+
 }  // namespace
 
-void logLine(std::string_view line) {
+void logLine(LogLevel level, std::string_view line) {
   std::lock_guard lock(sinkMutex());
   if (currentSink()) {
-    currentSink()(line);
+    currentSink()(level, line);
     return;
   }
   std::string out(line);
@@ -32,27 +41,26 @@ void logLine(std::string_view line) {
   std::fwrite(out.data(), 1, out.size(), stderr);
 }
 
+void logLine(std::string_view line) { logLine(LogLevel::Info, line); }
+
 LogSink setLogSink(LogSink sink) {
   std::lock_guard lock(sinkMutex());
   return std::exchange(currentSink(), std::move(sink));
 }
 
-}  // namespace engine
-
-namespace engine {
-namespace {
-
-void writeTagged(std::string_view context, std::string_view what) {
-  std::string line;
-  line.reserve(16 + context.size() + what.size());
-  line.append("engine: ").append(context).append(": ").append(what);
-  logLine(line);
+LogSink setLogSink(LogLineSink sink) {
+  if (!sink) return setLogSink(LogSink{});
+  return setLogSink(LogSink([fn = std::move(sink)](LogLevel, std::string_view line) { fn(line); }));
 }
 
-}  // namespace
-
-void logInfo(std::string_view context, std::string_view what) { writeTagged(context, what); }
-void logWarning(std::string_view context, std::string_view what) { writeTagged(context, what); }
-void logError(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logInfo(std::string_view context, std::string_view what) {
+  writeTagged(LogLevel::Info, context, what);
+}
+void logWarning(std::string_view context, std::string_view what) {
+  writeTagged(LogLevel::Warning, context, what);
+}
+void logError(std::string_view context, std::string_view what) {
+  writeTagged(LogLevel::Error, context, what);
+}
 
 }  // namespace engine

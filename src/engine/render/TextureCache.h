@@ -1,0 +1,40 @@
+#pragma once
+// Decoded images by full path. Two names that resolve to one file share one texture; an image
+// that cannot be found or decoded gives null, and the caller draws its placeholder. A missing
+// image is not remembered as missing: a head picture downloaded into the cache folder later is
+// found by the next lookup.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+ public:
+  static TextureCache& getInstance();
+
+  // The texture of an image named by resource path (or full path); null when missing.
+  std::shared_ptr<Texture> addImage(const std::string& path);
+  // The cached texture for a name without loading it; null when not cached.
+  std::shared_ptr<Texture> getTextureForKey(const std::string& path) const;
+
+  // Drops every texture that nothing but this cache references.
+  void removeUnusedTextures();
+  void removeTexture(const std::shared_ptr<Texture>& texture);
+  void removeTextureForKey(const std::string& path);
+  void removeAllTextures();
+
+  std::size_t getTextureCount() const { return m_textures.size(); }
+
+ private:
+  std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;  // by full path
+  // Names already reported missing. They are looked up again every time (a download may bring
+  // the file later), but logged once.
+  std::unordered_set<std::string> m_reportedMissing;
+};
+
+}  // namespace engine
