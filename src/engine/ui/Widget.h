@@ -136,7 +136,7 @@ class Widget : public Node {
   template <class T>
   static std::shared_ptr<T> completeWidgetClone(std::shared_ptr<T> copy, const Widget& source) {
     copy->cloneWidgetChildrenFrom(source);
-    copy->onSizeChanged();
+    static_cast<Widget&>(*copy).onSizeChanged();
     return copy;
   }
 
