@@ -1,42 +1,23 @@
 #pragma once
-// The engine's one log. Every engine service writes its lines through logLine; failures and
-// notices of one engine area read "engine: <context>: <what>". Lines go to standard error
-// unless a sink is set, so a test can capture them and the application can route them into its
-// own log. Lines carry no trailing newline; the sink adds one where it writes to a stream.
-#include <concepts>
+// The engine's one log. Every engine service writes its lines through logLine; failures caught at a
+// callback boundary read "engine: <context>: <what>". Lines go to standard error unless a sink is
+// set, so a test can capture them and the application can route them into its own log.
+// Lines carry no trailing newline; the sink adds one where it writes to a stream.
 #include <exception>
 #include <functional>
-#include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+using LogSink = std::function<void(std::string_view line)>;
 
-// The sink receives the level and the finished line.
-using LogSink = std::function<void(LogLevel, std::string_view line)>;
-// A sink that does not care for the level.
-using LogLineSink = std::function<void(std::string_view line)>;
-
-// Writes one line at the Info level to the current sink.
+// Writes one line to the current sink (standard error unless a sink was set).
 void logLine(std::string_view line);
-void logLine(LogLevel level, std::string_view line);
 
 // Replaces the sink; an empty function restores standard error. Returns the previous sink,
 // so a test can put it back when it is done. A sink must not log itself.
 LogSink setLogSink(LogSink sink);
-// The same for a sink without the level; an empty one restores standard error as well.
-LogSink setLogSink(LogLineSink sink);
-// Lambdas taking the line alone go to the overload above (a braced `{}` picks the first).
-template <class F>
-  requires(std::is_invocable_v<F&, std::string_view> &&
-           !std::is_invocable_v<F&, LogLevel, std::string_view> &&
-           !std::same_as<std::remove_cvref_t<F>, LogLineSink>)
-LogSink setLogSink(F&& sink) {
-  return setLogSink(LogLineSink(std::forward<F>(sink)));
-}
 
 // "engine: <context>: <what>", for failures and notices that belong to one engine area.
 void logInfo(std::string_view context, std::string_view what);
