@@ -26,6 +26,7 @@ class Button : public Widget {
                           TextureResType type = TextureResType::LOCAL);
 
   const char* getTypeName() const override { return "Button"; }
+  static constexpr WidgetKind kKind = WidgetKind::Button;
   WidgetKind getKind() const override { return WidgetKind::Button; }
 
   void loadTextures(const std::string& normal, const std::string& pressed,

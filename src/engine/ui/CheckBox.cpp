@@ -123,7 +123,7 @@ void CheckBox::onSizeChanged() {
 }
 
 void CheckBox::onTouchEnded(const Touch& touch) {
-  const bool inside = isHighlighted();
+  const bool inside = isHighlighted() && hitTest(touch.getLocation());
   Widget::onTouchEnded(touch);
   if (!inside) return;
   m_selected = !m_selected;

@@ -23,6 +23,7 @@ class CheckBox : public Widget {
                             TextureResType type = TextureResType::LOCAL);
 
   const char* getTypeName() const override { return "CheckBox"; }
+  static constexpr WidgetKind kKind = WidgetKind::CheckBox;
   WidgetKind getKind() const override { return WidgetKind::CheckBox; }
 
   void loadTextures(const std::string& background, const std::string& backgroundSelected,

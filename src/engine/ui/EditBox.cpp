@@ -138,7 +138,7 @@ void EditBox::fire(EventType type) {
 }
 
 void EditBox::onTouchEnded(const Touch& touch) {
-  const bool inside = isHighlighted();
+  const bool inside = isHighlighted() && hitTest(touch.getLocation());
   Widget::onTouchEnded(touch);
   if (inside) beginEditing();
 }

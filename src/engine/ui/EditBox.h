@@ -41,6 +41,7 @@ class EditBox : public Widget {
                            TextureResType type = TextureResType::LOCAL);
 
   const char* getTypeName() const override { return "EditBox"; }
+  static constexpr WidgetKind kKind = WidgetKind::EditBox;
   WidgetKind getKind() const override { return WidgetKind::EditBox; }
 
   void setText(const std::string& text);

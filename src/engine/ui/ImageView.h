@@ -17,6 +17,7 @@ class ImageView : public Widget {
   static ImageViewPtr create(const std::string& name, TextureResType type = TextureResType::LOCAL);
 
   const char* getTypeName() const override { return "ImageView"; }
+  static constexpr WidgetKind kKind = WidgetKind::ImageView;
   WidgetKind getKind() const override { return WidgetKind::ImageView; }
 
   // An empty name shows nothing.

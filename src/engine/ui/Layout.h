@@ -30,6 +30,7 @@ class Layout : public Widget {
   static LayoutPtr create();
 
   const char* getTypeName() const override { return "Layout"; }
+  static constexpr WidgetKind kKind = WidgetKind::Layout;
   WidgetKind getKind() const override { return WidgetKind::Layout; }
 
   void setBackGroundColorType(BackGroundColorType type);

@@ -1,15 +1,12 @@
 #include "engine/ui/LayoutFile.h"
 
+#include "engine/render/ResourcePath.h"
 #include "engine/ui/UiLog.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
-
-#ifndef MJ_SOURCE_DIR
-#define MJ_SOURCE_DIR "."
-#endif
 
 namespace engine::ui {
 
@@ -24,7 +21,15 @@ std::optional<std::string> readWholeFile(const std::string& full) {
   return text.str();
 }
 
-LayoutFileReader defaultReader() { return layoutFileReaderForFolder(MJ_SOURCE_DIR "/res"); }
+// Layouts are resources like pictures: they are found through the one resolver the
+// application points at its file search paths (until it does, the source tree's res/).
+LayoutFileReader defaultReader() {
+  return [](const std::string& file) -> std::optional<std::string> {
+    const std::string full = resolveResourcePath(file);
+    if (full.empty()) return std::nullopt;
+    return readWholeFile(full);
+  };
+}
 
 LayoutFileReader& currentReader() {
   static LayoutFileReader reader = defaultReader();

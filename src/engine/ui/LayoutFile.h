@@ -3,7 +3,8 @@
 // "hall/hallLogin.json" in the resource search paths).
 //
 // The reader is replaceable so tests can load layouts from their own data folder; the default
-// reads through the engine's resource search paths.
+// finds the file through the engine's resource resolver (engine/render/ResourcePath.h), which
+// the application points at its file search paths, and reads it.
 #include "engine/ui/LayoutFormat.h"
 
 #include <functional>

@@ -33,6 +33,7 @@ class ListView : public ScrollView {
   static ListViewPtr create();
 
   const char* getTypeName() const override { return "ListView"; }
+  static constexpr WidgetKind kKind = WidgetKind::ListView;
   WidgetKind getKind() const override { return WidgetKind::ListView; }
 
   // Vertical or horizontal; BOTH and NONE are taken as vertical.

@@ -19,6 +19,7 @@ class LoadingBar : public Widget {
                               TextureResType type = TextureResType::LOCAL);
 
   const char* getTypeName() const override { return "LoadingBar"; }
+  static constexpr WidgetKind kKind = WidgetKind::LoadingBar;
   WidgetKind getKind() const override { return WidgetKind::LoadingBar; }
 
   void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);

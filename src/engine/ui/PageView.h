@@ -28,6 +28,7 @@ class PageView : public ScrollView {
   static PageViewPtr create();
 
   const char* getTypeName() const override { return "PageView"; }
+  static constexpr WidgetKind kKind = WidgetKind::PageView;
   WidgetKind getKind() const override { return WidgetKind::PageView; }
 
   void addPage(const WidgetPtr& page);

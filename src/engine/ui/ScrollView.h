@@ -55,6 +55,7 @@ class ScrollView : public Layout {
   static ScrollViewPtr create();
 
   const char* getTypeName() const override { return "ScrollView"; }
+  static constexpr WidgetKind kKind = WidgetKind::ScrollView;
   WidgetKind getKind() const override { return WidgetKind::ScrollView; }
 
   virtual void setDirection(Direction direction);

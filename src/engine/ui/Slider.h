@@ -24,6 +24,7 @@ class Slider : public Widget {
                           TextureResType type = TextureResType::LOCAL);
 
   const char* getTypeName() const override { return "Slider"; }
+  static constexpr WidgetKind kKind = WidgetKind::Slider;
   WidgetKind getKind() const override { return WidgetKind::Slider; }
 
   void loadBarTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);

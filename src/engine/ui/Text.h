@@ -18,6 +18,7 @@ class Text : public Widget {
                         float fontSize = detail::kDefaultFontSize);
 
   const char* getTypeName() const override { return "Text"; }
+  static constexpr WidgetKind kKind = WidgetKind::Text;
   WidgetKind getKind() const override { return WidgetKind::Text; }
 
   void setString(const std::string& text);

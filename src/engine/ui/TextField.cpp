@@ -122,7 +122,7 @@ void TextField::fire(EventType type) {
 }
 
 void TextField::onTouchEnded(const Touch& touch) {
-  const bool inside = isHighlighted();
+  const bool inside = isHighlighted() && hitTest(touch.getLocation());
   Widget::onTouchEnded(touch);
   if (inside) attachWithIME();
 }

@@ -26,6 +26,7 @@ class TextField : public Widget {
                              float fontSize);
 
   const char* getTypeName() const override { return "TextField"; }
+  static constexpr WidgetKind kKind = WidgetKind::TextField;
   WidgetKind getKind() const override { return WidgetKind::TextField; }
 
   void setString(const std::string& text);

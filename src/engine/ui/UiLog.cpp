@@ -1,11 +1,9 @@
 #include "engine/ui/UiLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace engine::ui {
 
-void uiLog(std::string_view what) {
-  std::fprintf(stderr, "engine: ui: %.*s\n", static_cast<int>(what.size()), what.data());
-}
+void uiLog(std::string_view what) { logWarning("ui", what); }
 
 }  // namespace engine::ui

@@ -136,7 +136,8 @@ void Widget::onTouchMoved(const Touch& touch) {
 void Widget::onTouchEnded(const Touch& touch) {
   m_touchEndPosition = touch.getLocation();
   propagateTouchEvent(TouchEventType::ENDED, touch);
-  const bool inside = m_highlighted;
+  // Inside means the finger is still on the widget (no drag took it away) where it is lifted.
+  const bool inside = m_highlighted && hitTest(m_touchEndPosition);
   setHighlighted(false);
   if (inside) {
     fireTouchEvent(TouchEventType::ENDED);
@@ -209,19 +210,24 @@ Node* searchByName(Node& node, const std::string& name, bool includeSelf) {
 
 }  // namespace
 
-Node* Widget::findByName(const std::string& namePath) const {
-  Node* at = const_cast<Widget*>(this);
+Node* findDescendantByName(Node& root, const std::string& namePath) {
+  Node* at = &root;
   std::string_view rest = namePath;
   bool first = true;
   while (at) {
     const auto slash = rest.find('/');
     const std::string segment(rest.substr(0, slash));
+    if (segment.empty()) return nullptr;
     at = searchByName(*at, segment, first);
     first = false;
     if (slash == std::string_view::npos) return at;
     rest.remove_prefix(slash + 1);
   }
   return nullptr;
+}
+
+Node* Widget::findByName(const std::string& namePath) const {
+  return findDescendantByName(const_cast<Widget&>(*this), namePath);
 }
 
 // --- Renderer children ------------------------------------------------------------------------

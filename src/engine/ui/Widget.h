@@ -38,6 +38,12 @@
 
 namespace engine::ui {
 
+namespace detail {
+class ImagePart;
+class TextPart;
+class ColorPart;
+}  // namespace detail
+
 class Widget;
 using WidgetPtr = std::shared_ptr<Widget>;
 
@@ -56,6 +62,7 @@ class Widget : public Node {
   static WidgetPtr create();
 
   const char* getTypeName() const override { return "Widget"; }
+  static constexpr WidgetKind kKind = WidgetKind::Widget;
   virtual WidgetKind getKind() const { return WidgetKind::Widget; }
 
   // --- States ---------------------------------------------------------------------------------
@@ -160,6 +167,10 @@ class Widget : public Node {
   void propagateTouchEvent(TouchEventType type, const Touch& touch);
 
  private:
+  friend class detail::ImagePart;
+  friend class detail::TextPart;
+  friend class detail::ColorPart;
+
   void updateTouchListener();
 
   bool m_touchEnabled = false;
@@ -179,6 +190,10 @@ class Widget : public Node {
   std::shared_ptr<EventListenerTouchOneByOne> m_touchListener;
   std::vector<const Node*> m_renderers;
 };
+
+// Depth-first search of any node's subtree (the node included) by name or "parent/child" path,
+// skipping widgets' renderer children; null when absent.
+Node* findDescendantByName(Node& root, const std::string& namePath);
 
 // Typed cast of a node to a widget class; null when it is not one.
 template <class T>

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class SpriteFrame;
+}
+
 namespace engine::ui::detail {
 
 // The font of every widget text that names none (a CJK font, so Chinese texts show).
@@ -52,11 +56,24 @@ class ImagePart {
   Node* getNode() const { return m_node.get(); }
 
  private:
+  struct Placement {
+    bool fill = false;
+    Size size;
+    Vec2 at;  // the centre, or for a fill the bottom-left of the bar
+    float percent = 0;
+    bool fromLeft = true;
+  };
   void rebuild();
+  void applyPlacement();
+  void restoreFrame();
 
   Widget* m_owner = nullptr;
   int m_z = -1;
   NodePtr m_node;
+  std::shared_ptr<SpriteFrame> m_frame;  // the whole picture, kept while a bar shows a part
+  Size m_naturalSize;
+  Placement m_placement;
+  bool m_cropped = false;
   std::string m_name;
   Widget::TextureResType m_type = Widget::TextureResType::LOCAL;
   bool m_scale9 = false;
@@ -111,7 +128,8 @@ class TextPart {
   bool m_shadow = false;
 };
 
-// A plain coloured rectangle (a panel's background colour).
+// A plain coloured rectangle (a panel's background colour). Made when first shown, so a panel
+// without a background colour has no drawable child at all.
 class ColorPart {
  public:
   ColorPart();
@@ -126,7 +144,13 @@ class ColorPart {
   Node* getNode() const { return m_node.get(); }
 
  private:
+  void make();
+
+  Widget* m_owner = nullptr;
+  int m_z = 0;
   NodePtr m_node;
+  Color4B m_color{255, 255, 255, 255};
+  Size m_size;
 };
 
 }  // namespace engine::ui::detail
