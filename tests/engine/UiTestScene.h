@@ -17,7 +17,7 @@ class UiSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::reset();
-    engine::setLogSink([this](engine::LogLevel, std::string_view line) { m_log.emplace_back(line); });
+    engine::setLogSink([this](std::string_view line) { m_log.emplace_back(line); });
     m_scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(m_scene);
   }
