@@ -92,6 +92,9 @@ TEST(PacketFramingTest, DecodingGivesNullForMissingBrokenOrTooDeepBodies) {
   EXPECT_TRUE(decodeBody(std::string("{\"a\":")).is_null());
   EXPECT_TRUE(decodeBody(std::string("{} trailing")).is_null());
   EXPECT_TRUE(decodeBody(std::string("\"\xff\"")).is_null());  // not UTF-8
+  using namespace std::string_literals;
+  EXPECT_TRUE(decodeBody("{\"a\":1}\0junk"s).is_null());  // not taken for the end of the text
+  EXPECT_EQ(decodeBody("{\"a\":1}\0"s), Json({{"a", 1}}));  // a C-style terminator
 
   const auto nested = [](int depth) {
     return std::string(static_cast<std::size_t>(depth), '[') +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "RecordingContext.h"
@@ -108,6 +109,7 @@ TEST_F(LabelTest, ChangesUpdateTheContentSizeAtOnce) {
 }
 
 TEST_F(LabelTest, FontChoiceFallsBackToTheDefault) {
+  if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "needs a second font, " << kLatinFont;
   // A missing font file of the label's own gives the default font's metrics.
   EXPECT_EQ(Label::createWithTTF("你好 abc", "hall/font/no_such.ttf", 24)->getContentSize(), measure("你好 abc"));
   // The default can be changed by a setter, or by MJ_FONT when no setter spoke.

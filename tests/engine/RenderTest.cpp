@@ -6,6 +6,7 @@
 #include "ImageCompare.h"
 #include "RecordingContext.h"
 #include "engine/action/Animation.h"
+#include "engine/input/Menu.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ResourcePath.h"
 #include "engine/render/ScreenCapture.h"
@@ -13,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Drawables.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LayerColor.h"
@@ -245,6 +247,20 @@ TEST_F(RenderTest, FrameAnimationSwapsTheSpriteFrameAndRestoresIt) {
   Director::getInstance().stepFrames(8);
   EXPECT_EQ(sprite->getDisplayFrameName(), "half.png");
   EXPECT_EQ(sprite->getContentSize(), Size(64, 16));
+}
+
+TEST_F(RenderTest, MenuItemsShowSprites) {
+  ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile(kData + "atlas_test.plist"));
+  installDrawables();
+  auto item = MenuItemImage::create("#half.png", "#ring.png", kSpriteImage);
+  MenuItemImage::setImageFactory({});
+  auto* normal = dynamic_cast<Sprite*>(item->getNormalImage());
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->getImageName(), "half.png");
+  EXPECT_EQ(item->getContentSize(), Size(64, 16));
+  auto* disabled = dynamic_cast<Sprite*>(item->getDisabledImage());
+  ASSERT_NE(disabled, nullptr);
+  EXPECT_TRUE(disabled->hasPicture());
 }
 
 TEST_F(RenderTest, NineSliceKeepsCornersAndItsSize) {

@@ -103,8 +103,9 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path) {
   }
   std::vector<std::string>& names = m_files[key];
   for (ArmatureData& d : found) {
-    names.push_back(d.name);
-    m_armatures[d.name] = std::make_shared<const ArmatureData>(std::move(d));
+    const std::string name = d.name;
+    names.push_back(name);
+    m_armatures[name] = std::make_shared<const ArmatureData>(std::move(d));
   }
   return true;
 }

@@ -202,9 +202,8 @@ void Scheduler::runFrameCallbacks(Ticks dt) {
 void Scheduler::runTimers(Ticks now, Ticks dt) {
   m_now = now;
 
-  // Global timers. Entries pushed while firing are due after `now` (delays are at least one
-  // tick), except repeats re-armed on their grid, which are bounded by the catch-up limit.
-  std::uint64_t fired = 0;
+  // Global timers. Timers scheduled while firing are due after `now` (delays are at least one
+  // tick); repeats re-armed on their grid may fire again in this frame, up to the catch-up limit.
   while (!m_heap.empty() && m_heap.front().due <= now) {
     std::pop_heap(m_heap.begin(), m_heap.end(), later<HeapEntry>);
     const HeapEntry entry = m_heap.back();
@@ -217,7 +216,6 @@ void Scheduler::runTimers(Ticks now, Ticks dt) {
     const bool repeat = s.repeat;
     if (!repeat) release(entry.slot);
     const bool ok = guardedCall("timer", fn);
-    ++fired;
     if (!repeat || !isCurrent(ref)) continue;
     if (!ok) {
       release(entry.slot);
@@ -238,7 +236,6 @@ void Scheduler::runTimers(Ticks now, Ticks dt) {
     }
     pushHeap(again.due, entry.slot);
   }
-  (void)fired;
 
   // Node-hosted timers count running time only.
   const std::size_t count = m_hosted.size();

@@ -18,9 +18,7 @@ std::optional<PixelImage> HeadlessRenderer::renderRunningScene() const {
 }
 
 bool HeadlessRenderer::renderRunningSceneToFile(const std::string& path) const {
-  Director& director = Director::getInstance();
-  const Scene* scene = director.getRunningScene();
-  return scene != nullptr && renderNodeToFile(*scene, director.getWinSize(), path);
+  return captureScreenNow(path);
 }
 
 }  // namespace engine

@@ -71,19 +71,26 @@ bool renderNodeToFile(const Node& root, const Size& size, const std::string& pat
   return target && detail::writeImageFile(target->surface(), path);
 }
 
-void captureScreen(const std::string& path, CaptureCallback callback) {
+bool captureScreenNow(const std::string& path) {
   Director& director = Director::getInstance();
-  director.getScheduler().scheduleOnce(
+  const Scene* scene = director.getRunningScene();
+  if (scene == nullptr) {
+    logWarning("captureScreen", "no running scene to capture");
+    return false;
+  }
+  if (!renderNodeToFile(*scene, director.getWinSize(), path)) {
+    logWarning("captureScreen", "cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+void captureScreen(const std::string& path, CaptureCallback callback) {
+  // A timer of the next frame: the capture and the callback run on the frame thread, after the
+  // caller's own frame has finished changing the scene.
+  Director::getInstance().getScheduler().scheduleOnce(
       [path, callback = std::move(callback)] {
-        Director& d = Director::getInstance();
-        const Scene* scene = d.getRunningScene();
-        bool ok = false;
-        if (scene == nullptr) {
-          logWarning("captureScreen", "no running scene to capture");
-        } else {
-          ok = renderNodeToFile(*scene, d.getWinSize(), path);
-          if (!ok) logWarning("captureScreen", "cannot write " + path);
-        }
+        const bool ok = captureScreenNow(path);
         if (callback) callback(ok, path);
       },
       0);

@@ -21,6 +21,10 @@ std::optional<PixelImage> renderNodeToImage(const Node& root, const Size& size);
 // The same written to a PNG or JPEG file (by extension); false when it could not be written.
 bool renderNodeToFile(const Node& root, const Size& size, const std::string& path);
 
+// The running scene rendered at the design size into `path` at once (the test driver's `shot`);
+// false without a running scene or when the file cannot be written.
+bool captureScreenNow(const std::string& path);
+
 // Called with whether the file was written, and its path.
 using CaptureCallback = std::function<void(bool ok, const std::string& path)>;
 

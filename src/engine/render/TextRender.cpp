@@ -10,11 +10,15 @@
 #include <fmt/format.h>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/RenderLog.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine::detail {
 
 namespace {
+
+// A label box beyond this is a mistake in the caller; drawing it would take a huge picture.
+constexpr int kMaxTextSide = 4096;
 
 std::string cacheKey(const TextRequest& r, const std::string& fontFile) {
   auto rgba = [](const Rgba& c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
@@ -101,6 +105,10 @@ RenderedText draw(const TextRequest& r) {
   out.width = layout.size.width;
   out.height = layout.size.height;
   if (layout.font == nullptr || layout.lines.width == 0 || out.width <= 0 || out.height <= 0) {
+    return out;
+  }
+  if (out.width > kMaxTextSide || out.height > kMaxTextSide) {
+    renderLog("text of {}x{} pixels not drawn: \"{:.40}\"", out.width, out.height, r.text);
     return out;
   }
   if (r.shadow) {

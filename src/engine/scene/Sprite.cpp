@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <unordered_set>
+
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderLog.h"
 #include "engine/render/ResourcePath.h"
@@ -25,7 +27,9 @@ std::shared_ptr<SpriteFrame> frameForImage(const std::string& filename) {
 
 std::shared_ptr<SpriteFrame> frameByName(const std::string& frameName) {
   if (auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName)) return frame;
-  detail::renderLog("sprite frame not found: {}", frameName);
+  // Once a name: a frame animation over frames nobody loaded would otherwise log every swap.
+  static std::unordered_set<std::string> reported;
+  if (reported.insert(frameName).second) detail::renderLog("sprite frame not found: {}", frameName);
   return nullptr;
 }
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "../../support/LogCapture.h"
 
 namespace engine::test {
 
@@ -48,31 +48,6 @@ inline std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Collects every log line while alive and puts the previous sink back afterwards.
-class LogCapture {
- public:
-  LogCapture() {
-    m_previous = setLogSink([this](std::string_view line) { m_lines.emplace_back(line); });
-  }
-  ~LogCapture() { setLogSink(std::move(m_previous)); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  const std::vector<std::string>& lines() const { return m_lines; }
-  std::size_t count(std::string_view needle) const {
-    std::size_t n = 0;
-    for (const auto& line : m_lines) n += line.find(needle) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  std::string all() const {
-    std::string out;
-    for (const auto& line : m_lines) out += line + "\n";
-    return out;
-  }
-
- private:
-  LogSink m_previous;
-  std::vector<std::string> m_lines;
-};
+using testsupport::LogCapture;
 
 }  // namespace engine::test

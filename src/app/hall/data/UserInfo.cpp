@@ -50,9 +50,9 @@ std::string UserInfo::getUserName() const {
   return engine::jsonString(ownInfo(m_userId), "nickName", "");
 }
 
-int UserInfo::getUserSex() const { return (engine::jsonInt(ownInfo(m_userId), "sex", 0)); }
+int UserInfo::getUserSex() const { return engine::jsonInt(ownInfo(m_userId), "sex", 0); }
 
-int UserInfo::getCity() const { return (engine::jsonInt(ownInfo(m_userId), "city", 0)); }
+int UserInfo::getCity() const { return engine::jsonInt(ownInfo(m_userId), "city", 0); }
 
 std::string UserInfo::getHeadImg() const {
   return engine::jsonString(ownInfo(m_userId), "imgId", "1");

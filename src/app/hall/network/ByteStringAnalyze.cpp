@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/util/Bytes.h"
+
 namespace app {
 namespace {
 
@@ -31,12 +33,9 @@ bool ByteStringAnalyze::setPos(std::size_t pos) {
 }
 
 std::optional<std::int32_t> ByteStringAnalyze::readInt() {
-  if (getAvailable() < 4) return std::nullopt;
-  const auto* p = reinterpret_cast<const unsigned char*>(m_buf.data() + m_pos);
-  const std::uint32_t u = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-                          (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
-  m_pos += 4;
-  return static_cast<std::int32_t>(u);  // two's complement, as C++20 defines it
+  const std::optional<std::int32_t> value = engine::readBE<std::int32_t>(engine::asBytes(m_buf), m_pos);
+  if (value) m_pos += 4;
+  return value;
 }
 
 std::optional<std::string_view> ByteStringAnalyze::readBuf(std::size_t n) {

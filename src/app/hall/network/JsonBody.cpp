@@ -37,7 +37,11 @@ const Json& nullJson() {
 }  // namespace
 
 Json decodeJsonText(std::string_view text) {
-  if (text.empty()) return Json();
+  // The parser takes a NUL byte outside a string for the end of the text and would accept
+  // whatever came before it. As in the engine's decoder, NULs at the very end (a C-style
+  // terminator) are tolerated and a NUL anywhere else makes the text invalid.
+  while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+  if (text.empty() || text.find('\0') != std::string_view::npos) return Json();
   Json root;
   DepthLimitedParser parser(root);
   if (!Json::sax_parse(text, &parser, Json::input_format_t::json, true, false) ||

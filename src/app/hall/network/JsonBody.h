@@ -15,8 +15,9 @@ namespace app {
 // stack out on a hostile message.
 inline constexpr int kMaxBodyDepth = 64;
 
-// The decoded body: null when there is no text, the text is not valid JSON, or it nests
-// deeper than kMaxBodyDepth.
+// The decoded body: null when there is no text, the text is not valid JSON (a NUL byte
+// other than trailing ones counts as invalid), or it nests deeper than kMaxBodyDepth. One pass
+// of the library's parser: the depth is counted as the value is built.
 nlohmann::json decodeJsonText(std::string_view text);
 nlohmann::json decodeBody(const std::optional<std::string>& content);
 

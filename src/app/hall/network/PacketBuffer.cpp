@@ -1,26 +1,16 @@
 #include "app/hall/network/PacketBuffer.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/network/NetLog.h"
 #include "app/hall/network/SecretMask.h"
+#include "engine/util/Bytes.h"
 
 namespace app {
-namespace {
-
-void putInt32BE(std::string& out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  out.push_back(static_cast<char>((u >> 24) & 0xFF));
-  out.push_back(static_cast<char>((u >> 16) & 0xFF));
-  out.push_back(static_cast<char>((u >> 8) & 0xFF));
-  out.push_back(static_cast<char>(u & 0xFF));
-}
-
-}  // namespace
-
 std::string PacketBuffer::createMessage(std::int32_t code, std::int32_t subcode,
                                         std::optional<std::string_view> body) {
   const std::size_t len = body ? body->size() : 0;
@@ -31,9 +21,11 @@ std::string PacketBuffer::createMessage(std::int32_t code, std::int32_t subcode,
   }
   std::string frame;
   frame.reserve(HEAD_LEN + len);
-  putInt32BE(frame, code);
-  putInt32BE(frame, subcode);
-  putInt32BE(frame, static_cast<std::int32_t>(len));
+  frame.resize(HEAD_LEN);
+  const std::span<engine::Byte> head(reinterpret_cast<engine::Byte*>(frame.data()), HEAD_LEN);
+  engine::writeBE<std::int32_t>(head, 0, code);
+  engine::writeBE<std::int32_t>(head, CODE_LEN, subcode);
+  engine::writeBE<std::int32_t>(head, CODE_LEN + SUBCODE_LEN, static_cast<std::int32_t>(len));
   if (body) frame.append(*body);
   return frame;
 }
