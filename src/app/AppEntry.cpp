@@ -18,16 +18,7 @@ constexpr std::string_view kDashes = "----------------------------------------";
 
 }  // namespace
 
-std::vector<std::string> errorTraceLines(std::string_view engineLine) {
-  std::string_view rest = engineLine;
-  constexpr std::string_view prefix = "engine: ";
-  if (rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
-  std::string_view context;
-  std::string_view what = rest;
-  if (auto colon = rest.find(": "); colon != std::string_view::npos) {
-    context = rest.substr(0, colon);
-    what = rest.substr(colon + 2);
-  }
+std::vector<std::string> errorTraceLines(std::string_view context, std::string_view what) {
   std::vector<std::string> lines;
   lines.emplace_back(kDashes);
   lines.push_back("ERROR: " + std::string(what));
@@ -39,12 +30,8 @@ std::vector<std::string> errorTraceLines(std::string_view engineLine) {
 }
 
 void installErrorTrace() {
-  engine::setLogSink([](engine::LogLevel level, std::string_view line) {
-    if (level != engine::LogLevel::Error) {
-      Log::print(line);
-      return;
-    }
-    for (const std::string& traceLine : errorTraceLines(line)) Log::print(traceLine);
+  engine::setCaughtErrorHandler([](std::string_view context, std::string_view what) {
+    for (const std::string& line : errorTraceLines(context, what)) engine::logLine(line);
   });
 }
 

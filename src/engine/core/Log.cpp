@@ -19,21 +19,12 @@ LogSink& currentSink() {
   return sink;
 }
 
-// The level travels beside the line, so the line itself stays "engine: <context>: <what>".
-void writeTagged(LogLevel level, std::string_view context, std::string_view what) {
-  std::string line;
-  line.reserve(12 + context.size() + what.size());
-  line.append("engine: ");
-  line.append(context).append(": ").append(what);
-  logLine(level, line);
-}
-
 }  // namespace
 
-void logLine(LogLevel level, std::string_view line) {
+void logLine(std::string_view line) {
   std::lock_guard lock(sinkMutex());
   if (currentSink()) {
-    currentSink()(level, line);
+    currentSink()(line);
     return;
   }
   std::string out(line);
@@ -41,26 +32,53 @@ void logLine(LogLevel level, std::string_view line) {
   std::fwrite(out.data(), 1, out.size(), stderr);
 }
 
-void logLine(std::string_view line) { logLine(LogLevel::Info, line); }
-
 LogSink setLogSink(LogSink sink) {
   std::lock_guard lock(sinkMutex());
   return std::exchange(currentSink(), std::move(sink));
 }
 
-LogSink setLogLineSink(LogLineSink sink) {
-  if (!sink) return setLogSink(LogSink{});
-  return setLogSink(LogSink([fn = std::move(sink)](LogLevel, std::string_view line) { fn(line); }));
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+void writeTagged(std::string_view context, std::string_view what) {
+  std::string line;
+  line.reserve(16 + context.size() + what.size());
+  line.append("engine: ").append(context).append(": ").append(what);
+  logLine(line);
 }
 
-void logInfo(std::string_view context, std::string_view what) {
-  writeTagged(LogLevel::Info, context, what);
+}  // namespace
+
+void logInfo(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logWarning(std::string_view context, std::string_view what) { writeTagged(context, what); }
+void logError(std::string_view context, std::string_view what) { writeTagged(context, what); }
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+CaughtErrorHandler& caughtErrorHandler() {
+  static CaughtErrorHandler handler;
+  return handler;
 }
-void logWarning(std::string_view context, std::string_view what) {
-  writeTagged(LogLevel::Warning, context, what);
+
+}  // namespace
+
+CaughtErrorHandler setCaughtErrorHandler(CaughtErrorHandler handler) {
+  return std::exchange(caughtErrorHandler(), std::move(handler));
 }
-void logError(std::string_view context, std::string_view what) {
-  writeTagged(LogLevel::Error, context, what);
+
+void reportCaughtError(std::string_view context, std::string_view what) {
+  // A copy, so that a handler may replace itself.
+  CaughtErrorHandler handler = caughtErrorHandler();
+  if (handler) {
+    handler(context, what);
+    return;
+  }
+  logError(context, what);
 }
 
 }  // namespace engine

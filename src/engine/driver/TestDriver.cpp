@@ -231,7 +231,6 @@ void TestDriver::poll() {
       return;
     case Busy::TapUp:
     case Busy::Key:
-    case Busy::Shot:
       return;  // answered by their own follow-up
   }
   runCommands();
@@ -409,17 +408,11 @@ void TestDriver::doDump() {
 
 void TestDriver::doShot(const DriverCommand& command) {
   if (!Director::getInstance().getRunningScene()) return fail("no running scene");
-  m_busy = Busy::Shot;
-  std::weak_ptr<bool> alive = m_alive;
-  captureScreen(command.path, [this, alive](bool ok, const std::string& path) {
-    if (auto a = alive.lock(); !a || !*a || m_busy != Busy::Shot) return;
-    m_busy = Busy::None;
-    if (ok)
-      answer("ok " + path);
-    else
-      fail("could not write " + path);
-    runCommands();
-  });
+  // Drawn now, offscreen at the design size: the screen as the last frame left it.
+  if (captureScreenNow(command.path))
+    answer("ok " + command.path);
+  else
+    fail("could not write " + command.path);
 }
 
 // --- fast -------------------------------------------------------------------------------------

@@ -19,7 +19,7 @@
 //   quit           "ok", then the program ends
 //
 // Commands run one at a time in the order given; a command that takes time (wait, fast, tap,
-// key, shot) holds the next one back until it has answered. Blank lines and lines starting
+// key) holds the next one back until it has answered. Blank lines and lines starting
 // with '#' are skipped without an answer. The end of the input ends the program as `quit`
 // does, once the last command has answered.
 //
@@ -130,7 +130,7 @@ class TestDriver {
   std::deque<std::string> m_lines;
 
   // The command holding the queue, if any.
-  enum class Busy { None, Wait, Fast, TapDown, TapUp, Key, Shot };
+  enum class Busy { None, Wait, Fast, TapDown, TapUp, Key };
   Busy m_busy = Busy::None;
   Ticks m_waitUntil = 0;
   Ticks m_fastRemaining = 0;
@@ -140,7 +140,7 @@ class TestDriver {
   unsigned m_tapBeganBefore = 0;
   bool m_tapTargetIsWidget = false;
   Vec2 m_tapPoint;
-  // Follow-ups scheduled for later frames (a capture's answer, a tap's lift) hold this weakly
+  // Follow-ups scheduled for later frames (a tap's lift, a key's answer) hold this weakly
   // and do nothing once the driver is gone.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
