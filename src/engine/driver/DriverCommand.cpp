@@ -1,0 +1,123 @@
+#include "engine/driver/DriverCommand.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimLeft(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+std::string_view trimRight(std::string_view s) {
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word; `rest` keeps what follows, without the one separating blank run.
+std::string_view nextWord(std::string_view& rest) {
+  rest = trimLeft(rest);
+  std::size_t end = 0;
+  while (end < rest.size() && !isBlank(rest[end])) ++end;
+  auto word = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return word;
+}
+
+DriverParse fail(std::string reason) {
+  DriverParse p;
+  p.error = std::move(reason);
+  return p;
+}
+
+DriverParse ok(DriverCommand c) {
+  DriverParse p;
+  p.command = std::move(c);
+  return p;
+}
+
+std::optional<double> parseSeconds(std::string_view word) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    return std::nullopt;
+  if (value < 0 || value > kMaxDriverSeconds) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+DriverParse parseDriverCommand(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string_view rest = line;
+  const auto verb = nextWord(rest);
+  if (verb.empty() || verb.front() == '#') {
+    DriverParse p;
+    p.comment = true;
+    return p;
+  }
+
+  DriverCommand c;
+  if (verb == "wait" || verb == "fast") {
+    c.kind = verb == "wait" ? DriverCommand::Kind::Wait : DriverCommand::Kind::Fast;
+    const auto word = nextWord(rest);
+    if (word.empty()) return fail(fmt::format("{} needs a number of seconds", verb));
+    if (!trimLeft(rest).empty()) return fail(fmt::format("{} takes one argument", verb));
+    auto seconds = parseSeconds(word);
+    if (!seconds)
+      return fail(fmt::format("bad seconds \"{}\": a number from 0 to {}", word,
+                              kMaxDriverSeconds));
+    c.seconds = *seconds;
+    return ok(std::move(c));
+  }
+  if (verb == "tap") {
+    c.kind = DriverCommand::Kind::Tap;
+    const auto word = nextWord(rest);
+    if (word.empty()) return fail("tap needs a widget name");
+    if (!trimLeft(rest).empty()) return fail("tap takes one name (names hold no blanks)");
+    c.name = word;
+    return ok(std::move(c));
+  }
+  if (verb == "key") {
+    c.kind = DriverCommand::Kind::Key;
+    const auto word = nextWord(rest);
+    if (word != "back")
+      return fail(word.empty() ? "key needs a key name: back"
+                               : fmt::format("unknown key \"{}\": only back", word));
+    if (!trimLeft(rest).empty()) return fail("key takes one argument");
+    c.name = word;
+    return ok(std::move(c));
+  }
+  if (verb == "type") {
+    c.kind = DriverCommand::Kind::Type;
+    const auto word = nextWord(rest);
+    if (word.empty()) return fail("type needs a widget name and a text");
+    c.name = word;
+    // Exactly one separator is eaten, so leading spaces of the text beyond it are kept.
+    if (!rest.empty()) rest.remove_prefix(1);
+    c.text = rest;
+    return ok(std::move(c));
+  }
+  if (verb == "shot") {
+    c.kind = DriverCommand::Kind::Shot;
+    const auto path = trimRight(trimLeft(rest));
+    if (path.empty()) return fail("shot needs a file path");
+    c.path = path;
+    return ok(std::move(c));
+  }
+  if (verb == "dump" || verb == "quit") {
+    c.kind = verb == "dump" ? DriverCommand::Kind::Dump : DriverCommand::Kind::Quit;
+    if (!trimLeft(rest).empty()) return fail(fmt::format("{} takes no argument", verb));
+    return ok(std::move(c));
+  }
+  return fail(fmt::format("unknown command \"{}\"", verb));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// One line of a driver script, parsed. The commands and their answers are documented in
+// TestDriver.h; this is only the grammar, kept apart so it can be tested and fuzzed alone.
+//
+//   wait S | fast S          S: seconds, a decimal number from 0 to kMaxDriverSeconds
+//   tap NAME                 NAME: a widget name, or "parent/child" to narrow it down
+//   key back
+//   type NAME [TEXT]         TEXT: the rest of the line after one blank, spaces kept; absent
+//                            or empty clears the field
+//   dump | quit
+//   shot PATH                PATH: the rest of the line
+//
+// Words are separated by blanks or tabs; a trailing carriage return is dropped, so scripts
+// written on any system read the same. Blank lines and lines starting with '#' are comments.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr double kMaxDriverSeconds = 3600.0;
+
+struct DriverCommand {
+  enum class Kind { Wait, Fast, Tap, Key, Type, Dump, Shot, Quit };
+  Kind kind = Kind::Dump;
+  double seconds = 0;  // wait, fast
+  std::string name;    // tap, type; the key name for key
+  std::string text;    // type
+  std::string path;    // shot
+};
+
+struct DriverParse {
+  std::optional<DriverCommand> command;  // set for a sound command
+  std::string error;                     // the reason, for "error: <reason>", when not
+  bool comment = false;                  // a blank or comment line: nothing to answer
+};
+
+DriverParse parseDriverCommand(std::string_view line);
+
+}  // namespace engine
