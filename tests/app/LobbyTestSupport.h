@@ -144,10 +144,6 @@ class LobbyTest : public ShellTest {
     std::deque<NetPacket> packets{NetPacket{code, cmd, body.dump()}};
     SocketManager::getInstance().onRecordReceivePacket(packets);
   }
-  // What the server pushes after a login, as far as a test needs it.
-  static void deliverLogin(std::int64_t userId = kUserId) {
-    deliver(CODE_TYPE_HALL, 10021, Json{{"su", 1}, {"usI", userId}});
-  }
   static void deliverUser(const Json& fields, std::int64_t userId = kUserId) {
     Json record = fields;
     record["keyID"] = std::to_string(userId);
