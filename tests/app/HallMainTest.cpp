@@ -298,8 +298,12 @@ TEST_F(HallMainTest, ServerNotices) {
 TEST_F(HallMainTest, KickNoticeClosesTheConnectionAndLeadsToTheLoginWindow) {
   loginThroughTheServer();
   runUntil([] { return !widget<engine::ui::Text>(*stack().getWnd<HallMain>(), "lab_notice")->getString().empty(); });
+  // Another dialog is open already (the recharge text), and a loading view.
+  tapButton("btn_money");
+  ASSERT_EQ(topClass(), "CommonDialog");
   LoadingView::getInstance().show(std::string("正在加载中"));
   deliver(CODE_TYPE_BROCAST, 60009, Json{{"ti", 4}});
+  EXPECT_EQ(countOf("CommonDialog"), 2u);
   EXPECT_FALSE(loadingVisible());
   EXPECT_FALSE(SocketManager::getInstance().hasSocket());
   auto dialog = topDialog();
