@@ -3,6 +3,8 @@
 // broadcast to the windows, command handlers and widget lookups.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "engine/ui/EditBox.h"
@@ -112,6 +114,8 @@ struct PopCase {
   Lines stackAfter;
   Lines calls;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
 
 class PopCases : public WindowStackTest, public ::testing::WithParamInterface<PopCase> {};
 
