@@ -272,7 +272,24 @@ TEST_F(SocketManagerTest, AHeldGameStartIsReleasedWhenNoGameEntryFollows) {
   EXPECT_TRUE(sm().isDispatching());
 }
 
-TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceEvenDuringAHold) {
+TEST_F(SocketManagerTest, OnceCreatedItIsTheShellsSocketManager) {
+  EXPECT_EQ(ISocketManager::current().getNetWorkStatus(), NETWORK_EXCEPTION);  // the stand-in
+  SocketManager& manager = sm();
+  EXPECT_EQ(&ISocketManager::current(), &manager);
+
+  // The main scene's sync processor, installed through the shell's interface, applies sync
+  // packets before the chain sees them.
+  ISocketManager::current().setUserDataProcesser(std::make_shared<SyncRecorder>(m_journal));
+  listen({1003});
+  std::deque<NetPacket> record = {{CODE_TYPE_UPDATE, 1003, "[{\"gold\":1}]"}};
+  manager.onRecordReceivePacket(record);
+  EXPECT_EQ(m_journal.names(), (Names{"sync 21 [{\"gold\":1}]", "1003 {\"code\":21,\"content\":[{\"gold\":1}]}"}));
+
+  SocketManager::releaseInstance();
+  EXPECT_NE(&ISocketManager::current(), &manager);
+}
+
+TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceWithoutTheHold) {
   listen({31001, 31002});
   std::deque<NetPacket> none;
   sm().onRecordReceivePacket(none);
@@ -282,7 +299,7 @@ TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceEvenDuringAHo
   sm().onRecordReceivePacket(record);
   EXPECT_EQ(m_journal.names(), Names{took(31001, 1)});
   EXPECT_EQ(record.size(), 2u);
-  EXPECT_FALSE(sm().isHolding());  // the replay bypasses the hold test
+  EXPECT_FALSE(sm().isHolding());  // a recorded game start does not stop the dispatch
 }
 
 TEST_F(SocketManagerTest, AThrowingEventHandlerDoesNotTakeTheConnectionDown) {
