@@ -87,6 +87,25 @@ TEST_F(SocketManagerTest, EachSendIsOneFrameWithTheRecordAsItsJsonBody) {
   }
 }
 
+TEST_F(SocketManagerTest, DebugBuildsLogWhatIsSentButNeitherSecretsNorHeartbeats) {
+  startPeer({});
+  listen();
+  connect();
+  LogCapture log(1);
+  sm().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, Json{{"usI", 7}, {"pwd", "hunter2"}});
+  sm().send(CODE_TYPE_SYS, CODE_HEARTBEAT);
+  ASSERT_TRUE(waitPeerFrames(2));
+
+  std::vector<std::string> sends;
+  for (const std::string& line : log.lines) {
+    if (line.find("INFO--SocketManager: send ") != std::string::npos) sends.push_back(line);
+  }
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_NE(sends[0].find("code=1 cmd=10020"), std::string::npos) << sends[0];
+  EXPECT_NE(sends[0].find("\"usI\":7"), std::string::npos) << sends[0];
+  EXPECT_FALSE(log.contains("hunter2"));
+}
+
 TEST_F(SocketManagerTest, ConnectedGoesToTheNewestProcessorOnly) {
   Journal olderJournal;
   RecordingDelegate olderWindow(olderJournal);
