@@ -55,6 +55,7 @@ void SocketManager::releaseInstance() {
 SocketManager::SocketManager() = default;
 
 SocketManager::~SocketManager() {
+  if (&ISocketManager::current() == this) ISocketManager::install(nullptr);
   stopHeartBeat();
   stopDispatcher();
   if (m_poller != 0) engine::Director::getInstance().removeIoPoller(m_poller);
