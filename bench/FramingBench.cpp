@@ -4,6 +4,7 @@
 // The stream mixes hall and game messages of 100 to 2000 bytes as the server sends them
 // (discards, room and resume snapshots, user-data sync, room configuration, notices), cut in
 // 4 KiB chunks as the TCP client delivers them.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -97,13 +98,18 @@ class BodyMaker {
         const int t = tile();
         melds.push_back({{"ac", 2}, {"caL", {t, t, t}}, {"laI", num(1, 4)}});
       }
-      players.push_back({{"usI", 1000000 + num(0, 9999)}, {"haC", tiles(i == 0 ? 13 : 0)},
-                         {"haN", 13}, {"diL", tiles(num(4, 14))}, {"acL", melds},
-                         {"fl", tiles(num(0, 3))}, {"sc", num(-300, 300)}, {"isT", 0}, {"isTr", 0}});
+      const int id = 1000000 + num(0, 9999);
+      Json rounds = Json::array();
+      for (int r = num(1, 8); r > 0; --r) rounds.push_back(num(-60, 60));
+      players.push_back({{"usI", id}, {"niN", nick()}, {"he", head(id)}, {"se", num(1, 2)},
+                         {"haC", tiles(i == 0 ? 13 : 0)}, {"haN", 13}, {"diL", tiles(num(6, 24))},
+                         {"acL", melds}, {"fl", tiles(num(0, 3))}, {"sc", num(-300, 300)},
+                         {"roSL", rounds}, {"isT", 0}, {"isTr", 0}, {"xiZ", num(0, 2)}});
     }
     Json b = {{"gaS", 2}, {"ba", num(1, 4)}, {"lai", tile()}, {"waN", num(20, 80)},
               {"dice", {num(1, 6), num(1, 6)}}, {"cuS", num(1, 4)}, {"nowRoS", num(1, 8)},
-              {"plL", players}};
+              {"roS", 8}, {"pa", num(100000, 999999)}, {"wa", "下嘴|杠开翻倍|七对|清一色"},
+              {"laC", tiles(num(1, 3))}, {"plL", players}};
     return {CODE_TYPE_GAME, 31009, b.dump()};
   }
   // 22013, the room configuration with its bar-lists.
@@ -187,6 +193,15 @@ void setCounters(benchmark::State& state) {
   const Workload& w = workload();
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * w.messages.size()));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.bytes));
+  std::size_t lo = SIZE_MAX, hi = 0;
+  for (const Message& m : w.messages) {
+    lo = std::min(lo, m.body.size());
+    hi = std::max(hi, m.body.size());
+  }
+  state.counters["body_min"] = static_cast<double>(lo);
+  state.counters["body_max"] = static_cast<double>(hi);
+  state.counters["body_avg"] = static_cast<double>(w.bytes) / static_cast<double>(w.messages.size()) -
+                               static_cast<double>(PacketBuffer::HEAD_LEN);
 }
 
 // Reassembly of the chunks, JSON decoding and routing of every packet through the chain.

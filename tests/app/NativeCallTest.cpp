@@ -1,5 +1,6 @@
 #include "app/common/AndroidNativeHost.h"
 #include "app/common/DesktopNativeHost.h"
+#include "app/common/DevicePlatform.h"
 #include "app/common/IosNativeHost.h"
 #include "app/common/NativeCall.h"
 #include "app/config.h"
@@ -47,6 +48,7 @@ class NativeCallTest : public ::testing::Test {
   }
   void TearDown() override {
     NativeCall::releaseInstance();
+    resetDevicePlatform();
     FriendRoomInfo::releaseInstance();
     UserInfo::releaseInstance();
     engine::Director::reset();
@@ -76,7 +78,7 @@ TEST_F(NativeCallTest, AnswerRunsTheCallbackAfterOneTenthOfASecondThenClearsTheS
   bridge().callNative({{"cmd", 1005}}, [&](const json& r) { replies.push_back(r); });
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(sent[0].withReply);
-  EXPECT_TRUE(bridge().hasPending(1005));
+  EXPECT_TRUE(bridge().hasPendingCallback(1005));
 
   NativeCallReply(json{{"cmd", 1005}, {"baPro", 55}});
   frames(3);
@@ -84,7 +86,7 @@ TEST_F(NativeCallTest, AnswerRunsTheCallbackAfterOneTenthOfASecondThenClearsTheS
   frames(1);
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies[0], (json{{"cmd", 1005}, {"baPro", 55}}));
-  EXPECT_FALSE(bridge().hasPending(1005));
+  EXPECT_FALSE(bridge().hasPendingCallback(1005));
 
   // A late answer finds the slot empty.
   NativeCallReply(json{{"cmd", 1005}, {"baPro", 56}});
@@ -101,7 +103,7 @@ TEST_F(NativeCallTest, OneSlotPerCommandNumber) {
   NativeCallReply(json{{"cmd", 1014}});
   frames(4);
   EXPECT_EQ(ran, (std::vector<int>{1014}));
-  EXPECT_TRUE(bridge().hasPending(1005));
+  EXPECT_TRUE(bridge().hasPendingCallback(1005));
 }
 
 TEST_F(NativeCallTest, NewerRegistrationReplacesTheOlder) {
@@ -124,7 +126,7 @@ TEST_F(NativeCallTest, TwoAnswersWithinTheDelayBothRun) {
   NativeCallReply(json{{"cmd", 1007}, {"errCode", 0}});
   frames(8);
   EXPECT_EQ(runs, 2);
-  EXPECT_FALSE(bridge().hasPending(1007));
+  EXPECT_FALSE(bridge().hasPendingCallback(1007));
 }
 
 TEST_F(NativeCallTest, RegistrationMadeDuringTheDelayIsKeptForTheNextAnswer) {
@@ -136,11 +138,11 @@ TEST_F(NativeCallTest, RegistrationMadeDuringTheDelayIsKeptForTheNextAnswer) {
   bridge().callNative({{"cmd", 1005}}, [&](const json&) { ran.push_back("new"); });
   frames(3);
   EXPECT_EQ(ran, (std::vector<std::string>{"old"})) << "the answer runs the entry it found";
-  EXPECT_TRUE(bridge().hasPending(1005)) << "the newer registration was not cleared";
+  EXPECT_TRUE(bridge().hasPendingCallback(1005)) << "the newer registration was not cleared";
   NativeCallReply(json{{"cmd", 1005}});
   frames(4);
   EXPECT_EQ(ran, (std::vector<std::string>{"old", "new"}));
-  EXPECT_FALSE(bridge().hasPending(1005));
+  EXPECT_FALSE(bridge().hasPendingCallback(1005));
 }
 
 TEST_F(NativeCallTest, CallbackMayRegisterAgainForItsOwnCommand) {
@@ -154,7 +156,7 @@ TEST_F(NativeCallTest, CallbackMayRegisterAgainForItsOwnCommand) {
   NativeCallReply(json{{"cmd", 1014}});
   frames(4);
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(bridge().hasPending(1014));
+  EXPECT_TRUE(bridge().hasPendingCallback(1014));
 }
 
 struct DroppedCase {
@@ -171,7 +173,7 @@ TEST_P(DroppedAnswerTest, RunsNothingAndKeepsTheEntry) {
   NativeCallReply(GetParam().text);
   frames(8);
   EXPECT_EQ(runs, 0);
-  EXPECT_TRUE(bridge().hasPending(1005));
+  EXPECT_TRUE(bridge().hasPendingCallback(1005));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,7 +214,7 @@ TEST_F(NativeCallTest, CallbackWhoseOwnerHasGoneIsDroppedAndItsSlotCleared) {
   owner.reset();
   frames(4);
   EXPECT_EQ(runs, 0);
-  EXPECT_FALSE(bridge().hasPending(1005));
+  EXPECT_FALSE(bridge().hasPendingCallback(1005));
 }
 
 struct Receiver {
@@ -234,7 +236,7 @@ TEST_F(NativeCallTest, ReceiverFormCallsTheMethodWhileTheReceiverLives) {
   receiver.reset();
   frames(4);  // would touch freed memory under ASan if it were called
   EXPECT_TRUE(gone.expired());
-  EXPECT_FALSE(bridge().hasPending(1005));
+  EXPECT_FALSE(bridge().hasPendingCallback(1005));
 }
 
 TEST_F(NativeCallTest, CommandWithoutCmdIsNotSentAndAbsentArgsCountAsEmpty) {
@@ -265,7 +267,7 @@ TEST_P(DesktopSimulationTest, AnswersOnlyItsTableAndOnlyWithACallback) {
   frames(1);
   if (param.expected.is_null()) {
     EXPECT_TRUE(replies.empty());
-    EXPECT_TRUE(bridge().hasPending(param.cmd)) << "an unanswered command keeps its entry";
+    EXPECT_TRUE(bridge().hasPendingCallback(param.cmd)) << "an unanswered command keeps its entry";
   } else {
     json expected = param.expected;
     expected["cmd"] = param.cmd;
@@ -311,8 +313,27 @@ TEST_F(NativeCallTest, DesktopCommandWithoutCallbackHasNoEffect) {
   EXPECT_EQ(bridge().pendingCount(), 0u);
 }
 
-TEST_F(NativeCallTest, ThisBuildUsesTheDesktopSimulation) {
+TEST_F(NativeCallTest, HostFollowsThePlatformUnlessOneIsInstalled) {
+  EXPECT_STREQ(bridge().host().platformName(), "desktop") << "this build runs on a desktop";
+  setDevicePlatform(DevicePlatform::Android);
+  EXPECT_STREQ(bridge().host().platformName(), "android");
+  setDevicePlatform(DevicePlatform::IOS);
+  EXPECT_STREQ(bridge().host().platformName(), "ios");
+  useRecordingHost();
+  EXPECT_STREQ(bridge().host().platformName(), "test");
+  resetDevicePlatform();
+  bridge().setHost(nullptr);
   EXPECT_STREQ(bridge().host().platformName(), "desktop");
+}
+
+TEST_F(NativeCallTest, SentCommandsAreKeptAsTextForInspection) {
+  useRecordingHost();
+  bridge().callNative({{"cmd", 1002}, {"orient", 2}});
+  bridge().callNative({{"cmd", 1004}}, [](const json&) {});
+  ASSERT_EQ(bridge().getSentCommands().size(), 2u);
+  EXPECT_EQ(json::parse(bridge().getSentCommands()[0]), (json{{"cmd", 1002}, {"orient", 2}}));
+  for (int i = 0; i < 300; ++i) bridge().callNative({{"cmd", 1006}});
+  EXPECT_EQ(bridge().getSentCommands().size(), NativeCall::kSentKept);
 }
 
 // --- credentials never reach the log --------------------------------------------------------

@@ -1,7 +1,24 @@
 // The test driver: its command grammar, and a small scene driven by a script.
+#include "UiTestScene.h"
+
 #include "engine/driver/DriverCommand.h"
+#include "engine/driver/TestDriver.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/ResourcePath.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -80,6 +97,238 @@ TEST(DriverCommandParse, BadLinesGiveReasons) {
     EXPECT_FALSE(p.comment) << c.line;
     EXPECT_NE(p.error.find(c.reason), std::string::npos) << c.line << " -> " << p.error;
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using namespace engine::ui;
+
+const std::string kData = MJ_SOURCE_DIR "/tests/engine/data";
+
+// A running scene with the demo layout, and the driver run by a loop shaped like the desktop
+// program's, on virtual time.
+class TestDriverTest : public uitest::UiSceneTest {
+ protected:
+  void SetUp() override {
+    UiSceneTest::SetUp();
+    m_dir = fs::temp_directory_path() / fmt::format("mj_driver_{}_{}", ::getpid(), m_counter++);
+    fs::create_directories(m_dir);
+    m_previousReader = setLayoutFileReader(layoutFileReaderForFolder(kData + "/layouts"));
+    setResourceResolver([](const std::string& name) {
+      const std::string full = kData + "/" + name;
+      return fs::is_regular_file(full) ? full : std::string();
+    });
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile("ui/ui.plist");
+    auto loaded = LayoutLoader::load("driver_demo", Size(720, 1280));
+    ASSERT_TRUE(loaded) << loaded.reason;
+    m_root = loaded.root;
+    m_scene->addChild(m_root);
+    auto* status = findWidget<Text>(m_root.get(), "lb_status");
+    findWidget<Button>(m_root.get(), "btn_hello")->addClickEventListener([status](Widget*) {
+      status->setString("你好！");
+    });
+    auto keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](KeyCode key, Event&) {
+      if (key == KeyCode::KEY_BACK) ++m_backKeys;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(keys, m_scene.get());
+  }
+  void TearDown() override {
+    m_driver.reset();
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    setResourceResolver({});
+    setLayoutFileReader(m_previousReader);
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+    UiSceneTest::TearDown();
+  }
+
+  TestDriver::Options options() {
+    TestDriver::Options o;
+    o.output = [this](const std::string& line) { m_out.push_back(line); };
+    o.clock = [] { return Director::getInstance().getTotalTicks(); };
+    return o;
+  }
+
+  void startScript(const std::string& script) {
+    const auto path = m_dir / "script.txt";
+    std::ofstream(path) << script;
+    m_driver = TestDriver::start(path.string(), options());
+    ASSERT_NE(m_driver, nullptr);
+  }
+
+  // The desktop loop, without its pauses: frames until the driver quits or `frames` ran.
+  void runLoop(int frames = 2000) {
+    for (int i = 0; i < frames && !m_driver->quitRequested(); ++i) {
+      if (m_driver->isFastForwarding())
+        m_driver->runFastForward();
+      else
+        Director::getInstance().stepFrames(1);
+    }
+  }
+
+  // The answers that are not dump lines.
+  std::vector<std::string> answers() const {
+    std::vector<std::string> out;
+    for (const auto& l : m_out)
+      if (l.empty() || l.front() != '{') out.push_back(l);
+    return out;
+  }
+
+  std::vector<nlohmann::json> dumpLines() const {
+    std::vector<nlohmann::json> out;
+    for (const auto& l : m_out)
+      if (!l.empty() && l.front() == '{') out.push_back(nlohmann::json::parse(l));
+    return out;
+  }
+
+  static inline int m_counter = 0;
+  fs::path m_dir;
+  LayoutFileReader m_previousReader;
+  WidgetPtr m_root;
+  std::unique_ptr<TestDriver> m_driver;
+  std::vector<std::string> m_out;
+  int m_backKeys = 0;
+};
+
+const nlohmann::json* byName(const std::vector<nlohmann::json>& lines, const std::string& name) {
+  for (const auto& l : lines)
+    if (l["name"] == name) return &l;
+  return nullptr;
+}
+
+TEST_F(TestDriverTest, TapChangesTheLabelAsDumpShows) {
+  startScript("dump\ntap btn_hello\ndump\nquit\n");
+  runLoop();
+  EXPECT_TRUE(m_driver->quitRequested());
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok", "ok", "ok", "ok"}));
+  const auto lines = dumpLines();
+  std::vector<nlohmann::json> first, second;
+  bool inSecond = false;
+  for (const auto& l : m_out) {
+    if (l == "ok" && !first.empty()) inSecond = true;
+    if (!l.empty() && l.front() == '{') (inSecond ? second : first).push_back(nlohmann::json::parse(l));
+  }
+  ASSERT_NE(byName(first, "lb_status"), nullptr);
+  EXPECT_EQ((*byName(first, "lb_status"))["text"], "还没有点");
+  ASSERT_NE(byName(second, "lb_status"), nullptr);
+  EXPECT_EQ((*byName(second, "lb_status"))["text"], "你好！");
+
+  const auto& button = *byName(first, "btn_hello");
+  EXPECT_EQ(button["path"], "Scene/root/btn_hello");
+  EXPECT_EQ(button["type"], "Button");
+  EXPECT_EQ(button["text"], "打招呼");
+  EXPECT_EQ(button["image"], "ui/btn_normal.png");
+  EXPECT_EQ(button["visible"], true);
+  EXPECT_EQ((*byName(first, "img_star"))["image"], "#star.png");
+  // Hidden nodes are listed as hidden; a widget's own drawables are not listed.
+  EXPECT_EQ((*byName(first, "pan_cover"))["visible"], false);
+  for (const auto& l : first) EXPECT_NE(l["type"], "Scale9Sprite") << l.dump();
+}
+
+TEST_F(TestDriverTest, BadCommandsAnswerErrorsAndTheScriptGoesOn) {
+  startScript(
+      "# comments and blank lines are skipped\n"
+      "\n"
+      "jump 3\n"
+      "tap btn_nothere\n"
+      "tap btn_hidden\n"
+      "tap lb_title\n"
+      "type btn_hello 文字\n"
+      "wait soon\n"
+      "quit\n");
+  runLoop();
+  const auto a = answers();
+  ASSERT_EQ(a.size(), 7u);
+  EXPECT_EQ(a[0], "error: unknown command \"jump\"");
+  EXPECT_EQ(a[1], "error: no visible node named btn_nothere");
+  EXPECT_EQ(a[2], "error: no visible node named btn_hidden");
+  EXPECT_EQ(a[3], "error: lb_title is not touchable (touch off or disabled)");
+  EXPECT_EQ(a[4], "error: btn_hello is a Button, not an edit box or text field");
+  EXPECT_EQ(a[5].rfind("error: bad seconds \"soon\"", 0), 0u) << a[5];
+  EXPECT_EQ(a[6], "ok");
+}
+
+TEST_F(TestDriverTest, TypeSetsTheEditBoxTextWithItsEvents) {
+  std::vector<EditBox::EventType> events;
+  auto* box = findWidget<EditBox>(m_root.get(), "eb_name");
+  box->registerEventHandler([&](EditBox::EventType t, EditBox*) { events.push_back(t); });
+  startScript("type eb_name 小明和他的朋友们\nquit\n");
+  runLoop();
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok", "ok"}));
+  EXPECT_EQ(box->getText(), "小明和他的朋") << "max length 6, in characters";
+  EXPECT_EQ(events, (std::vector<EditBox::EventType>{EditBox::EventType::BEGAN, EditBox::EventType::CHANGED,
+                                                       EditBox::EventType::ENDED, EditBox::EventType::RETURN}));
+}
+
+TEST_F(TestDriverTest, TapOnACoveredButtonIsReported) {
+  findWidget<Layout>(m_root.get(), "pan_cover")->setVisible(true);
+  startScript("tap btn_hello\nquit\n");
+  runLoop();
+  const auto a = answers();
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_NE(a[0].find("did not reach btn_hello"), std::string::npos) << a[0];
+  EXPECT_EQ(findWidget<Text>(m_root.get(), "lb_status")->getString(), "还没有点");
+}
+
+TEST_F(TestDriverTest, WaitAndFastRunTheClock) {
+  startScript("wait 0.5\nfast 30\nkey back\nquit\n");
+  const Ticks before = Director::getInstance().getTotalTicks();
+  runLoop();
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok", "ok", "ok", "ok"}));
+  const double ran = ticksToSeconds(Director::getInstance().getTotalTicks() - before);
+  EXPECT_GE(ran, 30.5);
+  EXPECT_LT(ran, 30.8);
+  EXPECT_EQ(m_backKeys, 1);
+}
+
+TEST_F(TestDriverTest, ShotWritesAPng) {
+  const auto shot = (m_dir / "screen.png").string();
+  startScript("tap btn_hello\ntype eb_name 小明\nshot " + shot + "\nquit\n");
+  runLoop();
+  const auto a = answers();
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(a[2], "ok " + shot);
+  ASSERT_TRUE(fs::exists(shot));
+  std::ifstream in(shot, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  if (const char* keep = std::getenv("MJ_KEEP_SHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+}
+
+TEST_F(TestDriverTest, EndOfInputEndsTheRunAfterTheLastAnswer) {
+  startScript("tap btn_hello");  // no newline, no quit
+  runLoop();
+  EXPECT_TRUE(m_driver->quitRequested());
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok"}));
+  EXPECT_EQ(findWidget<Text>(m_root.get(), "lb_status")->getString(), "你好！");
+}
+
+TEST_F(TestDriverTest, MissingScriptFileIsLogged) {
+  EXPECT_EQ(TestDriver::start((m_dir / "none.txt").string(), options()), nullptr);
+  EXPECT_TRUE(logged("cannot open the script"));
+}
+
+// A pipe that has half a line in it never holds a frame up.
+TEST_F(TestDriverTest, PipeInputNeverBlocksAFrame) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  m_driver = TestDriver::startWithFd(fds[0], true, options());
+  ASSERT_TRUE(::write(fds[1], "tap btn_", 8) == 8);
+  Director::getInstance().stepFrames(5);
+  EXPECT_TRUE(answers().empty());
+  ASSERT_TRUE(::write(fds[1], "hello\n", 6) == 6);
+  Director::getInstance().stepFrames(5);
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok"}));
+  EXPECT_FALSE(m_driver->quitRequested()) << "the pipe is still open";
+  ::close(fds[1]);
+  Director::getInstance().stepFrames(2);
+  EXPECT_TRUE(m_driver->quitRequested());
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 // A running scene for widget tests, with touches injected through the engine's dispatcher as a
 // finger would make them, and the engine's log captured.
-#include "engine/core/Log.h"
+#include "../support/LogCapture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,13 @@ class UiSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::reset();
-    engine::setLogSink([this](std::string_view line) { m_log.emplace_back(line); });
+    m_log = std::make_unique<testsupport::LogCapture>();
     m_scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(m_scene);
   }
   void TearDown() override {
     engine::Director::reset();
-    engine::setLogSink({});
+    m_log.reset();
   }
 
   engine::EventDispatcher& dispatcher() { return engine::Director::getInstance().getEventDispatcher(); }
@@ -49,14 +50,10 @@ class UiSceneTest : public ::testing::Test {
     for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     up(to);
   }
-  bool logged(const std::string& needle) const {
-    for (const auto& l : m_log)
-      if (l.find(needle) != std::string::npos) return true;
-    return false;
-  }
+  bool logged(const std::string& needle) const { return m_log->contains(needle); }
 
   engine::ScenePtr m_scene;
-  std::vector<std::string> m_log;
+  std::unique_ptr<testsupport::LogCapture> m_log;
 };
 
 }  // namespace uitest

@@ -2,6 +2,7 @@
 
 #include "app/common/AndroidNativeHost.h"
 #include "app/common/DesktopNativeHost.h"
+#include "app/common/DevicePlatform.h"
 #include "app/common/IosNativeHost.h"
 #include "app/config.h"
 #include "app/hall/common/Log.h"
@@ -18,10 +19,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-
-#if defined(__APPLE__)
-#include <TargetConditionals.h>
-#endif
 
 namespace app {
 namespace {
@@ -134,24 +131,34 @@ NativeCall& NativeCall::getInstance() {
 
 void NativeCall::releaseInstance() { instanceSlot().reset(); }
 
-NativeCall::NativeCall() : m_host(makePlatformHost()) {}
+NativeCall::NativeCall() = default;
 NativeCall::~NativeCall() = default;
 
 std::unique_ptr<NativeHost> NativeCall::makePlatformHost() {
-#if defined(__ANDROID__)
-  return std::make_unique<AndroidNativeHost>();
-#elif defined(__APPLE__) && TARGET_OS_IPHONE
-  return std::make_unique<IosNativeHost>();
-#else
+  switch (devicePlatform()) {
+    case DevicePlatform::Android:
+      return std::make_unique<AndroidNativeHost>();
+    case DevicePlatform::IOS:
+      return std::make_unique<IosNativeHost>();
+    case DevicePlatform::Windows:
+    case DevicePlatform::Mac:
+    case DevicePlatform::Linux:
+      break;
+  }
   return std::make_unique<DesktopNativeHost>();
-#endif
 }
 
-void NativeCall::setHost(std::unique_ptr<NativeHost> host) {
-  m_host = host ? std::move(host) : makePlatformHost();
-}
+void NativeCall::setHost(std::unique_ptr<NativeHost> host) { m_host = std::move(host); }
 
-NativeHost& NativeCall::host() { return *m_host; }
+NativeHost& NativeCall::host() {
+  if (m_host) return *m_host;
+  const int platform = static_cast<int>(devicePlatform());
+  if (!m_platformHost || m_platformHostFor != platform) {
+    m_platformHost = makePlatformHost();
+    m_platformHostFor = platform;
+  }
+  return *m_platformHost;
+}
 
 void NativeCall::callNative(const Json& args) { callNative(args, Callback{}, Owner{}); }
 
@@ -171,7 +178,9 @@ void NativeCall::callNative(const Json& args, Callback callback, Owner owner) {
     const bool owned = !isUnset(owner);
     m_callbacks[*cmd] = Entry{std::move(callback), std::move(owner), owned, m_nextEntryId++};
   }
-  m_host->send(record, withReply);
+  m_sent.push_back(engine::encodeJson(record));
+  if (m_sent.size() > kSentKept) m_sent.pop_front();
+  host().send(record, withReply);
 }
 
 void NativeCall::callReply(const NativeMessage& reply) {
@@ -240,7 +249,7 @@ void NativeCall::windowsCallReply(const Json& args) {
   if (auto reply = simulatedReply(args)) NativeCallReply(engine::encodeJson(*reply));
 }
 
-bool NativeCall::hasPending(int cmd) const { return m_callbacks.count(cmd) != 0; }
+bool NativeCall::hasPendingCallback(int cmd) const { return m_callbacks.count(cmd) != 0; }
 
 Json NativeCall::maskForLog(const Json& record) { return masked(record, 0); }
 

@@ -13,10 +13,10 @@
 // the member-function form). When the owner has gone by the time the answer's delay runs out,
 // the callback is dropped and never called on a dead object; the slot is emptied all the same.
 //
-// The host. Which form of the host layer gets the commands (NativeHost.h) is chosen by the
-// platform the client was built for: Android, iOS, or the development desktop, whose
+// The host. Which form of the host layer gets the commands (NativeHost.h) follows the platform
+// the client runs on (`devicePlatform`): Android, iOS, or a development desktop, whose
 // simulation answers 1001, 1005, 1007, 1014 and 1020 (only when a callback waits) and drops
-// everything else. Tests install their own form with setHost.
+// everything else. Tests may install their own form with setHost.
 //
 // The host's own calls. Besides the answers, the host calls two global entries on its own:
 // `NativeActiveCallUpLoad` (a recorded voice message was uploaded; sent to the room as chat
@@ -32,6 +32,7 @@
 #include "engine/util/JsonFwd.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,9 +145,10 @@ class NativeCall {
   static std::optional<engine::Json> simulatedReply(const engine::Json& args);
 
   // --- host -----------------------------------------------------------------------------------
+  // Installs a form of the host in place of the platform's; null goes back to the platform's.
   void setHost(std::unique_ptr<NativeHost> host);
+  // The installed form, else the one of the platform the client runs on now.
   NativeHost& host();
-  // The form this build's platform uses.
   static std::unique_ptr<NativeHost> makePlatformHost();
 
   // --- the host's own calls -------------------------------------------------------------------
@@ -161,8 +163,12 @@ class NativeCall {
   void onPlayerFinished(const NativeMessage& data);
 
   // --- inspection -----------------------------------------------------------------------------
-  bool hasPending(int cmd) const;
+  bool hasPendingCallback(int cmd) const;
   std::size_t pendingCount() const { return m_callbacks.size(); }
+  // The latest commands sent (up to kSentKept), as JSON texts, oldest first; kept in memory for
+  // tests and the test driver, never logged.
+  const std::deque<std::string>& getSentCommands() const { return m_sent; }
+  static constexpr std::size_t kSentKept = 256;
 
   // A copy of the record safe to log: credential values replaced by "***", at any depth.
   static engine::Json maskForLog(const engine::Json& record);
@@ -187,7 +193,10 @@ class NativeCall {
 
   std::map<int, Entry> m_callbacks;
   std::uint64_t m_nextEntryId = 1;
-  std::unique_ptr<NativeHost> m_host;
+  std::unique_ptr<NativeHost> m_host;  // installed by setHost
+  std::unique_ptr<NativeHost> m_platformHost;
+  int m_platformHostFor = -1;  // the DevicePlatform m_platformHost was made for
+  std::deque<std::string> m_sent;
   SayMsgSender m_sayMsgSender;
   std::map<SpeakingListener, Listener> m_speakingListeners;
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);

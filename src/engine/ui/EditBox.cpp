@@ -6,7 +6,7 @@ namespace engine::ui {
 
 namespace {
 // Text starts a little inside the box, as on the platforms' own edit boxes.
-constexpr float kTextInset = 6.0f;
+constexpr float kTextInset = 12.0f;
 }  // namespace
 
 EditBox::EditBox() {

@@ -61,6 +61,7 @@ void CommonAnimManager::showMoneyWinAnim(int count) {
     return;
   }
   engine::NodePtr layer = loaded.root;
+  loaded.root->setTouchEnabled(false);  // the rain never stands between a finger and the hall
   scene->addChild(layer, kRainZOrder);
   m_rainLayer = layer;
 

@@ -23,6 +23,11 @@ SoundTable sameNames(std::initializer_list<const char*> keys) {
   return table;
 }
 
+std::optional<double>& lastPause() {
+  static std::optional<double> seconds;
+  return seconds;
+}
+
 MomentPause& pauseFlag() {
   static MomentPause pause;
   return pause;
@@ -125,9 +130,14 @@ void stopEffect(std::string_view key) {
   handles().erase(it);
 }
 
-void pauseMoment(double seconds) { pauseFlag().pause(seconds); }
+void pauseMoment(double seconds) {
+  lastPause() = seconds;
+  pauseFlag().pause(seconds);
+}
 
 bool isPaused() { return pauseFlag().isPaused(); }
+
+std::optional<double> lastPauseSeconds() { return lastPause(); }
 
 std::optional<std::string> resolvePath(std::string_view key) { return resolve(key, {}, false).file; }
 
@@ -137,6 +147,7 @@ void installSettingsFolder() {
 
 void reset() {
   pauseFlag().reset();
+  lastPause().reset();
   handles().clear();
   _gameAudioEffectCfg.clear();
   _gameAudioEffectPath = std::string(kStartFolder);

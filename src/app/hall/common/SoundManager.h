@@ -62,6 +62,8 @@ void stopEffect(std::string_view key);
 // Blocks every effect for `seconds` from now. The latest call decides when the pause ends.
 void pauseMoment(double seconds = 1.0);
 bool isPaused();
+// The length of the latest pause asked for (tests and the log).
+std::optional<double> lastPauseSeconds();
 
 // The file `key` resolves to, ignoring settings and pauses; nothing when no table holds it.
 std::optional<std::string> resolvePath(std::string_view key);
