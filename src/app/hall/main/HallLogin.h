@@ -1,6 +1,7 @@
 #pragma once
-// The login window, as a stand-in until the lobby's own arrives: it opens on its layout and
-// reads `isExit` (true: no automatic login) from its data record. It does not log in.
+// The login window, as a stand-in until the lobby's own arrives: it opens on its layout, reads
+// `isExit` (true: no automatic login) from its data record and asks on the back key whether to
+// leave the game. It does not log in.
 #include "app/hall/common/UIWndBase.h"
 
 namespace engine::ui {
@@ -20,6 +21,8 @@ class HallLogin : public UIWndBase {
   explicit HallLogin(const engine::Json& data) : HallLogin(&data) {}
 
   void onInit() override;
+  // Asks "确定要退出游戏吗？"; confirming ends the application.
+  void keyBack() override;
 
   // Whether the window may log in by itself (no `isExit` in its data).
   bool mayLogInByItself() const;
