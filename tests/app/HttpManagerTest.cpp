@@ -17,10 +17,36 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using test::HttpPeer;
 
+// What the windows heard of finished downloads, in order: "<window> img|json <file name>".
+std::vector<std::string>& heard() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+// A window that waits for downloads, as the hall's windows do.
+class WaitingWnd : public UIWndBase {
+ public:
+  static constexpr const char* kClassName = "WaitingWnd";
+  const char* getClassName() const override { return kClassName; }
+  explicit WaitingWnd(std::string label) : UIWndBase("hall/hallMain"), m_label(std::move(label)) {}
+  void onResponseNetImg(const std::string& fileName) override {
+    heard().push_back(m_label + " img " + fileName);
+    UIWndBase::onResponseNetImg(fileName);
+  }
+  void onResponseNetJson(const std::string& fileName) override {
+    heard().push_back(m_label + " json " + fileName);
+  }
+
+ private:
+  std::string m_label;
+};
+
 class HttpManagerTest : public test::LoginFixture {
  protected:
   void SetUp() override {
     LoginFixture::SetUp();
+    heard().clear();
+    m_window = stack().pushWnd<WaitingWnd>("w");
     ASSERT_TRUE(m_peer.started());
     for (const char* name : {"head.jpg", "other.jpg", "record.json"}) m_peer.addFile(name, served(name));
   }
@@ -41,8 +67,8 @@ class HttpManagerTest : public test::LoginFixture {
   // Every entry below the scratch folder, which holds the cache folder and the stores.
   std::vector<std::string> entriesBelowScratch() const {
     std::vector<std::string> all;
-    for (const auto& e : fs::recursive_directory_iterator(m_scratch.path())) {
-      all.push_back(fs::relative(e.path(), m_scratch.path()).string());
+    for (const auto& e : fs::recursive_directory_iterator(m_store.path())) {
+      all.push_back(fs::relative(e.path(), m_store.path()).string());
     }
     std::sort(all.begin(), all.end());
     return all;
@@ -60,31 +86,43 @@ class HttpManagerTest : public test::LoginFixture {
 
  private:
   HttpPeer m_peer;
+  std::shared_ptr<WaitingWnd> m_window;
 };
 
-TEST_F(HttpManagerTest, ADownloadIsSavedInTheCacheFolderAndAnnouncedByItsKind) {
+TEST_F(HttpManagerTest, ADownloadIsSavedThenAnnouncedToEveryOpenWindowBottomToTop) {
+  stack().pushWnd<WaitingWnd>("x");
+  stack().pushWnd<WaitingWnd>("y");
   struct Case {
     bool image;
     const char* file;
     const char* saveAs;
-    const char* announcement;
+    std::vector<std::string> heard;
   };
   const Case cases[] = {
-      {true, "head.jpg", "7.jpg", "onResponseNetImg 7.jpg"},
-      {false, "record.json", "r-001.json", "onResponseNetJson r-001.json"},
+      {true, "head.jpg", "7.jpg", {"w img 7.jpg", "x img 7.jpg", "y img 7.jpg"}},
+      {false, "record.json", "r-001.json", {"w json r-001.json", "x json r-001.json", "y json r-001.json"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saveAs);
-    links = {};
+    heard().clear();
     const std::string url = peer().fileUrl(c.file);
     ASSERT_TRUE(c.image ? HttpManager::getNetworkImage(url, c.saveAs)
                         : HttpManager::getNetworkJson(url, c.saveAs));
-    EXPECT_TRUE(links.calls.empty()) << "announced only once saved";
-    ASSERT_TRUE(runUntil([&] { return !links.calls.empty(); }));
-    EXPECT_EQ(links.calls, (std::vector<std::string>{c.announcement}));
+    EXPECT_TRUE(heard().empty()) << "announced only once saved";
+    ASSERT_TRUE(runUntil([&] { return !heard().empty(); }));
+    EXPECT_EQ(heard(), c.heard);
     EXPECT_EQ(read(cacheDir() + c.saveAs), served(c.file));
   }
   EXPECT_EQ(cacheEntries(), (std::vector<std::string>{"7.jpg", "r-001.json"})) << "no temporary file left";
+}
+
+TEST_F(HttpManagerTest, AWindowClosedBeforeTheDownloadEndsHearsNothing) {
+  auto top = stack().pushWnd<WaitingWnd>("closing");
+  ASSERT_TRUE(HttpManager::getNetworkImage(peer().fileUrl("head.jpg"), "8.jpg"));
+  stack().popWnd(*top);
+  top.reset();
+  ASSERT_TRUE(runUntilIdle());
+  EXPECT_EQ(heard(), (std::vector<std::string>{"w img 8.jpg"}));
 }
 
 TEST_F(HttpManagerTest, ALaterDownloadOfTheSameNameReplacesTheFileAndIsAnnouncedToo) {
@@ -92,7 +130,7 @@ TEST_F(HttpManagerTest, ALaterDownloadOfTheSameNameReplacesTheFileAndIsAnnounced
   ASSERT_TRUE(runUntilIdle());
   ASSERT_TRUE(HttpManager::getNetworkImage(peer().fileUrl("other.jpg"), "9.jpg"));
   ASSERT_TRUE(runUntilIdle());
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"onResponseNetImg 9.jpg", "onResponseNetImg 9.jpg"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"w img 9.jpg", "w img 9.jpg"}));
   EXPECT_EQ(read(cacheDir() + "9.jpg"), served("other.jpg"));
 }
 
@@ -110,7 +148,7 @@ TEST_F(HttpManagerTest, EachRefusedNameRequestsAndWritesNothing) {
   EXPECT_EQ(HttpManager::pendingCount(), 0u);
   frames(20);
   EXPECT_TRUE(peer().requests().empty());
-  EXPECT_TRUE(links.calls.empty());
+  EXPECT_TRUE(heard().empty());
   EXPECT_EQ(entriesBelowScratch(), before);
 }
 
@@ -124,7 +162,7 @@ TEST_F(HttpManagerTest, OnlyHttpAndHttpsAddressesAreFetched) {
   EXPECT_TRUE(HttpManager::getNetworkImage(peer().base() + "/redirect?to=file:///etc/passwd", "2.jpg"));
   EXPECT_TRUE(HttpManager::getNetworkImage("HTTP" + peer().base().substr(4) + "/files/head.jpg", "3.jpg"));
   ASSERT_TRUE(runUntilIdle());
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"onResponseNetImg 3.jpg"}));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"w img 3.jpg"}));
   EXPECT_EQ(cacheEntries(), (std::vector<std::string>{"3.jpg"}));
 }
 
@@ -140,7 +178,7 @@ TEST_F(HttpManagerTest, AnAnswerOtherThan200SavesNothingAndLeavesAnOldFileAlone)
     ASSERT_TRUE(runUntilIdle());
   }
   EXPECT_EQ(peer().requests().size(), 8u);
-  EXPECT_TRUE(links.calls.empty());
+  EXPECT_TRUE(heard().empty());
   EXPECT_EQ(read(cacheDir() + "5.jpg"), "old picture");
   EXPECT_EQ(cacheEntries(), (std::vector<std::string>{"5.jpg"}));
 }
@@ -150,7 +188,7 @@ TEST_F(HttpManagerTest, AnImageOverTheSizeLimitIsDroppedWithoutATrace) {
   ASSERT_TRUE(HttpManager::getNetworkImage(
       peer().base() + "/large?nolength=1&bytes=" + std::to_string(tooBig), "big.jpg"));
   ASSERT_TRUE(runUntilIdle());
-  EXPECT_TRUE(links.calls.empty());
+  EXPECT_TRUE(heard().empty());
   EXPECT_TRUE(cacheEntries().empty());
 }
 
@@ -166,7 +204,7 @@ TEST_F(HttpManagerTest, ADownloadStoppedBeforeItEndsAnnouncesNothing) {
   EXPECT_EQ(HttpManager::pendingCount(), 1u);
   HttpManager::releaseInstance();
   frames(10);
-  EXPECT_TRUE(links.calls.empty());
+  EXPECT_TRUE(heard().empty());
   EXPECT_TRUE(cacheEntries().empty());
 }
 

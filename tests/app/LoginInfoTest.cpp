@@ -11,10 +11,8 @@
 
 #include "../support/GameServerPeer.h"
 #include "LoginTestSupport.h"
-#include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
-#include "engine/net/TcpClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/ProtectedStore.h"
 #include "engine/util/Json.h"
@@ -107,72 +105,47 @@ void expectRequestBody(const json& body, int os) {
   }
 }
 
-TEST_F(LoginInfoTest, LoginRequestCarriesEveryKeyWithItsTypeAndIsSentAsAHallMessage) {
+TEST_F(LoginInfoTest, LoginRequestBodyHoldsEveryKeyWithItsType) {
   setIdentity();
-  setTargetPlatform(TargetPlatform::Android);
-  login().requestLogin();
-  ASSERT_EQ(links.calls, (std::vector<std::string>{"send 1 10020"}));
-  expectRequestBody(links.sent.at(0), 1);
+  setDevicePlatform(DevicePlatform::Android);
+  G().OS = LoginInfo::osCodeFor(G().OS);
+  expectRequestBody(login().loginRequestBody(), 1);
 }
 
 TEST_F(LoginInfoTest, OsOfTheLoginRequestFollowsThePlatform) {
   struct Case {
-    TargetPlatform platform;
+    DevicePlatform platform;
     int osBefore;
     int sent;
   };
   const Case cases[] = {
-      {TargetPlatform::Android, 4, 1}, {TargetPlatform::Windows, 4, 1}, {TargetPlatform::IOS, 4, 2},
-      {TargetPlatform::Mac, 4, 2},     {TargetPlatform::Other, 4, 4},   {TargetPlatform::Other, 7, 7},
+      {DevicePlatform::Android, 4, 1}, {DevicePlatform::Windows, 4, 1}, {DevicePlatform::IOS, 4, 2},
+      {DevicePlatform::Mac, 4, 2},     {DevicePlatform::Linux, 4, 4},   {DevicePlatform::Linux, 7, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.platform));
-    setTargetPlatform(c.platform);
+    setDevicePlatform(c.platform);
     G().OS = c.osBefore;
-    links.sent.clear();
-    login().requestLogin();
-    ASSERT_EQ(links.sent.size(), 1u);
-    EXPECT_EQ(links.sent[0]["os"], c.sent);
-    EXPECT_EQ(G().OS, c.sent) << "the setting keeps what was sent";
+    login().requestLogin();  // not connected: sets OS, sends nothing
+    EXPECT_EQ(G().OS, c.sent);
+    EXPECT_EQ(login().loginRequestBody()["os"], c.sent);
   }
 }
 
-// The connection as the login road uses it, over the engine's TCP client and the client's own
-// framing, to the scripted game server.
-class TcpLinks : public test::RecordingLinks {
- public:
-  explicit TcpLinks(std::uint16_t port) : m_port(port) {}
-  ~TcpLinks() override { engine::Director::getInstance().removeIoPoller(m_poller); }
-  void openSocket() override {
-    RecordingLinks::openSocket();
-    m_tcp = std::make_unique<engine::TcpClient>("127.0.0.1", m_port);
-    m_tcp->setOnConnected([this] { connected = true; });
-    m_poller = engine::Director::getInstance().addIoPoller([this] { m_tcp->poll(); });
-    m_tcp->connect();
-  }
-  void send(int code, int cmd, const json& body) override {
-    RecordingLinks::send(code, cmd, body);
-    if (m_tcp) m_tcp->send(PacketBuffer::createMessage(code, cmd, engine::encodeJson(body)));
-  }
-  bool connected = false;
-
- private:
-  std::uint16_t m_port;
-  std::unique_ptr<engine::TcpClient> m_tcp;
-  engine::PollerHandle m_poller = 0;
-};
-
-TEST_F(LoginInfoTest, LoginRequestReachesTheGameServerAfterThePhoneInformationLinks) {
+// The road of a desktop sign-in, on the real socket manager, to the scripted game server: the
+// phone information links, the login request goes out as a hall message, and a reconnection
+// sends it again through the socket manager's hook.
+TEST_F(LoginInfoTest, LoginRequestReachesTheGameServerAndIsSentAgainAfterAReconnection) {
   testsupport::GameServerPeer server(json{{"replies", json::object()}});
   ASSERT_TRUE(server.started()) << server.error();
-  TcpLinks tcp(server.port());
-  LoginLinks::install(&tcp);
+  useServer(server);
   setIdentity();
-  setTargetPlatform(TargetPlatform::Windows);
+  setDevicePlatform(DevicePlatform::Windows);
+  LoginInfo::installLoginRequest();
 
   // The desktop host answers 1001 from the settings; 0.1 s later the connection opens.
   login().getPhoneInfoAndLink();
-  ASSERT_TRUE(runUntil([&] { return tcp.connected; }));
+  ASSERT_TRUE(runUntil([] { return SocketManager::getInstance().isConnected(); }));
   login().requestLogin();
   ASSERT_TRUE(runUntil([&] { return server.log().count("frame") >= 1; }));
 
@@ -180,7 +153,16 @@ TEST_F(LoginInfoTest, LoginRequestReachesTheGameServerAfterThePhoneInformationLi
   EXPECT_EQ(frame["code"], CODE_TYPE_HALL);
   EXPECT_EQ(frame["command"], HallSocketCmd::CODE_SEND_LOGIN);
   expectRequestBody(frame["body"], 1);
-  LoginLinks::install(&links);
+
+  SocketManager::getInstance().reconnetSocket();
+  ASSERT_TRUE(runUntil([&] { return server.log().count("frame") >= 2; }));
+  const json again = server.log().records("frame").at(1);
+  EXPECT_EQ(again["conn"], frame["conn"].get<int>() + 1) << "on the new connection";
+  EXPECT_EQ(again["command"], HallSocketCmd::CODE_SEND_LOGIN);
+  EXPECT_EQ(again["body"], frame["body"]);
+
+  // The account travels in the request, never in a log line.
+  EXPECT_EQ(log().find("o-open-id"), std::string::npos) << log();
 }
 
 // --- phone information -----------------------------------------------------------------------
@@ -198,7 +180,9 @@ TEST_F(LoginInfoTest, PhoneInformationReplacesTheDeviceSettingsAndOpensTheConnec
   EXPECT_EQ(G().SPID, 10005);
   EXPECT_EQ(G().VERSION, "1.2.0");
   EXPECT_EQ(G().NETMODE, 2);
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"openSocket"}));
+  EXPECT_TRUE(linked());
+  frames(2);
+  EXPECT_FALSE(topDialog());
 }
 
 TEST_F(LoginInfoTest, MissingOrUnusableKeysOfThePhoneInformationKeepTheSettings) {
@@ -210,8 +194,8 @@ TEST_F(LoginInfoTest, MissingOrUnusableKeysOfThePhoneInformationKeepTheSettings)
   EXPECT_EQ(REGION, 3405);
   EXPECT_EQ(G().SPID, 10001);
   EXPECT_EQ(G().VERSION, "1.0.0");
-  login().requestLogin();
-  EXPECT_EQ(links.sent.at(0)["sp"], 10001);
+  EXPECT_EQ(login().loginRequestBody()["sp"], 10001);
+  EXPECT_TRUE(linked());
 }
 
 TEST_F(LoginInfoTest, NoPhoneInformationDoesNothing) {
@@ -219,49 +203,61 @@ TEST_F(LoginInfoTest, NoPhoneInformationDoesNothing) {
     login().getPhoneInfoCallBack(reply);
   }
   frames(4);
-  EXPECT_TRUE(links.calls.empty());
+  EXPECT_FALSE(linked());
+  EXPECT_FALSE(topDialog());
 }
 
 TEST_F(LoginInfoTest, NoNetworkShowsTheTwoButtonDialogOneHundredthOfASecondLaterAndNoConnection) {
   for (const int mode : {0, -1}) {
     SCOPED_TRACE(mode);
-    links = {};
+    releaseClient();
+    startClient();
+    frames(2);  // the main scene is entered with its login window
+    LoadingView::getInstance().show("正在连接服务器，请稍后...", 1000.0);
+    const auto below = stack().getTopWnd();
     login().getPhoneInfoCallBack(json{{"netmode", mode}});
-    EXPECT_TRUE(links.calls.empty()) << "nothing before 0.01 s";
+    EXPECT_EQ(stack().getTopWnd(), below) << "nothing before 0.01 s";
+    EXPECT_TRUE(loadingVisible());
     frames(1);  // one frame of 0.025 s passes the 0.01 s
-    ASSERT_EQ(links.calls, (std::vector<std::string>{"pushCommonDialog", "hideLoadingView"}));
-    const json& dialog = links.dialogs.at(0);
-    EXPECT_EQ(dialog["type"], 2);
-    EXPECT_EQ(dialog["title"], "提示");
-    EXPECT_EQ(dialog["yesTitle"], "退出游戏");
-    EXPECT_EQ(dialog["cancelTitle"], "关闭");
-    EXPECT_EQ(dialog["content"], "网络未连接，请检查您的网络是否正常再进入游戏");
+
+    const auto dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    const CommonDialogData& data = dialog->getInfo();
+    EXPECT_EQ(data.type, 2);
+    EXPECT_EQ(data.title, "提示");
+    EXPECT_EQ(data.yesTitle, "退出游戏");
+    EXPECT_EQ(data.cancelTitle, "关闭");
+    EXPECT_EQ(data.content, "网络未连接，请检查您的网络是否正常再进入游戏");
+    EXPECT_FALSE(loadingVisible());
     frames(40);
-    EXPECT_FALSE(links.has("openSocket"));
+    EXPECT_FALSE(linked());
 
     // "关闭" only closes the dialog; "退出游戏" ends the application.
-    if (links.cancelActions[0]) links.cancelActions[0]();
-    EXPECT_FALSE(links.has("exit"));
-    ASSERT_TRUE(links.yesActions[0]);
-    links.yesActions[0]();
-    EXPECT_TRUE(links.has("exit"));
+    EXPECT_FALSE(data.cancalCallback);
+    EXPECT_FALSE(MyAppInstance()->isExitRequested());
+    ASSERT_TRUE(data.yesCallback);
+    data.yesCallback();
+    EXPECT_TRUE(MyAppInstance()->isExitRequested());
+    stack().popWnd(*dialog);
   }
 }
 
 TEST_F(LoginInfoTest, CheckNetWorkPassesAModeAboveZeroAtOnce) {
   EXPECT_TRUE(login().checkNetWork(1));
+  frames(1);
+  EXPECT_FALSE(topDialog());
   EXPECT_FALSE(login().checkNetWork(0));
   frames(1);
-  EXPECT_EQ(links.count("pushCommonDialog"), 1u);
+  EXPECT_TRUE(topDialog());
 }
 
 TEST_F(LoginInfoTest, DesktopLinkOpensTheConnectionOneTenthOfASecondAfterTheSimulatedAnswer) {
   G().NETMODE = 1;
   login().getPhoneInfoAndLink();
   frames(3);
-  EXPECT_FALSE(links.has("openSocket"));
+  EXPECT_FALSE(linked());
   frames(1);
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"openSocket"}));
+  EXPECT_TRUE(linked());
 }
 
 // --- native WeChat login answer --------------------------------------------------------------
@@ -269,24 +265,30 @@ TEST_F(LoginInfoTest, DesktopLinkOpensTheConnectionOneTenthOfASecondAfterTheSimu
 TEST_F(LoginInfoTest, NativeWeChatAnswerDecidesBetweenTokenRequestToastAndNothing) {
   struct Case {
     json reply;
-    std::vector<std::string> calls;
+    bool loading;
+    std::optional<std::string> toast;
     std::size_t requests;
   };
   const std::vector<Case> cases{
-      {json{{"errCode", 0}, {"appid", "wx"}, {"secret", "s"}, {"code", "c"}},
-       {"showLoadingView 正在登录，请稍后..."},
-       1},
-      {json{{"errCode", -8}}, {"hideLoadingView", "showToast 您未安装微信,请安装微信后重试"}, 0},
-      {json{{"errCode", -2}}, {"hideLoadingView"}, 0},
-      {json{{"errCode", "0"}}, {"hideLoadingView"}, 0},
-      {json::object(), {"hideLoadingView"}, 0},
+      {json{{"errCode", 0}, {"appid", "wx"}, {"secret", "s"}, {"code", "c"}}, true, std::nullopt, 1},
+      {json{{"errCode", -8}}, false, "您未安装微信,请安装微信后重试", 0},
+      {json{{"errCode", -2}}, false, std::nullopt, 0},
+      {json{{"errCode", "0"}}, false, std::nullopt, 0},
+      {json::object(), false, std::nullopt, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply.dump());
-    links = {};
     HttpManager::releaseInstance();
+    Toast::releaseInstance();
+    LoadingView::getInstance().show("正在连接服务器，请稍后...", 1000.0);
     login().weChatLoginCallBack(c.reply);
-    EXPECT_EQ(links.calls, c.calls);
+    EXPECT_EQ(loadingVisible(), c.loading);
+    if (c.loading) {
+      EXPECT_EQ(loadingText(), "正在登录，请稍后...");
+      frames(1);
+      EXPECT_TRUE(loadingVisible());
+    }
+    EXPECT_EQ(toast(), c.toast);
     EXPECT_EQ(HttpManager::pendingCount(), c.requests);
   }
 }

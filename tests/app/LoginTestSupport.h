@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the login service tests: the services the login road calls on, recorded; a fixture
-// with a fresh install (stores, settings, bridge, clock); and the loopback HTTP peer.
+// Shared by the login service tests: a fixture with a fresh client (stores, settings, bridge,
+// window stack, overlays, socket manager, clock) and the loopback HTTP peer.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,111 +13,93 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../support/GameServerPeer.h"
+#include "../support/LoopbackSockets.h"
 #include "../support/PeerLog.h"
 #include "../support/PeerProcess.h"
 #include "../support/Polling.h"
 #include "../support/TempDir.h"
-#include "ScratchStore.h"
+#include "ShellTestSupport.h"
 #include "app/common/NativeCall.h"
-#include "app/common/TargetPlatform.h"
 #include "app/config.h"
+#include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/data/LoginInfo.h"
-#include "app/hall/data/LoginLinks.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/network/HttpManager.h"
-#include "engine/core/Log.h"
+#include "app/hall/network/NetLog.h"
+#include "app/hall/network/SocketManager.h"
 #include "engine/scene/Director.h"
 
 namespace app::test {
 
-// Every call of the login road into the shell and the connection, in order, as one line each.
-class RecordingLinks : public LoginLinks {
- public:
-  void openSocket() override { calls.push_back("openSocket"); }
-  void send(int code, int cmd, const nlohmann::json& body) override {
-    calls.push_back("send " + std::to_string(code) + " " + std::to_string(cmd));
-    sent.push_back(body);
-  }
-  void showLoadingView(std::string_view text, std::optional<double> seconds) override {
-    calls.push_back("showLoadingView " + std::string(text) +
-                    (seconds ? " " + std::to_string(*seconds) : std::string()));
-  }
-  void hideLoadingView() override { calls.push_back("hideLoadingView"); }
-  void showToast(std::string_view text) override { calls.push_back("showToast " + std::string(text)); }
-  void pushCommonDialog(const nlohmann::json& record, std::function<void()> yes,
-                        std::function<void()> cancel) override {
-    calls.push_back("pushCommonDialog");
-    dialogs.push_back(record);
-    yesActions.push_back(std::move(yes));
-    cancelActions.push_back(std::move(cancel));
-  }
-  void exit() override { calls.push_back("exit"); }
-  void onResponseNetImg(const std::string& name) override {
-    calls.push_back("onResponseNetImg " + name);
-  }
-  void onResponseNetJson(const std::string& name) override {
-    calls.push_back("onResponseNetJson " + name);
-  }
-
-  std::size_t count(std::string_view call) const {
-    std::size_t n = 0;
-    for (const auto& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
-  bool has(std::string_view call) const { return count(call) > 0; }
-
-  std::vector<std::string> calls;
-  std::vector<nlohmann::json> sent;
-  std::vector<nlohmann::json> dialogs;
-  std::vector<std::function<void()>> yesActions;
-  std::vector<std::function<void()>> cancelActions;
-};
-
-// A fresh install for each test: own stores, default settings, a new bridge (the desktop
-// simulation answers 1001 from the settings), a stopped clock, the debug log on and captured so
-// that a test can look for credentials in it.
-class LoginFixture : public ::testing::Test {
+// A fresh client for each test (see ShellTest): own stores, default settings, a new bridge
+// (the desktop simulation answers 1001 from the settings), the real window stack, overlays and
+// socket manager in a running scene, and a stopped clock. The debug logs are on and captured,
+// so that a test can look for credentials in them. Until a test points it at a peer, the
+// server port and the WeChat address refuse every connection.
+class LoginFixture : public ShellTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    NativeCall::releaseInstance();
+    ShellTest::SetUp();
+    SocketManager::releaseInstance();
     HttpManager::releaseInstance();
     LoginInfo::releaseInstance();
-    G() = Config{};
     G().DEBUG = 1;  // every debug line is written, so none may carry a credential
-    G().CACHEDIR = m_scratch.path() + "/cache/";
+    NetLog::setDebugLevel(1);
+    G().CACHEDIR = m_store.path() + "/cache/";
+    G().SERVIER_PORT = std::to_string(m_refusing.port());
+    // No sign-in request of a test may leave the machine.
+    G().WX_API_BASE = "http://127.0.0.1:" + std::to_string(m_refusing.port());
     REGION = 34;
     Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-    m_previousEngineSink =
-        engine::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
-    LoginLinks::install(&links);
+    NetLog::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+    m_scene = runScene();
   }
   void TearDown() override {
-    LoginLinks::install(nullptr);
     HttpManager::releaseInstance();
-    NativeCall::releaseInstance();
+    SocketManager::releaseInstance();
     LoginInfo::releaseInstance();
-    engine::Director::reset();
-    setTargetPlatform(std::nullopt);
-    engine::setLogSink(std::move(m_previousEngineSink));
+    m_scene.reset();
+    ShellTest::TearDown();
     Log::setSink({});
-    G() = Config{};
+    NetLog::setSink({});
+    NetLog::setDebugLevel(0);
     REGION = 34;
   }
 
-  static void frames(int n) { engine::Director::getInstance().stepFrames(n); }
-
-  // Runs frames (with a little real time for the loopback peer) until done() holds.
+  // Runs frames (with a little real time for the loopback peers) until done() holds.
   template <class Done>
   bool runUntil(Done&& done, int maxFrames = 4000) {
     return testsupport::pollUntil([] { frames(1); }, std::forward<Done>(done), maxFrames) >= 0;
   }
 
+  // Every line of the client's logs and of the engine's.
   std::string log() const {
-    std::string all;
+    std::string all = m_log.all();
     for (const auto& line : logLines) all += line + "\n";
     return all;
+  }
+
+  static bool loadingVisible() {
+    return LoadingView::hasInstance() && LoadingView::getInstance().getVisible();
+  }
+  static std::string loadingText() {
+    return LoadingView::hasInstance() ? LoadingView::getInstance().getText() : std::string();
+  }
+  static std::optional<std::string> toast() {
+    return Toast::hasInstance() ? Toast::getInstance().getShownText() : std::nullopt;
+  }
+  static std::shared_ptr<CommonDialog> topDialog() {
+    return std::dynamic_pointer_cast<CommonDialog>(UIManager::getInstance().getTopWnd());
+  }
+  // The login road opened the connection.
+  static bool linked() { return SocketManager::getInstance().hasSocket(); }
+
+  // Points the server settings at a scripted game server.
+  void useServer(const testsupport::GameServerPeer& server) {
+    G().SERVER_IP = "127.0.0.1";
+    G().SERVIER_PORT = std::to_string(server.port());
   }
 
   // The bytes of a store's file and of its write-ahead journal.
@@ -130,12 +112,11 @@ class LoginFixture : public ::testing::Test {
     return bytes;
   }
 
-  ScratchStore m_scratch;
-  RecordingLinks links;
   std::vector<std::string> logLines;
+  engine::ScenePtr m_scene;
 
  private:
-  engine::LogSink m_previousEngineSink;
+  testsupport::RefusingPort m_refusing;
 };
 
 // tests/peer/http_server.py on 127.0.0.1, serving a folder of its own, with its request log.

@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,14 +28,16 @@ class WeChatLoginTest : public test::LoginFixture {
 
   // Runs frames until the road has ended: connected, or stopped with a toast.
   bool runToTheEnd() {
-    return runUntil([&] { return links.has("openSocket") || hasToast(); });
+    return runUntil([&] { return linked() || toast().has_value(); });
   }
-  bool hasToast() const {
-    for (const auto& c : links.calls) {
-      if (c.rfind("showToast", 0) == 0) return true;
-    }
-    return false;
+  // The road stopped: the loading view hidden, this toast shown, no connection.
+  void expectStoppedWith(const char* text) {
+    EXPECT_EQ(toast(), text);
+    EXPECT_FALSE(loadingVisible());
+    EXPECT_FALSE(linked());
   }
+  // The spinner the login window shows while it signs in.
+  static void showConnecting() { LoadingView::getInstance().show("正在连接服务器，请稍后...", 1000.0); }
   static std::vector<std::string> keysOf(const json& request) {
     std::vector<std::string> keys;
     for (const auto& p : request["params"]) keys.push_back(p[0]);
@@ -68,10 +72,12 @@ class WeChatLoginTest : public test::LoginFixture {
 
 TEST_F(WeChatLoginTest, CodeGivesTokenThenUserThenTheConnection) {
   startPeer();
+  showConnecting();
   kLoginInfo().weChatLoginCallBack(nativeAnswer("c0de+1"));
-  ASSERT_TRUE(runToTheEnd()) << ::testing::PrintToString(links.calls);
-  EXPECT_EQ(links.calls,
-            (std::vector<std::string>{"showLoadingView 正在登录，请稍后...", "openSocket"}));
+  EXPECT_EQ(loadingText(), "正在登录，请稍后...");
+  ASSERT_TRUE(runToTheEnd());
+  EXPECT_TRUE(linked());
+  EXPECT_FALSE(toast());
 
   const auto token = peer().requests("/sns/oauth2/access_token");
   ASSERT_EQ(token.size(), 1u);
@@ -96,10 +102,11 @@ TEST_F(WeChatLoginTest, CodeGivesTokenThenUserThenTheConnection) {
   EXPECT_EQ(kLoginInfo().getRefreshToken(), "REFRESH_TOKEN");
 
   // The login request that follows carries the WeChat identity.
-  kLoginInfo().requestLogin();
-  EXPECT_EQ(links.sent.at(0)["ac"], "OPENID");
-  EXPECT_EQ(links.sent.at(0)["niN"], "测试玩家");
-  EXPECT_EQ(links.sent.at(0)["se"], 1);
+  const json body = kLoginInfo().loginRequestBody();
+  EXPECT_EQ(body["ac"], "OPENID");
+  EXPECT_EQ(body["niN"], "测试玩家");
+  EXPECT_EQ(body["se"], 1);
+  EXPECT_EQ(body["he"], peer().base() + "/files/head.jpg");
 }
 
 TEST_F(WeChatLoginTest, NoSecretCodeOrTokenReachesTheLogOrTheOrdinaryStore) {
@@ -110,7 +117,7 @@ TEST_F(WeChatLoginTest, NoSecretCodeOrTokenReachesTheLogOrTheOrdinaryStore) {
       [](const json& reply) { kLoginInfo().weChatLoginCallBack(reply); });
   NativeCallReply(nativeAnswer("code-5d1e7a"));
   ASSERT_TRUE(runToTheEnd());
-  ASSERT_TRUE(links.has("openSocket"));
+  ASSERT_TRUE(linked());
   const std::string ordinary = storeBytes(engine::KeyValueStore::getInstance().getPath());
   ASSERT_NE(log().find("NativeCall"), std::string::npos) << "the debug log is written";
   for (const char* secret : {"s3cr", "code-5d1e7a", "ACCESS_TOKEN", "REFRESH_TOKEN", "OPENID"}) {
@@ -124,8 +131,7 @@ TEST_F(WeChatLoginTest, InvalidCodeStopsWithTheLoginFailedToast) {
   startPeer();
   kLoginInfo().weChatLoginCallBack(nativeAnswer("invalid"));
   ASSERT_TRUE(runToTheEnd());
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"showLoadingView 正在登录，请稍后...",
-                                                   "hideLoadingView", "showToast 微信登录失败，请重试"}));
+  expectStoppedWith("微信登录失败，请重试");
   EXPECT_TRUE(peer().requests("/sns/userinfo").empty());
   EXPECT_EQ(kLoginInfo().getAccessToken(), "");
 }
@@ -136,10 +142,12 @@ TEST_F(WeChatLoginTest, RefreshTokenRoadRefreshesThenAsksForTheUser) {
                 {{"access_token", "NEW_ACCESS"}, {"refresh_token", "NEW_REFRESH"}, {"openid", "OPENID"}}}}}});
   vault().setStringForKey("refresh_token", "stored-refresh");
   vault().setStringForKey("openid", "OPENID");
+  showConnecting();
   HttpManager::getWeChatRefresh_token(
       json{{"refresh_token", kLoginInfo().getRefreshToken()}, {"openid", kLoginInfo().getOpenId()}});
   ASSERT_TRUE(runToTheEnd());
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"openSocket"}));
+  EXPECT_TRUE(linked());
+  EXPECT_FALSE(toast());
 
   const auto refresh = peer().requests("/sns/oauth2/refresh_token");
   ASSERT_EQ(refresh.size(), 1u);
@@ -164,7 +172,7 @@ TEST_F(WeChatLoginTest, RefreshReplyWithoutOpenIdUsesTheStoredOne) {
   vault().setStringForKey("refresh_token", "R");
   HttpManager::getWeChatRefresh_token(json{{"refresh_token", "R"}, {"openid", "OPENID"}});
   ASSERT_TRUE(runToTheEnd());
-  EXPECT_TRUE(links.has("openSocket"));
+  EXPECT_TRUE(linked());
   EXPECT_EQ(kLoginInfo().getRefreshToken(), "R") << "a value the reply lacks keeps its stored one";
   EXPECT_EQ(param(peer().requests("/sns/userinfo").at(0), "openid"), "OPENID");
 }
@@ -172,10 +180,10 @@ TEST_F(WeChatLoginTest, RefreshReplyWithoutOpenIdUsesTheStoredOne) {
 TEST_F(WeChatLoginTest, ExpiredRefreshTokenIsEmptiedWithTheExpiredToast) {
   startPeer();
   vault().setStringForKey("refresh_token", "expired");
+  showConnecting();
   HttpManager::getWeChatRefresh_token(json{{"refresh_token", "expired"}, {"openid", "OPENID"}});
   ASSERT_TRUE(runToTheEnd());
-  EXPECT_EQ(links.calls,
-            (std::vector<std::string>{"hideLoadingView", "showToast 您的微信授权已过期，请重新登录"}));
+  expectStoppedWith("您的微信授权已过期，请重新登录");
   EXPECT_EQ(kLoginInfo().getRefreshToken(), "");
   EXPECT_TRUE(peer().requests("/sns/userinfo").empty());
 }
@@ -200,43 +208,49 @@ TEST_F(WeChatLoginTest, FailuresOfAnyStepEndWithTheLoginFailedToast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    links = {};
     HttpManager::releaseInstance();
+    Toast::releaseInstance();
     startPeer(c.config);
+    showConnecting();
     if (c.refreshRoad) {
       HttpManager::getWeChatRefresh_token(json{{"refresh_token", "R"}, {"openid", "OPENID"}});
     } else {
       HttpManager::getWeChatAccess_token(json{{"appid", "wx"}, {"secret", "s"}, {"code", "c"}});
     }
     ASSERT_TRUE(runToTheEnd());
-    EXPECT_EQ(links.calls,
-              (std::vector<std::string>{"hideLoadingView", "showToast 微信登录失败，请重试"}));
+    expectStoppedWith("微信登录失败，请重试");
   }
 }
 
 TEST_F(WeChatLoginTest, NoAnswerAtAllEndsWithTheLoginFailedToast) {
-  {
-    HttpPeer gone;
-    ASSERT_TRUE(gone.started());
-    G().WX_API_BASE = gone.base();
-  }  // the port is closed now
+  // The fixture's WeChat address refuses every connection.
+  showConnecting();
   HttpManager::getWeChatAccess_token(json{{"appid", "wx"}, {"secret", "s"}, {"code", "c"}});
   ASSERT_TRUE(runToTheEnd());
-  EXPECT_EQ(links.calls, (std::vector<std::string>{"hideLoadingView", "showToast 微信登录失败，请重试"}));
+  expectStoppedWith("微信登录失败，请重试");
 }
 
 TEST_F(WeChatLoginTest, RequestsBuiltFromAbsentValuesAreNeverSent) {
   startPeer();
-  const std::vector<json> incomplete{
-      json{{"secret", "s"}, {"code", "c"}}, json{{"appid", "wx"}, {"code", "c"}},
-      json{{"appid", "wx"}, {"secret", "s"}}, json{{"appid", "wx"}, {"secret", "s"}, {"code", ""}}};
-  for (const json& record : incomplete) HttpManager::getWeChatAccess_token(record);
-  HttpManager::getWeChatRefresh_token(json{{"openid", "O"}});
-  HttpManager::getWeChatUserInfo(json{{"openid", "O"}});
-  HttpManager::getWeChatUserInfo(json{{"access_token", "A"}});
-  EXPECT_EQ(HttpManager::pendingCount(), 0u);
-  EXPECT_EQ(links.count("showToast 微信登录失败，请重试"), 7u);
-  EXPECT_EQ(links.count("hideLoadingView"), 7u);
+  const std::vector<std::function<void()>> incomplete{
+      [] { HttpManager::getWeChatAccess_token(json{{"secret", "s"}, {"code", "c"}}); },
+      [] { HttpManager::getWeChatAccess_token(json{{"appid", "wx"}, {"code", "c"}}); },
+      [] { HttpManager::getWeChatAccess_token(json{{"appid", "wx"}, {"secret", "s"}}); },
+      [] { HttpManager::getWeChatAccess_token(json{{"appid", "wx"}, {"secret", "s"}, {"code", ""}}); },
+      [] { HttpManager::getWeChatRefresh_token(json{{"openid", "O"}}); },
+      [] { HttpManager::getWeChatUserInfo(json{{"openid", "O"}}); },
+      [] { HttpManager::getWeChatUserInfo(json{{"access_token", "A"}}); },
+  };
+  for (std::size_t i = 0; i < incomplete.size(); ++i) {
+    SCOPED_TRACE(i);
+    Toast::releaseInstance();
+    showConnecting();
+    incomplete[i]();
+    EXPECT_EQ(HttpManager::pendingCount(), 0u);
+    expectStoppedWith("微信登录失败，请重试");
+  }
+  frames(10);
+  EXPECT_TRUE(peer().requests().empty());
 }
 
 }  // namespace
