@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         PopCase{"TwoOfOneClassClosesTheUpper", {"P", "O", "P", "O"}, "ProbeWnd", {"P0", "O1", "O3"},
                 {"P2.onClose", "O3.onResume"}},
         PopCase{"LastWindow", {"P"}, nullptr, {}, {"P0.onClose"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WindowStackTest, GetWndFindsTheLowerOfTwoWindowsOfOneClass) {
   auto lower = stack().pushWnd<ProbeWnd>("lower");
