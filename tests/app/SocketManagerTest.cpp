@@ -87,6 +87,25 @@ TEST_F(SocketManagerTest, EachSendIsOneFrameWithTheRecordAsItsJsonBody) {
   }
 }
 
+TEST_F(SocketManagerTest, DebugBuildsLogWhatIsSentButNeitherSecretsNorHeartbeats) {
+  startPeer({});
+  listen();
+  connect();
+  LogCapture log(1);
+  sm().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, Json{{"usI", 7}, {"pwd", "hunter2"}});
+  sm().send(CODE_TYPE_SYS, CODE_HEARTBEAT);
+  ASSERT_TRUE(waitPeerFrames(2));
+
+  std::vector<std::string> sends;
+  for (const std::string& line : log.lines) {
+    if (line.find("INFO--SocketManager: send ") != std::string::npos) sends.push_back(line);
+  }
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_NE(sends[0].find("code=1 cmd=10020"), std::string::npos) << sends[0];
+  EXPECT_NE(sends[0].find("\"usI\":7"), std::string::npos) << sends[0];
+  EXPECT_FALSE(log.contains("hunter2"));
+}
+
 TEST_F(SocketManagerTest, ConnectedGoesToTheNewestProcessorOnly) {
   Journal olderJournal;
   RecordingDelegate olderWindow(olderJournal);
@@ -272,7 +291,24 @@ TEST_F(SocketManagerTest, AHeldGameStartIsReleasedWhenNoGameEntryFollows) {
   EXPECT_TRUE(sm().isDispatching());
 }
 
-TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceEvenDuringAHold) {
+TEST_F(SocketManagerTest, OnceCreatedItIsTheShellsSocketManager) {
+  EXPECT_EQ(ISocketManager::current().getNetWorkStatus(), NETWORK_EXCEPTION);  // the stand-in
+  SocketManager& manager = sm();
+  EXPECT_EQ(&ISocketManager::current(), &manager);
+
+  // The main scene's sync processor, installed through the shell's interface, applies sync
+  // packets before the chain sees them.
+  ISocketManager::current().setUserDataProcesser(std::make_shared<SyncRecorder>(m_journal));
+  listen({1003});
+  std::deque<NetPacket> record = {{CODE_TYPE_UPDATE, 1003, "[{\"gold\":1}]"}};
+  manager.onRecordReceivePacket(record);
+  EXPECT_EQ(m_journal.names(), (Names{"sync 21 [{\"gold\":1}]", "1003 {\"code\":21,\"content\":[{\"gold\":1}]}"}));
+
+  SocketManager::releaseInstance();
+  EXPECT_NE(&ISocketManager::current(), &manager);
+}
+
+TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceWithoutTheHold) {
   listen({31001, 31002});
   std::deque<NetPacket> none;
   sm().onRecordReceivePacket(none);
@@ -282,7 +318,7 @@ TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceEvenDuringAHo
   sm().onRecordReceivePacket(record);
   EXPECT_EQ(m_journal.names(), Names{took(31001, 1)});
   EXPECT_EQ(record.size(), 2u);
-  EXPECT_FALSE(sm().isHolding());  // the replay bypasses the hold test
+  EXPECT_FALSE(sm().isHolding());  // a recorded game start does not stop the dispatch
 }
 
 TEST_F(SocketManagerTest, AThrowingEventHandlerDoesNotTakeTheConnectionDown) {

@@ -458,3 +458,42 @@ TEST_F(RenderTest, WindowRendererDrawsFramesWithoutADisplay) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A node that clips keeps its children's pixels inside its own rectangle; nested clips
+// intersect, and the clip ends with the clipping node's subtree.
+class ClippingNode : public Node {
+ public:
+  bool isClippingEnabled() const override { return true; }
+};
+
+TEST(RenderClipTest, ChildrenOfAClippingNodeAreDrawnOnlyInsideIt) {
+  Director::reset();
+  auto scene = Scene::create();
+  Director::getInstance().runWithScene(scene);
+
+  auto clip = std::make_shared<ClippingNode>();
+  clip->setContentSize(Size(40, 40));
+  clip->setPosition(Vec2(10, 10));
+  scene->addChild(clip);
+  auto inner = LayerColor::create(Color4B{255, 0, 0, 255}, 100, 100);  // overflows the clip
+  clip->addChild(inner);
+  auto after = LayerColor::create(Color4B{0, 0, 255, 255}, 20, 20);  // a sibling drawn later
+  after->setPosition(Vec2(70, 70));
+  scene->addChild(after);
+
+  auto image = renderNodeToImage(*scene, Size(100, 100));
+  ASSERT_TRUE(image);
+  auto red = [&](int x, int y) { return PixelImage::red(image->at(x, image->height - 1 - y)); };
+  auto blue = [&](int x, int y) { return PixelImage::blue(image->at(x, image->height - 1 - y)); };
+  EXPECT_EQ(red(20, 20), 255);  // inside the clip
+  EXPECT_EQ(red(60, 20), 0);    // where the overflowing layer would otherwise be
+  EXPECT_EQ(red(20, 60), 0);
+  EXPECT_EQ(blue(80, 80), 255);  // the clip ended with its subtree: the later sibling is drawn
+  Director::reset();
+}
+
+}  // namespace
+}  // namespace engine

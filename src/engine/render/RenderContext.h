@@ -42,6 +42,12 @@ class RenderContext {
   // the missing frame's or image's name in small text, so a screenshot shows what is missing.
   void drawPlaceholder(const Rect& dest, const Transform& world, const std::string& name,
                        std::uint8_t opacity);
+
+  // Keeps what is drawn until the matching popClip inside the local rectangle `local` (its
+  // bounding box on the target, for a turned node), intersected with any clip already in force.
+  // A context that cannot clip ignores both calls.
+  virtual void pushClip(const Rect& local, const Transform& world) {}
+  virtual void popClip() {}
 };
 
 // The look of a placeholder, and the size of a sprite whose picture is missing and gives none.

@@ -1,5 +1,8 @@
 #include "engine/render/SdlRenderContext.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/render/RenderLog.h"
@@ -96,6 +99,39 @@ void SdlRenderContext::fillRect(const Rect& dest, const Transform& world, Color4
   if (SDL_RenderGeometry(m_renderer, nullptr, quad, 4, kIndices, 6) != 0) {
     renderLog("cannot fill a rectangle: {}", SDL_GetError());
   }
+}
+
+void SdlRenderContext::pushClip(const Rect& local, const Transform& world) {
+  const Rect box = world.apply(local);
+  int x0 = static_cast<int>(std::floor(box.getMinX()));
+  int y0 = static_cast<int>(std::floor(box.getMinY()));
+  int x1 = static_cast<int>(std::ceil(box.getMaxX()));
+  int y1 = static_cast<int>(std::ceil(box.getMaxY()));
+  if (!m_clips.empty()) {
+    const ClipBox& outer = m_clips.back();
+    x0 = std::max(x0, outer.x);
+    y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w);
+    y1 = std::min(y1, outer.y + outer.h);
+  }
+  m_clips.push_back(ClipBox{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  applyClip();
+}
+
+void SdlRenderContext::popClip() {
+  if (!m_clips.empty()) m_clips.pop_back();
+  applyClip();
+}
+
+void SdlRenderContext::applyClip() {
+  if (m_clips.empty()) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return;
+  }
+  const ClipBox& c = m_clips.back();
+  // SDL reads an empty clip rectangle as "no clip"; one pixel off the target hides everything.
+  const SDL_Rect r = (c.w == 0 || c.h == 0) ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{c.x, c.y, c.w, c.h};
+  SDL_RenderSetClipRect(m_renderer, &r);
 }
 
 Transform flipToTarget(const Transform& designToTarget, float targetHeight) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderContext.h"
 
@@ -44,10 +45,18 @@ class SdlRenderContext : public RenderContext {
   void drawTexture(const std::shared_ptr<Texture>& texture, const Rect& source, const Rect& dest,
                    const Transform& world, Color4B tint, bool flipX, bool flipY) override;
   void fillRect(const Rect& dest, const Transform& world, Color4B color) override;
+  void pushClip(const Rect& local, const Transform& world) override;
+  void popClip() override;
 
  private:
+  void applyClip();
+
   SDL_Renderer* m_renderer;
   TextureUploads& m_uploads;
+  struct ClipBox {
+    int x, y, w, h;
+  };
+  std::vector<ClipBox> m_clips;  // target pixels; the clip in force is the last entry
 };
 
 // The transform from design points (y up) to the pixels of an SDL target (y down) of

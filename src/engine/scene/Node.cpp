@@ -4,6 +4,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -469,9 +470,11 @@ bool isVisibleInTree(const Node& node) {
 
 namespace {
 
-template <class F>
+// The walk behind both visits. `fn(node, world, state)` is called for each visible node;
+// `clip.push(node, world)` / `clip.pop()` bracket the children of a node that clips them.
+template <class F, class Clip>
 void visitRecursive(const Node& node, const Transform& parentWorld, const DrawState& parentState,
-                    bool cascadeOpacity, bool cascadeColor, F& fn) {
+                    bool cascadeOpacity, bool cascadeColor, F& fn, Clip& clip) {
   if (!node.isVisible()) return;
   const Transform world = parentWorld * node.getNodeToParentTransform();
   DrawState state;
@@ -483,16 +486,33 @@ void visitRecursive(const Node& node, const Transform& parentWorld, const DrawSt
   const std::vector<NodePtr>& children = node.getChildren();
   const bool co = node.isCascadeOpacityEnabled();
   const bool cc = node.isCascadeColorEnabled();
+  const bool clips = !children.empty() && node.isClippingEnabled();
+  if (clips) clip.push(node, world);
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-    visitRecursive(*children[i], world, state, co, cc, fn);
+    visitRecursive(*children[i], world, state, co, cc, fn, clip);
   }
   fn(node, world, state);
-  for (; i < children.size(); ++i) visitRecursive(*children[i], world, state, co, cc, fn);
+  for (; i < children.size(); ++i) visitRecursive(*children[i], world, state, co, cc, fn, clip);
+  if (clips) clip.pop();
 }
 
-template <class F>
-void visitFromRoot(const Node& root, const Transform& base, F& fn) {
+struct NoClip {
+  void push(const Node&, const Transform&) {}
+  void pop() {}
+};
+
+struct ContextClip {
+  RenderContext& context;
+  void push(const Node& node, const Transform& world) {
+    const Size& size = node.getContentSize();
+    context.pushClip(Rect(0, 0, size.width, size.height), world);
+  }
+  void pop() { context.popClip(); }
+};
+
+template <class F, class Clip>
+void visitFromRoot(const Node& root, const Transform& base, F& fn, Clip& clip) {
   DrawState parentState;
   bool co = false;
   bool cc = false;
@@ -501,21 +521,23 @@ void visitFromRoot(const Node& root, const Transform& base, F& fn) {
     co = parent->isCascadeOpacityEnabled();
     cc = parent->isCascadeColorEnabled();
   }
-  visitRecursive(root, base, parentState, co, cc, fn);
+  visitRecursive(root, base, parentState, co, cc, fn, clip);
 }
 
 }  // namespace
 
 void visitVisible(const Node& root, const Transform& base,
                   const std::function<void(const Node&, const Transform&, const DrawState&)>& fn) {
-  visitFromRoot(root, base, fn);
+  NoClip clip;
+  visitFromRoot(root, base, fn, clip);
 }
 
 void visitTree(const Node& root, RenderContext& context, const Transform& base) {
   auto draw = [&context](const Node& node, const Transform& world, const DrawState& state) {
     node.draw(context, world, state);
   };
-  visitFromRoot(root, base, draw);
+  ContextClip clip{context};
+  visitFromRoot(root, base, draw, clip);
 }
 
 }  // namespace engine

@@ -206,6 +206,10 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void draw(RenderContext& context, const Transform& world, const DrawState& state) const;
 
   // --- Cloning ------------------------------------------------------------------------------
+  // True when the renderer must keep this node's children inside its content rectangle
+  // (a list or a scroll view whose items overflow it). Plain nodes never clip.
+  virtual bool isClippingEnabled() const { return false; }
+
   virtual NodePtr clone() const;
 
  protected:

@@ -6,8 +6,8 @@
 // unless told to; a touch-enabled panel swallows the touches that fall on it, which is how a
 // window's root keeps touches from the windows below it.
 //
-// Clipping: children of a clipping panel take no touches outside it. (The renderer draws them
-// whole; the scroll views keep their content inside by their own sizing.)
+// Clipping: children of a clipping panel are drawn only inside it and take no touches outside
+// it; scroll views clip by default.
 //
 // A linear arrangement is applied by doLayout(): when the panel enters the tree, after
 // loading, and whenever a caller changes the children and calls it again. Vertical stacks the

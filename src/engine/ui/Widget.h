@@ -129,8 +129,6 @@ class Widget : public Node {
   // True for an internal child that holds content of its own (a scroll view's inner
   // container): walked by the dump, but rebuilt rather than cloned by clone().
   virtual bool isStructuralChild(const Node* child) const { return false; }
-  // Panels that clip: their children take no touches outside them.
-  virtual bool isClippingEnabled() const { return false; }
 
   NodePtr clone() const override;
   void onEnter() override;

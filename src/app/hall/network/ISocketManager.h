@@ -16,7 +16,8 @@ class ISocketManager {
 
   // NETWORK_NORMAL (1) while connected, NETWORK_EXCEPTION (0) otherwise.
   virtual int getNetWorkStatus() = 0;
-  // The close by the client: timers stopped, the connection dropped; the status is left.
+  // The close by the client: timers stopped, the connection dropped, the status
+  // NETWORK_EXCEPTION (a return from a game then leads to the login window).
   virtual void closeSocket() = 0;
   // Installs the one sync processor (not part of the processor chain).
   virtual void setUserDataProcesser(std::shared_ptr<SocketProcesser> processer) = 0;

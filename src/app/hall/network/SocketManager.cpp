@@ -52,9 +52,10 @@ void SocketManager::releaseInstance() {
   instance = nullptr;
 }
 
-SocketManager::SocketManager() = default;
+SocketManager::SocketManager() { ISocketManager::install(this); }
 
 SocketManager::~SocketManager() {
+  if (&ISocketManager::current() == this) ISocketManager::install(nullptr);
   stopHeartBeat();
   stopDispatcher();
   if (m_poller != 0) engine::Director::getInstance().removeIoPoller(m_poller);

@@ -3,6 +3,7 @@
 // sends framed messages, cuts the received bytes into packets and hands one packet per frame
 // to the processors (PacketDispatcher), keeps the connection healthy with a heartbeat, retries
 // and reconnects, and tells the newest processor of the chain what happened to the network.
+// Created when the hall configuration loads, it installs itself as the shell's ISocketManager.
 //
 // Frame work. The TCP client is polled by the Director's I/O poller (step 1 of a frame), which
 // delivers its events here; the per-frame dispatcher (a frame callback, step 2) dispatches at
@@ -53,8 +54,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/hall/common/GameConst.h"
+#include "app/hall/network/ISocketManager.h"
 #include "app/hall/network/NetPacket.h"
-#include "app/hall/network/NetworkStatus.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/network/SocketProcesser.h"
@@ -68,7 +70,7 @@ class TcpClient;
 
 namespace app {
 
-class SocketManager {
+class SocketManager : public ISocketManager {
  public:
   static constexpr engine::Ticks m_heartBeat_time = 10 * engine::kTicksPerSecond;
   static constexpr engine::Ticks m_network_weak_time = 1'800'000;  // 1.8 s
@@ -76,7 +78,8 @@ class SocketManager {
   static constexpr int m_maxReconnect_time = 3;
   static constexpr int m_maxTry_time = 10;
 
-  // Created on first use; lives for the whole run.
+  // Created on first use (the hall configuration's load), when it installs itself as the
+  // shell's ISocketManager; lives for the whole run.
   static SocketManager& getInstance();
   // Closes the connection and drops the manager with everything it holds (tests start afresh
   // with it, before resetting the Director). Nothing in the client calls it.
@@ -92,7 +95,7 @@ class SocketManager {
   // Takes it out of the chain; nothing happens when it is not there.
   void removeSocketProcesser(const SocketProcesser* processer);
   // Installs the one processor of user-data sync packets (not part of the chain).
-  void setUserDataProcesser(std::shared_ptr<SocketProcesser> processer);
+  void setUserDataProcesser(std::shared_ptr<SocketProcesser> processer) override;
 
   // --- hooks ---
   // The login service's `requestLogin`: sends the login request (10020) again with the
@@ -109,11 +112,11 @@ class SocketManager {
   // The close by the client: try count 0, heartbeat stopped, any reconnection ended, the
   // connection object closed and dropped, status NETWORK_EXCEPTION. Nothing of that connection
   // reaches a processor afterwards.
-  void closeSocket();
+  void closeSocket() override;
   // Drops the connection object, if any, and starts the next reconnection attempt.
   void reconnetSocket();
   // NETWORK_NORMAL (connected) or NETWORK_EXCEPTION.
-  int getNetWorkStatus() const { return m_status; }
+  int getNetWorkStatus() override { return m_status; }
   // The system time in seconds (the TCP client keeps no clock of its own).
   double getSocketTime() const;
 
@@ -163,7 +166,7 @@ class SocketManager {
 
  private:
   SocketManager();
-  ~SocketManager();
+  ~SocketManager() override;
 
   // Events of the TCP client.
   void onConnected();

@@ -1,0 +1,188 @@
+// A test opens every window: each window class of the client is built from its layout at the
+// portrait and the landscape design size, and every widget its code binds must be there.
+//
+// The table below lists the windows; a window class found in the sources that is neither in
+// the table nor on the skip list fails, so a new window cannot go untested by accident.
+//
+// With MJ_WINDOW_SHOTS set to a folder, each window is also drawn there as a PNG
+// (<class>-<orientation>.png), to look at as a player would.
+#include "ShellTestSupport.h"
+
+#include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/CommonTipsDialog.h"
+#include "app/hall/main/HallLogin.h"
+#include "app/hall/main/HallMain.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/LayoutCheck.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace app::test {
+namespace {
+
+struct WindowEntry {
+  const char* className;
+  std::function<std::shared_ptr<UIWndBase>()> open;
+};
+
+// Every window class of the client, opened as its callers open it.
+const std::vector<WindowEntry>& windowTable() {
+  static const std::vector<WindowEntry> table = {
+      {"CommonDialog",
+       [] {
+         CommonDialogData data;
+         data.type = 2;
+         data.content = "确定要退出游戏吗？";
+         return UIManager::getInstance().pushWnd<CommonDialog>(std::move(data));
+       }},
+      {"CommonTipsDialog",
+       [] {
+         CommonTipsDialogData data;
+         data.title = "玩法说明";
+         data.content = "每局四人，庄家先出牌。\n胡牌时按番数计分，流局不计分。";
+         return UIManager::getInstance().pushWnd<CommonTipsDialog>(std::move(data));
+       }},
+      {"HallLogin", [] { return UIManager::getInstance().pushWnd<HallLogin>(); }},
+      {"HallMain", [] { return UIManager::getInstance().pushWnd<HallMain>(); }},
+  };
+  return table;
+}
+
+// Window classes that are not opened here, and why.
+const std::set<std::string>& skipList() {
+  static const std::set<std::string> skipped = {};
+  return skipped;
+}
+
+// The window classes declared in the client's sources: every class deriving from UIWndBase
+// or from another window class.
+std::set<std::string> windowClassesInSources() {
+  std::map<std::string, std::string> baseOf;
+  const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))");
+  const std::filesystem::path root = std::filesystem::path(MJ_SOURCE_DIR) / "src" / "app";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it) {
+      baseOf[(*it)[1].str()] = (*it)[2].str();
+    }
+  }
+  std::set<std::string> windows;
+  for (const auto& [name, base] : baseOf) {
+    std::string b = base;
+    for (int depth = 0; depth < 16 && !b.empty(); ++depth) {
+      if (b == "UIWndBase") {
+        windows.insert(name);
+        break;
+      }
+      auto next = baseOf.find(b);
+      b = next == baseOf.end() ? "" : next->second;
+    }
+  }
+  return windows;
+}
+
+TEST(WindowTable, EveryWindowClassIsInTheTableOrOnTheSkipList) {
+  std::set<std::string> listed;
+  for (const auto& entry : windowTable()) listed.insert(entry.className);
+  const std::set<std::string> found = windowClassesInSources();
+  EXPECT_FALSE(found.empty());
+  for (const std::string& name : found) {
+    EXPECT_TRUE(listed.contains(name) || skipList().contains(name))
+        << name << " is a window but neither in the window table nor on the skip list";
+  }
+  for (const std::string& name : listed) EXPECT_TRUE(found.contains(name)) << name << " is not declared in src/app";
+}
+
+struct Orientation {
+  const char* name;
+  float width;
+  float height;
+  const char* policy;
+};
+
+class EveryWindow : public ShellTest,
+                    public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {};
+
+TEST_P(EveryWindow, OpensFromItsLayoutWithEveryBoundWidget) {
+  const WindowEntry& entry = windowTable()[std::get<0>(GetParam())];
+  const Orientation& orientation = std::get<1>(GetParam());
+  G().CONFIG_SCREEN_WIDTH = static_cast<int>(orientation.width);
+  G().CONFIG_SCREEN_HEIGHT = static_cast<int>(orientation.height);
+  G().CONFIG_SCREEN_AUTOSCALE = orientation.policy;
+  director().setFrameSize(orientation.width, orientation.height);
+  UIManager::applyScreenConfig();
+  ASSERT_EQ(display().width, orientation.width);
+  runScene();
+
+  std::shared_ptr<UIWndBase> wnd = entry.open();
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_STREQ(wnd->getClassName(), entry.className);
+  ASSERT_NE(wnd->getRoot(), nullptr) << entry.className << ": layout " << wnd->getUIConfig() << " did not load";
+  EXPECT_TRUE(wnd->getMissingWidgets().empty())
+      << entry.className << " (" << wnd->getUIConfig() << ") lacks: "
+      << ::testing::PrintToString(wnd->getMissingWidgets());
+  // Full-screen windows cover the screen of either orientation.
+  EXPECT_EQ(wnd->getRoot()->getContentSize().width, orientation.width);
+  EXPECT_EQ(wnd->getRoot()->getContentSize().height, orientation.height);
+  step(0.3);
+
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    const std::string path = std::string(folder) + "/" + entry.className + "-" + orientation.name + ".png";
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(), path));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EveryWindow,
+    ::testing::Combine(::testing::Range<std::size_t>(0, windowTable().size()),
+                       ::testing::Values(Orientation{"portrait", 720, 1280, "FIXED_HEIGHT"},
+                                         Orientation{"landscape", 1280, 720, "FIXED_WIDTH"})),
+    [](const auto& info) {
+      return std::string(windowTable()[std::get<0>(info.param)].className) + "_" + std::get<1>(info.param).name;
+    });
+
+class OverlayShots : public ShellTest {};
+
+// The loading view and a toast over the login window, drawn for a look when shots are asked for.
+TEST_F(OverlayShots, LoadingViewAndToastOverAWindow) {
+  runScene();
+  UIManager::getInstance().pushWnd<HallLogin>();
+  LoadingView::getInstance().show();
+  Toast::getInstance().show("重连成功");
+  step(0.5);
+  EXPECT_TRUE(LoadingView::getInstance().getVisible());
+  EXPECT_EQ(Toast::getInstance().getShownText(), "重连成功");
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/overlays-portrait.png"));
+  }
+}
+
+// The overlays that are not windows bind widgets of their own layouts.
+TEST(OverlayLayouts, HoldTheWidgetsTheOverlaysBind) {
+  engine::FileUtils::getInstance().setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
+  engine::FileUtils::getInstance().setSearchPaths({"res/"});
+  using engine::ui::WidgetKind;
+  const std::vector<std::pair<const char*, std::vector<engine::ui::ExpectedWidget>>> table = {
+      {"hall/null_layer", {{"root", WidgetKind::Widget}}},
+      {"hall/loading", {{"img_load", WidgetKind::ImageView}, {"txt_load", WidgetKind::Text}}},
+      {"hall/toast", {{"txt", WidgetKind::Text}}},
+  };
+  for (const auto& [layout, expected] : table) {
+    EXPECT_EQ(engine::ui::missingWidgets(layout, expected), std::vector<std::string>{}) << layout;
+  }
+  engine::FileUtils::destroyInstance();
+}
+
+}  // namespace
+}  // namespace app::test
