@@ -12,6 +12,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/PacketDispatcher.h"
+#include "app/hall/network/SecretMask.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -250,6 +251,14 @@ TEST_F(GameManagerTest, StorePurchaseIsReportedToTheServer) {
   ASSERT_TRUE(LoadingView::hasInstance());
   EXPECT_TRUE(LoadingView::getInstance().getVisible());
   EXPECT_EQ(LoadingView::getInstance().getText(), "正在为您加豆,请稍后...");
+}
+
+TEST_F(GameManagerTest, StoreReceiptOfTheReportNeverReachesTheLog) {
+  kGameManager().sendIOSCharge(json{{"errCode", 0}, {"bodyString", "RECEIPT-91"}, {"product", "10070"}});
+  ASSERT_EQ(sent.size(), 1u);
+  const json shown = maskSecrets(sent[0].cmd, sent[0].body);
+  EXPECT_EQ(shown["boS"], kMaskedValue);
+  EXPECT_EQ(shown["stID"], 10070);
 }
 
 TEST_F(GameManagerTest, StorePurchaseDefaultsWithoutAChargeEnvironment) {

@@ -111,7 +111,7 @@ TEST_P(NetworkDialogs, ClosingWithoutTheHallOnlyClosesTheSocket) {
 INSTANTIATE_TEST_SUITE_P(Table, NetworkDialogs,
                          ::testing::Values(EventCase{"Closed", false, "网络异常，请检查您的网络是否正常再进入游戏"},
                                            EventCase{"ConnectFail", true, "连接服务器失败，请检查您的网络是否正常再进入游戏"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(NetworkReactionsTest, ClosedDialogOverTheLoginWindowOnlyClosesTheSocket) {
   stack().pushWnd<HallMain>();

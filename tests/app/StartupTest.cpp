@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         CacheAnswer{"PathNotAText", R"({"cmd":1004,"path":7})", "/storage/emulated/0/tavrin/", false},
         CacheAnswer{"OtherFolder", R"({"cmd":1004,"path":"/data/user/0/app/files/"})", "/data/user/0/app/files/", true},
         CacheAnswer{"OtherFolderWithoutSlash", R"({"cmd":1004,"path":"/data/user/0/app/files"})", "/data/user/0/app/files/", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartupTest, LandscapeFrameTurnsToPortraitOnTheFirstEntry) {
   director().setFrameSize(1280, 720);
@@ -187,13 +187,15 @@ TEST_P(ReturnFromGame, TheNetworkStatusPicksTheHallOrTheLogin) {
   EXPECT_EQ(keys(), (std::vector<std::string>{GetParam().window}));
   EXPECT_EQ(stack().getScreenOrient(), 2);
   EXPECT_EQ(G().CONFIG_SCREEN_WIDTH, 720);
-  if (auto login = stack().getWnd<HallLogin>()) EXPECT_EQ(login->mayLogInByItself(), GetParam().autoLogin);
+  if (auto login = stack().getWnd<HallLogin>()) {
+    EXPECT_EQ(login->mayLogInByItself(), GetParam().autoLogin);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReturnFromGame,
                          ::testing::Values(ReturnCase{"Connected", NETWORK_NORMAL, "HallMain", false},
                                            ReturnCase{"NotConnected", NETWORK_EXCEPTION, "HallLogin", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartupTest, ReturnFromGameOnAPhoneFreesTheTableAtlasesWithoutHarm) {
   setDevicePlatform(DevicePlatform::IOS);
@@ -234,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Foreground,
                          ::testing::Values(ForegroundCase{"Hall", "HallMain", 0.01, false, false},
                                            ForegroundCase{"Login", "HallLogin", std::nullopt, false, true},
                                            ForegroundCase{"Game", "", 1.0, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 class HandlerScene : public engine::Scene, public IAppSceneHandler {
  public:
@@ -331,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenQuery,
                                            PortraitQuery{"LandscapeWhilePortrait", 2, false, 2},
                                            PortraitQuery{"PortraitWhilePortrait", 2, true, std::nullopt},
                                            PortraitQuery{"NeverSwitched", 0, false, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartupTest, ExitEndsTheApplicationThroughTheProgram) {
   MyApp& app = start();

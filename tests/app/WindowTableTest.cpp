@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Range<std::size_t>(0, windowTable().size()),
                        ::testing::Values(Orientation{"portrait", 720, 1280, "FIXED_HEIGHT"},
                                          Orientation{"landscape", 1280, 720, "FIXED_WIDTH"})),
-    [](const auto& info) {
-      return std::string(windowTable()[std::get<0>(info.param)].className) + "_" + std::get<1>(info.param).name;
+    [](const auto& p) {
+      return std::string(windowTable()[std::get<0>(p.param)].className) + "_" + std::get<1>(p.param).name;
     });
 
 class OverlayShots : public ShellTest {};
