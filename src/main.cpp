@@ -7,6 +7,8 @@
 #include "app/AppEntry.h"
 #include "app/MyApp.h"
 #include "app/config.h"
+#include "app/hall/network/ISocketManager.h"
+#include "app/hall/network/SocketManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
@@ -165,6 +167,9 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onStopSignal);
 
   bool quit = false;
+  // The one connection to the game server, for the whole run; the shell reaches it through its
+  // ISocketManager, so it is installed before the main scene hands it the sync processor.
+  app::ISocketManager::install(&app::SocketManager::getInstance());
   app::MyApp& myApp = app::startClient();
   myApp.setExitHandler([&quit] { quit = true; });
 
@@ -196,6 +201,7 @@ int main(int argc, char** argv) {
 
   driver.reset();
   app::releaseClient();
+  app::SocketManager::releaseInstance();
   director.setRenderer(nullptr);
   engine::Director::reset();
   engine::AudioEngine::destroyInstance();

@@ -291,10 +291,9 @@ TEST_F(SocketManagerTest, AHeldGameStartIsReleasedWhenNoGameEntryFollows) {
   EXPECT_TRUE(sm().isDispatching());
 }
 
-TEST_F(SocketManagerTest, OnceCreatedItIsTheShellsSocketManager) {
-  EXPECT_EQ(ISocketManager::current().getNetWorkStatus(), NETWORK_EXCEPTION);  // the stand-in
+TEST_F(SocketManagerTest, InstalledItServesTheShellUntilReleased) {
   SocketManager& manager = sm();
-  EXPECT_EQ(&ISocketManager::current(), &manager);
+  ISocketManager::install(&manager);
 
   // The main scene's sync processor, installed through the shell's interface, applies sync
   // packets before the chain sees them.

@@ -9,7 +9,6 @@
 #include "app/hall/data/SystemConfig.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
-#include "app/hall/network/SocketManager.h"
 
 namespace app {
 namespace {
@@ -25,9 +24,6 @@ void HallConfig::load() {
   if (loaded()) return;
   loaded() = true;
   G().hall_version = 1;
-  // The socket manager first: it installs itself as the shell's ISocketManager, so the main
-  // scene's sync processor, installed right after this load, reaches it.
-  SocketManager::getInstance();
   // The records with a global alias, in the order of the hall's modules (server information,
   // user, charge list, system configuration, settings, friend room); each exists from here on.
   kServerInfo();

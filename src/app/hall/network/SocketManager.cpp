@@ -52,7 +52,7 @@ void SocketManager::releaseInstance() {
   instance = nullptr;
 }
 
-SocketManager::SocketManager() { ISocketManager::install(this); }
+SocketManager::SocketManager() = default;
 
 SocketManager::~SocketManager() {
   if (&ISocketManager::current() == this) ISocketManager::install(nullptr);

@@ -3,7 +3,7 @@
 // sends framed messages, cuts the received bytes into packets and hands one packet per frame
 // to the processors (PacketDispatcher), keeps the connection healthy with a heartbeat, retries
 // and reconnects, and tells the newest processor of the chain what happened to the network.
-// Created when the hall configuration loads, it installs itself as the shell's ISocketManager.
+// The program installs it as the shell's ISocketManager at start (src/main.cpp).
 //
 // Frame work. The TCP client is polled by the Director's I/O poller (step 1 of a frame), which
 // delivers its events here; the per-frame dispatcher (a frame callback, step 2) dispatches at
@@ -78,11 +78,11 @@ class SocketManager : public ISocketManager {
   static constexpr int m_maxReconnect_time = 3;
   static constexpr int m_maxTry_time = 10;
 
-  // Created on first use (the hall configuration's load), when it installs itself as the
-  // shell's ISocketManager; lives for the whole run.
+  // Created on first use; lives for the whole run.
   static SocketManager& getInstance();
-  // Closes the connection and drops the manager with everything it holds (tests start afresh
-  // with it, before resetting the Director). Nothing in the client calls it.
+  // Closes the connection and drops the manager with everything it holds, uninstalling it from
+  // the shell if it was installed (the program's end; tests start afresh with it, before
+  // resetting the Director).
   static void releaseInstance();
 
   SocketManager(const SocketManager&) = delete;
