@@ -7,13 +7,19 @@
 
 #include <fmt/format.h>
 
+#include "app/AppEntry.h"
+#include "app/MyApp.h"
+#include "app/common/DevicePlatform.h"
 #include "app/common/NativeCall.h"
-#include "app/common/TargetPlatform.h"
 #include "app/config.h"
+#include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Log.h"
-#include "app/hall/data/LoginLinks.h"
+#include "app/hall/common/Toast.h"
+#include "app/hall/common/UIManager.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/network/HttpManager.h"
+#include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
 #include "engine/scene/Director.h"
@@ -139,6 +145,11 @@ void LoginInfo::releaseInstance() { instance().reset(); }
 
 void LoginInfo::cleanup() { releaseInstance(); }
 
+void LoginInfo::installLoginRequest() {
+  // The hook finds the service afresh each time, so it outlives a cleanup.
+  SocketManager::getInstance().setRequestLogin([] { kLoginInfo().requestLogin(); });
+}
+
 LoginInfo& kLoginInfo() { return LoginInfo::getInstance(); }
 
 // --- phone information and connection ----------------------------------------------------------
@@ -162,23 +173,24 @@ void LoginInfo::getPhoneInfoCallBack(const engine::Json& reply) {
   copyInto(g.SPID, intField(reply, "spid"), "spid");
   copyInto(g.VERSION, textField(reply, "version"), "version");
   copyInto(g.NETMODE, intField(reply, "netmode"), "netmode");
-  if (checkNetWork(g.NETMODE)) LoginLinks::current().openSocket();
+  if (checkNetWork(g.NETMODE)) SocketManager::getInstance().openSocket();
 }
 
 bool LoginInfo::checkNetWork(int mode) {
   if (mode > 0) return true;
   engine::Director::getInstance().getScheduler().scheduleOnce(
       [] {
-        LoginLinks& links = LoginLinks::current();
-        const engine::Json record{
-            {"type", 2},
-            {"title", "提示"},
-            {"yesTitle", "退出游戏"},
-            {"cancelTitle", "关闭"},
-            {"content", kNoNetworkText},
+        CommonDialogData data;
+        data.type = 2;
+        data.title = "提示";
+        data.yesTitle = "退出游戏";
+        data.cancelTitle = "关闭";
+        data.content = kNoNetworkText;
+        data.yesCallback = [] {
+          if (MyApp* app = MyAppInstance()) app->exit();
         };
-        links.pushCommonDialog(record, [] { LoginLinks::current().exit(); }, {});
-        links.hideLoadingView();
+        UIManager::getInstance().pushWnd<CommonDialog>(std::move(data));
+        LoadingView::getInstance().hide();
       },
       engine::secondsToTicks(kNoNetworkDialogDelay));
   return false;
@@ -188,15 +200,14 @@ bool LoginInfo::checkNetWork(int mode) {
 
 void LoginInfo::weChatLoginCallBack(const engine::Json& reply) {
   const int errCode = engine::jsonInt(reply, "errCode", INT32_MIN);
-  LoginLinks& links = LoginLinks::current();
   if (errCode == kWeChatAuthorised) {
     // The spinner first: the request may be refused at once, and its failure hides it.
-    links.showLoadingView(kLoggingInText, std::nullopt);
+    LoadingView::getInstance().show(kLoggingInText);
     HttpManager::getWeChatAccess_token(reply);
     return;
   }
-  links.hideLoadingView();
-  if (errCode == kWeChatNotInstalled) links.showToast(kNoWeChatText);
+  LoadingView::getInstance().hide();
+  if (errCode == kWeChatNotInstalled) Toast::getInstance().show(kNoWeChatText);
 }
 
 std::string LoginInfo::getAccessToken() const {
@@ -224,14 +235,14 @@ void LoginInfo::clearRefreshToken() { vault().setStringForKey(kRefreshTokenKey, 
 // --- login request -----------------------------------------------------------------------------
 
 int LoginInfo::osCodeFor(int current) {
-  switch (targetPlatform()) {
-    case TargetPlatform::Android:
-    case TargetPlatform::Windows:
+  switch (devicePlatform()) {
+    case DevicePlatform::Android:
+    case DevicePlatform::Windows:
       return 1;
-    case TargetPlatform::IOS:
-    case TargetPlatform::Mac:
+    case DevicePlatform::IOS:
+    case DevicePlatform::Mac:
       return 2;
-    case TargetPlatform::Other:
+    case DevicePlatform::Linux:
       break;
   }
   return current;
@@ -260,7 +271,8 @@ void LoginInfo::requestLogin() {
   G().OS = osCodeFor(G().OS);
   // The body carries the account's open id: it is not logged.
   Log::i(kTag, "login request", HallSocketCmd::CODE_SEND_LOGIN);
-  LoginLinks::current().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, loginRequestBody());
+  SocketManager::getInstance().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN,
+                                    loginRequestBody());
 }
 
 // --- saved accounts ----------------------------------------------------------------------------

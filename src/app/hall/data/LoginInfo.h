@@ -61,8 +61,11 @@ class LoginInfo {
 
   static LoginInfo& getInstance();
   static void releaseInstance();
-  // Releases the service and creates it anew.
+  // Releases the service; the next use creates it anew.
   static void cleanup();
+  // Makes the socket manager send the login request again after each successful
+  // reconnection (its `setRequestLogin` hook). The main scene calls it once at start.
+  static void installLoginRequest();
 
   // --- phone information and connection ------------------------------------------------------
   // Sends native command 1001 with getPhoneInfoCallBack as the answer's callback.
@@ -101,7 +104,8 @@ class LoginInfo {
   //   os int, sp int, ve text, neF int, ac text, niN text, se int, wxP text, wxC text,
   //   wxC0 text, he text, gaI int, apI text.
   engine::Json loginRequestBody() const;
-  // OS of the login request: 1 on Android and Windows, 2 on iOS and Mac, else `current`.
+  // OS of the login request: 1 on Android and Windows, 2 on iOS and Mac, else (the Linux
+  // desktop) `current`, the build's setting.
   static int osCodeFor(int current);
 
   // --- saved accounts ("account", newest first) ----------------------------------------------

@@ -12,7 +12,9 @@
 #include "app/config.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/data/LoginInfo.h"
-#include "app/hall/data/LoginLinks.h"
+#include "app/hall/common/LoadingView.h"
+#include "app/hall/common/Toast.h"
+#include "app/hall/common/UIManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -107,11 +109,10 @@ bool startDownload(std::string_view url, std::string_view fileName, Kind kind) {
              }
              // The file was written behind the file service's back.
              engine::FileUtils::getInstance().purgeCachedEntries();
-             LoginLinks& links = LoginLinks::current();
              if (kind == Kind::Image) {
-               links.onResponseNetImg(name);
+               UIManager::getInstance().onResponseNetImg(name);
              } else {
-               links.onResponseNetJson(name);
+               UIManager::getInstance().onResponseNetJson(name);
              }
            })
       .detach();
@@ -123,9 +124,8 @@ bool startDownload(std::string_view url, std::string_view fileName, Kind kind) {
 // The player is never left before a spinner: every dead end of the sign-in ends here.
 void failSignIn(std::string_view why, const char* toast = HttpManager::kLoginFailedText) {
   Log::i(kTag, "WeChat sign-in stops:", why);
-  LoginLinks& links = LoginLinks::current();
-  links.hideLoadingView();
-  links.showToast(toast);
+  LoadingView::getInstance().hide();
+  Toast::getInstance().show(toast);
 }
 
 std::optional<std::string> nonEmptyText(const engine::Json& record, std::string_view key) {
