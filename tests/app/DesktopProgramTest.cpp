@@ -73,7 +73,11 @@ TEST(DesktopProgram, HeadlessStartShowsTheLoginWindowToTheDriver) {
                        "--set", "CONFIG_GAEMID=10008", "--drive", "-"},
                       "fast 0.2\ndump\nquit\n");
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find(R"("path":"MainScene/root/txt_tips","text":"欢迎进入游戏")"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"("image":"hall/loginUI/btn_login.png","name":"btn_login","path":"MainScene/root/btn_login")"),
+            std::string::npos)
+      << run.out;
+  // The build setting given on the command line reached the window: the changzhou title.
+  EXPECT_NE(run.out.find(R"("image":"hall/loginUI/title_changzhou.png","name":"title")"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.rfind("ok\n"), run.out.size() - 3);
 }
 

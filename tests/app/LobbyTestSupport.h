@@ -82,8 +82,9 @@ class LobbyTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     releaseLobby();
-    // The main scene's constructor wires the lobby; its first entry (the login window) is left
-    // to each test.
+    // As the desktop program does at start, then the main scene's constructor wires the lobby;
+    // its first entry (the login window) is left to each test.
+    ISocketManager::install(&SocketManager::getInstance());
     m_mainScene = MainScene::create();
     m_scene = runScene();
     stack().setCurScene(m_scene.get());

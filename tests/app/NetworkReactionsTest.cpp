@@ -2,6 +2,7 @@
 // once), where closing them leads, and the loading view and toast of a weak, broken or restored
 // connection.
 #include "ShellTestSupport.h"
+#include "app/hall/data/LoginInfo.h"
 
 #include <ostream>
 
@@ -23,6 +24,8 @@ class NetworkReactionsTest : public ShellTest {
     ShellTest::SetUp();
     ISocketManager::install(&m_socket);
     runScene();
+    // The newcomer tips would stand over the main hall of a first run.
+    kLoginInfo().setIsNewer(false);
   }
 
   std::shared_ptr<CommonDialog> onlyDialog() {

@@ -2,6 +2,7 @@
 // entry and its returns from a game, the background and foreground notices, the back key and
 // the error trace.
 #include "ShellTestSupport.h"
+#include "app/hall/data/LoginInfo.h"
 
 #include <ostream>
 
@@ -22,6 +23,8 @@ class StartupTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ISocketManager::install(&m_socket);
+    // The newcomer tips would stand over the main hall of a first run.
+    kLoginInfo().setIsNewer(false);
   }
 
   // The entry, then the first frame, in which the main scene is entered.

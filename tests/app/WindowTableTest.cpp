@@ -14,6 +14,18 @@
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
 #include "app/hall/main/HallMain.h"
+#include "app/hall/friendRoom/FriendRoomCode.h"
+#include "app/hall/friendRoom/FriendRoomCreate.h"
+#include "app/hall/friendRoom/FriendRoomCreate_HongZhong.h"
+#include "app/hall/friendRoom/FriendRoomCreate_VuVidi.h"
+#include "app/hall/friendRoom/FriendRoomRedPacket.h"
+#include "app/hall/friendRoom/FriendRoomScene.h"
+#include "app/hall/wnds/NewerTipsWnd.h"
+#include "app/hall/wnds/record/RecordDialog.h"
+#include "app/hall/wnds/rule/RuleDialog.h"
+#include "app/hall/wnds/set/HallSetDialog.h"
+#include "app/hall/wnds/share/ShareDialog.h"
+#include "engine/util/Json.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/LayoutCheck.h"
 
@@ -52,13 +64,28 @@ const std::vector<WindowEntry>& windowTable() {
        }},
       {"HallLogin", [] { return UIManager::getInstance().pushWnd<HallLogin>(); }},
       {"HallMain", [] { return UIManager::getInstance().pushWnd<HallMain>(); }},
+      {"NewerTipsWnd", [] { return UIManager::getInstance().pushWnd<NewerTipsWnd>(); }},
+      {"FriendRoomScene", [] { return UIManager::getInstance().pushWnd<FriendRoomScene>(); }},
+      {"FriendRoomCode", [] { return UIManager::getInstance().pushWnd<FriendRoomCode>(); }},
+      {"FriendRoomCreate", [] { return UIManager::getInstance().pushWnd<FriendRoomCreate>(); }},
+      {"FriendRoomCreate_HongZhong", [] { return UIManager::getInstance().pushWnd<FriendRoomCreate_HongZhong>(); }},
+      {"FriendRoomCreate_VuVidi", [] { return UIManager::getInstance().pushWnd<FriendRoomCreate_VuVidi>(); }},
+      {"FriendRoomRedPacket", [] { return UIManager::getInstance().pushWnd<FriendRoomRedPacket>(); }},
+      {"RecordDialog", [] { return UIManager::getInstance().pushWnd<RecordDialog>(); }},
+      {"RuleDialog", [] { return UIManager::getInstance().pushWnd<RuleDialog>(); }},
+      {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
+      // The hall opens it in hall mode 1.
+      {"HallSetDialog", [] { return UIManager::getInstance().pushWnd<HallSetDialog>(engine::Json(1)); }},
   };
   return table;
 }
 
 // Window classes that are not opened here, and why.
 const std::set<std::string>& skipList() {
-  static const std::set<std::string> skipped = {};
+  static const std::set<std::string> skipped = {
+      // The base of the stand-in windows; only its named subclasses are opened.
+      "StandInWnd",
+  };
   return skipped;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// Joins the hall's services that were written apart and meet through narrow interfaces: the
-// socket manager behind the shell's ISocketManager, the login service's links (LoginLinks:
-// connection, overlays, dialogs, the application's exit, the download broadcasts), the socket
-// manager's re-login after a reconnection and its game-entry query, and the game manager's
-// sending and hold release.
+// Joins the game manager and the socket manager, which were written apart and meet through
+// narrow hooks: the socket manager asks the game manager whether the game scene is ready for
+// the game-start and game-resume packets, and the game manager sends through the socket manager
+// and releases its hold when a game entry fails.
 //
 // The main scene installs them once, in its constructor, before anything talks to the server.
 namespace app {
@@ -12,7 +11,7 @@ class HallLinks {
  public:
   // Idempotent.
   static void install();
-  // Restores the services' stand-ins (tests).
+  // Unhooks them (tests).
   static void uninstall();
 };
 

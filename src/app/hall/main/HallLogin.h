@@ -88,6 +88,8 @@ class HallLogin : public UIWndBase {
 
   bool isVisitor() const { return m_isVisitor; }
   bool isExit() const;
+  // Whether the window may sign in by itself: it came without the exit mark.
+  bool mayLogInByItself() const { return !isExit(); }
   const std::shared_ptr<HallSocketProcesser>& getSocketProcesser() const { return m_socketProcesser; }
 
  private:
