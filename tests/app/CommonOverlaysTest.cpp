@@ -2,6 +2,8 @@
 // through real taps and back keys.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/common/GameConst.h"
@@ -53,6 +55,8 @@ struct ButtonsCase {
   std::optional<int> type;
   bool close, yes, cancel;  // which buttons show
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogButtons : public OverlaysTest, public ::testing::WithParamInterface<ButtonsCase> {};
 
@@ -98,6 +102,8 @@ struct TapCase {
   const char* button;
   const char* ranAction;  // nullptr: none
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogTaps : public OverlaysTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -242,6 +248,8 @@ struct LoadingCase {
   std::optional<double> second;        // its seconds
   double visibleUntil;                 // still visible just before this time
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const LoadingCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadingLimits : public OverlaysTest, public ::testing::WithParamInterface<LoadingCase> {};
 

@@ -3,6 +3,8 @@
 // connection.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/main/HallLogin.h"
@@ -59,6 +61,8 @@ struct EventCase {
   bool connectFail;  // false: connection closed
   const char* content;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class NetworkDialogs : public NetworkReactionsTest, public ::testing::WithParamInterface<EventCase> {
  protected:

@@ -3,6 +3,8 @@
 // the error trace.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/main/HallLogin.h"
@@ -118,6 +120,8 @@ struct CacheAnswer {
   const char* root;        // WRITEABLEPATH afterwards
   bool printed;            // "cache path: ..." printed
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const CacheAnswer& c, std::ostream* os) { *os << c.name; }
 
 class CachePathAnswers : public StartupTest, public ::testing::WithParamInterface<CacheAnswer> {};
 
@@ -171,6 +175,8 @@ struct ReturnCase {
   const char* window;
   bool autoLogin;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 class ReturnFromGame : public StartupTest, public ::testing::WithParamInterface<ReturnCase> {};
 
@@ -213,6 +219,8 @@ struct ForegroundCase {
   bool animPause;
   bool loadingHidden;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ForegroundCase& c, std::ostream* os) { *os << c.name; }
 
 class Foreground : public StartupTest, public ::testing::WithParamInterface<ForegroundCase> {};
 
@@ -307,6 +315,8 @@ struct PortraitQuery {
   bool portrait;
   std::optional<int> orient;  // the 1002 sent, if any
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const PortraitQuery& c, std::ostream* os) { *os << c.name; }
 
 class ScreenQuery : public StartupTest, public ::testing::WithParamInterface<PortraitQuery> {};
 

@@ -3,6 +3,8 @@
 // broadcast to the windows, command handlers and widget lookups.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "engine/ui/EditBox.h"
@@ -112,6 +114,8 @@ struct PopCase {
   Lines stackAfter;
   Lines calls;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
 
 class PopCases : public WindowStackTest, public ::testing::WithParamInterface<PopCase> {};
 
@@ -397,20 +401,21 @@ TEST_F(WindowStackTest, LabelOptionsGiveAShadowOrTheBoldFont) {
 }
 
 TEST_F(WindowStackTest, LateCallbacksNeverReachAClosedWindow) {
+  // A command the desktop does not answer by itself, so the answers here are the only ones.
   auto a = stack().pushWnd<ProbeWnd>("a");
   int calls = 0;
   auto callback = a->whileOpen(std::function<void(const engine::Json&)>([&calls](const engine::Json&) { ++calls; }));
-  NativeCall::getInstance().callNative({{"cmd", 1005}}, callback);
-  NativeCall::getInstance().callReply(engine::Json{{"cmd", 1005}, {"baPro", 80}});
+  NativeCall::getInstance().callNative({{"cmd", 1004}}, callback);
+  NativeCall::getInstance().callReply(engine::Json{{"cmd", 1004}, {"path", "/data/"}});
   stack().popWnd();
   step(0.2);
   EXPECT_EQ(calls, 0);
   // The same for a window still open: it runs 0.1 s after the answer.
   auto b = stack().pushWnd<ProbeWnd>("b");
-  NativeCall::getInstance().callNative({{"cmd", 1005}},
+  NativeCall::getInstance().callNative({{"cmd", 1004}},
                                        b->whileOpen(std::function<void(const engine::Json&)>(
                                            [&calls](const engine::Json&) { ++calls; })));
-  NativeCall::getInstance().callReply(std::string(R"({"cmd":1005,"baPro":80})"));
+  NativeCall::getInstance().callReply(std::string(R"({"cmd":1004,"path":"/data/"})"));
   step(0.075);
   EXPECT_EQ(calls, 0);
   step(0.05);

@@ -35,7 +35,7 @@ bool paIsPassword(int command) {
 bool isSecretKey(int command, std::string_view key, const Json& value) {
   static constexpr std::array<std::string_view, 4> kWords = {"pwd", "password", "token",
                                                              "secret"};
-  static constexpr std::array<std::string_view, 3> kExact = {"neP", "auC", "veC"};
+  static constexpr std::array<std::string_view, 4> kExact = {"neP", "auC", "veC", "boS"};
   if (std::find(kExact.begin(), kExact.end(), key) != kExact.end()) return true;
   if (key == "code") return value.is_string();
   if (key == "pa") return paIsPassword(command);
