@@ -2,6 +2,8 @@
 // through real taps and back keys.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/common/GameConst.h"
@@ -53,6 +55,8 @@ struct ButtonsCase {
   std::optional<int> type;
   bool close, yes, cancel;  // which buttons show
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogButtons : public OverlaysTest, public ::testing::WithParamInterface<ButtonsCase> {};
 
@@ -72,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogButtons,
                                            ButtonsCase{"One", 1, true, false, false},
                                            ButtonsCase{"Two", 2, false, true, true},
                                            ButtonsCase{"AnyOther", 7, false, true, true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(OverlaysTest, DialogPopsInWithTouchesCapturedForItsFirstFifthOfASecond) {
   CommonDialogData data;
@@ -98,6 +102,8 @@ struct TapCase {
   const char* button;
   const char* ranAction;  // nullptr: none
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogTaps : public OverlaysTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -133,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogTaps,
                                            TapCase{"Yes", 2, "btn_yes", "yes"},
                                            TapCase{"Cancel", 2, "btn_cancal", "cancel"},
                                            TapCase{"CancelWithoutAction", 2, "btn_cancal", nullptr}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(OverlaysTest, TapDuringThePopInDoesNotReachTheDialog) {
   int closes = 0;
@@ -242,6 +248,8 @@ struct LoadingCase {
   std::optional<double> second;        // its seconds
   double visibleUntil;                 // still visible just before this time
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const LoadingCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadingLimits : public OverlaysTest, public ::testing::WithParamInterface<LoadingCase> {};
 
@@ -268,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadingCase{"LaterDefaultRestartsTheClock", 3, 2, std::nullopt, 12},
                       LoadingCase{"LaterShorterLimitRestartsTheClock", 10, 2, 1, 3},
                       LoadingCase{"LongWait", 120, std::nullopt, std::nullopt, 120}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(OverlaysTest, LoadingViewWithoutLimitStaysUntilHidden) {
   LoadingView& view = LoadingView::getInstance();

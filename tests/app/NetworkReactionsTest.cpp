@@ -3,6 +3,8 @@
 // connection.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/main/HallLogin.h"
@@ -59,6 +61,8 @@ struct EventCase {
   bool connectFail;  // false: connection closed
   const char* content;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class NetworkDialogs : public NetworkReactionsTest, public ::testing::WithParamInterface<EventCase> {
  protected:
@@ -111,7 +115,7 @@ TEST_P(NetworkDialogs, ClosingWithoutTheHallOnlyClosesTheSocket) {
 INSTANTIATE_TEST_SUITE_P(Table, NetworkDialogs,
                          ::testing::Values(EventCase{"Closed", false, "网络异常，请检查您的网络是否正常再进入游戏"},
                                            EventCase{"ConnectFail", true, "连接服务器失败，请检查您的网络是否正常再进入游戏"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(NetworkReactionsTest, ClosedDialogOverTheLoginWindowOnlyClosesTheSocket) {
   stack().pushWnd<HallMain>();

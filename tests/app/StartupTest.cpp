@@ -3,6 +3,8 @@
 // the error trace.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/main/HallLogin.h"
@@ -118,6 +120,8 @@ struct CacheAnswer {
   const char* root;        // WRITEABLEPATH afterwards
   bool printed;            // "cache path: ..." printed
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const CacheAnswer& c, std::ostream* os) { *os << c.name; }
 
 class CachePathAnswers : public StartupTest, public ::testing::WithParamInterface<CacheAnswer> {};
 
@@ -154,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         CacheAnswer{"PathNotAText", R"({"cmd":1004,"path":7})", "/storage/emulated/0/tavrin/", false},
         CacheAnswer{"OtherFolder", R"({"cmd":1004,"path":"/data/user/0/app/files/"})", "/data/user/0/app/files/", true},
         CacheAnswer{"OtherFolderWithoutSlash", R"({"cmd":1004,"path":"/data/user/0/app/files"})", "/data/user/0/app/files/", true}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(StartupTest, LandscapeFrameTurnsToPortraitOnTheFirstEntry) {
   director().setFrameSize(1280, 720);
@@ -171,6 +175,8 @@ struct ReturnCase {
   const char* window;
   bool autoLogin;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 class ReturnFromGame : public StartupTest, public ::testing::WithParamInterface<ReturnCase> {};
 
@@ -195,7 +201,7 @@ TEST_P(ReturnFromGame, TheNetworkStatusPicksTheHallOrTheLogin) {
 INSTANTIATE_TEST_SUITE_P(Table, ReturnFromGame,
                          ::testing::Values(ReturnCase{"Connected", NETWORK_NORMAL, "HallMain", false},
                                            ReturnCase{"NotConnected", NETWORK_EXCEPTION, "HallLogin", false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(StartupTest, ReturnFromGameOnAPhoneFreesTheTableAtlasesWithoutHarm) {
   setDevicePlatform(DevicePlatform::IOS);
@@ -213,6 +219,8 @@ struct ForegroundCase {
   bool animPause;
   bool loadingHidden;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const ForegroundCase& c, std::ostream* os) { *os << c.name; }
 
 class Foreground : public StartupTest, public ::testing::WithParamInterface<ForegroundCase> {};
 
@@ -236,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Foreground,
                          ::testing::Values(ForegroundCase{"Hall", "HallMain", 0.01, false, false},
                                            ForegroundCase{"Login", "HallLogin", std::nullopt, false, true},
                                            ForegroundCase{"Game", "", 1.0, true, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 class HandlerScene : public engine::Scene, public IAppSceneHandler {
  public:
@@ -307,6 +315,8 @@ struct PortraitQuery {
   bool portrait;
   std::optional<int> orient;  // the 1002 sent, if any
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const PortraitQuery& c, std::ostream* os) { *os << c.name; }
 
 class ScreenQuery : public StartupTest, public ::testing::WithParamInterface<PortraitQuery> {};
 
@@ -333,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenQuery,
                                            PortraitQuery{"LandscapeWhilePortrait", 2, false, 2},
                                            PortraitQuery{"PortraitWhilePortrait", 2, true, std::nullopt},
                                            PortraitQuery{"NeverSwitched", 0, false, std::nullopt}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(StartupTest, ExitEndsTheApplicationThroughTheProgram) {
   MyApp& app = start();

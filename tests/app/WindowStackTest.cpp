@@ -3,6 +3,8 @@
 // broadcast to the windows, command handlers and widget lookups.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "engine/ui/EditBox.h"
@@ -112,6 +114,8 @@ struct PopCase {
   Lines stackAfter;
   Lines calls;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
 
 class PopCases : public WindowStackTest, public ::testing::WithParamInterface<PopCase> {};
 
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         PopCase{"TwoOfOneClassClosesTheUpper", {"P", "O", "P", "O"}, "ProbeWnd", {"P0", "O1", "O3"},
                 {"P2.onClose", "O3.onResume"}},
         PopCase{"LastWindow", {"P"}, nullptr, {}, {"P0.onClose"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(WindowStackTest, GetWndFindsTheLowerOfTwoWindowsOfOneClass) {
   auto lower = stack().pushWnd<ProbeWnd>("lower");

@@ -8,6 +8,8 @@
 // (<class>-<orientation>.png), to look at as a player would.
 #include "ShellTestSupport.h"
 
+#include <ostream>
+
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
@@ -64,7 +66,7 @@ const std::set<std::string>& skipList() {
 // or from another window class.
 std::set<std::string> windowClassesInSources() {
   std::map<std::string, std::string> baseOf;
-  const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))");
+  const std::regex declaration(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:\w+::)*(\w+))");
   const std::filesystem::path root = std::filesystem::path(MJ_SOURCE_DIR) / "src" / "app";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".h") continue;
@@ -109,6 +111,8 @@ struct Orientation {
   float height;
   const char* policy;
 };
+// Test names and failure lines show the case by its name.
+void PrintTo(const Orientation& c, std::ostream* os) { *os << c.name; }
 
 class EveryWindow : public ShellTest,
                     public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {};
@@ -147,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Range<std::size_t>(0, windowTable().size()),
                        ::testing::Values(Orientation{"portrait", 720, 1280, "FIXED_HEIGHT"},
                                          Orientation{"landscape", 1280, 720, "FIXED_WIDTH"})),
-    [](const auto& p) {
-      return std::string(windowTable()[std::get<0>(p.param)].className) + "_" + std::get<1>(p.param).name;
+    [](const auto& tc) {
+      return std::string(windowTable()[std::get<0>(tc.param)].className) + "_" + std::get<1>(tc.param).name;
     });
 
 class OverlayShots : public ShellTest {};
