@@ -322,7 +322,8 @@ TEST_F(HttpClientTest, CallbacksMayCancelOthersAndDestroyTheClient) {
     auto third = client->get(m_base + "/status/201", [&](const HttpResult&) { seen.push_back("third"); });
     third.detach();
   });
-  second = client->get(m_base + "/status/202", [&](const HttpResult&) { seen.push_back("second"); });
+  // Slow, so that it is still in flight when the first one completes and cancels it.
+  second = client->get(m_base + "/slow?seconds=0.5", [&](const HttpResult&) { seen.push_back("second"); });
   pollUntil([&] { client->poll(); }, [&] { return seen.size() >= 2; });
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "third"}));
 
