@@ -41,6 +41,8 @@ class ScratchStore {
   }
 
   engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
+  // The scratch folder itself (the writable folder, without its trailing "/").
+  const std::string& path() const { return m_folder; }
 
  private:
   std::string m_folder;

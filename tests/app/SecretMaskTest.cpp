@@ -23,7 +23,11 @@ TEST(SecretMaskTest, CredentialsAreMaskedWhereverTheyAppear) {
   const std::vector<MaskCase> cases = {
       // Login reply: `pa` is the password.
       {10021, R"({"su":1,"usI":7,"ac":"wx_1","pa":"s3cret"})",
-       R"({"ac":"wx_1","pa":"***","su":1,"usI":7})"},
+       R"({"ac":"***","pa":"***","su":1,"usI":7})"},
+      // Login request: the account (an open id or a visitor id) is a credential; elsewhere `ac`
+      // is no account and stays.
+      {10020, R"({"os":1,"ac":"o-1","niN":"n"})", R"({"ac":"***","niN":"n","os":1})"},
+      {22006, R"({"ac":"x"})", R"({"ac":"x"})"},
       // Room messages: `pa` is the room number and stays.
       {22005, R"({"pa":123456})", R"({"pa":123456})"},
       {22006, R"({"pa":123456,"plL":[{"usI":1}]})", R"({"pa":123456,"plL":[{"usI":1}]})"},
@@ -33,7 +37,7 @@ TEST(SecretMaskTest, CredentialsAreMaskedWhereverTheyAppear) {
       {50007, R"({"ty":4,"veC":"0000","phN":"138"})", R"({"phN":"138","ty":4,"veC":"***"})"},
       // Tokens, secrets and the OAuth code, at any depth and in any message.
       {1, R"({"access_token":"a","refresh_token":"r","openid":"o"})",
-       R"({"access_token":"***","openid":"o","refresh_token":"***"})"},
+       R"({"access_token":"***","openid":"***","refresh_token":"***"})"},
       {1, R"({"appid":"x","secret":"s","code":"c"})", R"({"appid":"x","code":"***","secret":"***"})"},
       {1, R"([{"act":"a","pwd":"p"},{"act":"b","pwd":"q","status":0}])",
        R"([{"act":"a","pwd":"***"},{"act":"b","pwd":"***","status":0}])"},

@@ -7,6 +7,7 @@
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
+#include "app/hall/data/LoginInfo.h"
 #include "app/hall/data/RecordHooks.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/main/HallLogin.h"
@@ -42,6 +43,7 @@ MainScene::MainScene() {
   HallConfig::load();
   m_userDataProcesser = std::make_shared<UserDataProcesser>();
   ISocketManager::current().setUserDataProcesser(m_userDataProcesser);
+  LoginInfo::installLoginRequest();
   HallRecordHooks::install(&shellRecordHooks());
   engine::Director::getInstance().setAnimationInterval(kFrameInterval);
 }

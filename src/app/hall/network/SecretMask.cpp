@@ -32,13 +32,18 @@ bool paIsPassword(int command) {
   return command == 10020 || command == 10021 || (command >= 50000 && command <= 50999);
 }
 
+// `ac` is the account of the login request and reply: a WeChat open id, a visitor id or a saved
+// account name, all kept with the credentials.
+bool acIsAccount(int command) { return command == 10020 || command == 10021; }
+
 bool isSecretKey(int command, std::string_view key, const Json& value) {
-  static constexpr std::array<std::string_view, 4> kWords = {"pwd", "password", "token",
-                                                             "secret"};
+  static constexpr std::array<std::string_view, 5> kWords = {"pwd", "password", "token",
+                                                             "secret", "openid"};
   static constexpr std::array<std::string_view, 4> kExact = {"neP", "auC", "veC", "boS"};
   if (std::find(kExact.begin(), kExact.end(), key) != kExact.end()) return true;
   if (key == "code") return value.is_string();
   if (key == "pa") return paIsPassword(command);
+  if (key == "ac") return acIsAccount(command);
   return std::any_of(kWords.begin(), kWords.end(),
                      [&](std::string_view w) { return containsNoCase(key, w); });
 }

@@ -3,9 +3,10 @@
 // secret or authorisation code is ever written to the log.
 //
 // Masked, in any message and at any depth: keys naming a password, token or secret
-// (`pwd`, `neP`, "password", `access_token`, `refresh_token`, `secret`, ...), the
-// verification codes `auC` and `veC`, the store receipt `boS` of the purchase report, and
-// `code` when it is a text (the OAuth code; the
+// (`pwd`, `neP`, "password", `access_token`, `refresh_token`, `secret`, ...) or an open id
+// (`openid`), the account `ac` of the login request and reply, the verification codes `auC`
+// and `veC`, the store receipt `boS` of the purchase report, and `code` when it is a text
+// (the OAuth code; the
 // sync record's numeric `code` is a code type and stays). `pa` is the password in the login
 // messages and the account services, but the room number in room messages and the price of
 // a purchase: it is masked only in the former.
