@@ -1,6 +1,7 @@
 #include "app/hall/common/Log.h"
 
 #include "app/config.h"
+#include "../support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,13 @@ TEST_F(LogTest, DeepNestingStops) {
   const std::string text = Log::loadTable(deep);
   EXPECT_NE(text.find("{...};"), std::string::npos);
   EXPECT_LT(text.size(), 200'000u);
+}
+
+TEST_F(LogTest, WithoutItsOwnSinkTheLogUsesTheEnginesLogLine) {
+  Log::setSink({});
+  testsupport::LogCapture engineLog;
+  Log::print("<TimerProxy | addTimer - times error with 0");
+  EXPECT_EQ(engineLog.lines(), std::vector<std::string>{"<TimerProxy | addTimer - times error with 0"});
 }
 
 TEST_F(LogTest, MaskHidesCredentials) {

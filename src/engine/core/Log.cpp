@@ -56,3 +56,29 @@ void logWarning(std::string_view context, std::string_view what) { writeTagged(c
 void logError(std::string_view context, std::string_view what) { writeTagged(context, what); }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+CaughtErrorHandler& caughtErrorHandler() {
+  static CaughtErrorHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+CaughtErrorHandler setCaughtErrorHandler(CaughtErrorHandler handler) {
+  return std::exchange(caughtErrorHandler(), std::move(handler));
+}
+
+void reportCaughtError(std::string_view context, std::string_view what) {
+  // A copy, so that a handler may replace itself.
+  CaughtErrorHandler handler = caughtErrorHandler();
+  if (handler) {
+    handler(context, what);
+    return;
+  }
+  logError(context, what);
+}
+
+}  // namespace engine

@@ -24,18 +24,26 @@ void logInfo(std::string_view context, std::string_view what);
 void logWarning(std::string_view context, std::string_view what);
 void logError(std::string_view context, std::string_view what);
 
+// What a callback boundary does with an exception it caught. By default it logs
+// "engine: <context>: <what>" with logError; an application installs its own handler to report
+// such errors in its own form (still through logLine, so they reach the same sink). Returns the
+// previous handler; an empty function restores the default.
+using CaughtErrorHandler = std::function<void(std::string_view context, std::string_view what)>;
+CaughtErrorHandler setCaughtErrorHandler(CaughtErrorHandler handler);
+void reportCaughtError(std::string_view context, std::string_view what);
+
 // Runs one callback at a callback boundary (timer, action, touch, key, I/O poller): an exception
-// is caught and logged under `context` so that it never crosses the frame. Returns false when the
-// callback threw, so the caller can drop it.
+// is caught and reported under `context` so that it never crosses the frame. Returns false when
+// the callback threw, so the caller can drop it.
 template <class F>
 bool guardedCall(std::string_view context, F&& fn) {
   try {
     std::forward<F>(fn)();
     return true;
   } catch (const std::exception& e) {
-    logError(context, e.what());
+    reportCaughtError(context, e.what());
   } catch (...) {
-    logError(context, "unknown exception");
+    reportCaughtError(context, "unknown exception");
   }
   return false;
 }

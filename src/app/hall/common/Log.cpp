@@ -1,10 +1,10 @@
 #include "app/hall/common/Log.h"
 
 #include "app/config.h"
+#include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <ctime>
 
 namespace app::Log {
@@ -22,11 +22,10 @@ void emit(std::string_view line) {
     sink()(line);
     return;
   }
-  // Standard error, so that console lines never mix with a test driver's answers on
+  // The engine's log line (standard error unless redirected): one redirect of the desktop
+  // program covers every layer, and console lines never mix with a test driver's answers on
   // standard output.
-  std::string out(line);
-  out += '\n';
-  std::fwrite(out.data(), 1, out.size(), stderr);
+  engine::logLine(line);
 }
 
 // The date as the C library writes it by default ("%c" of the "C" locale, for example

@@ -13,8 +13,8 @@
 //   writable path and a new cache path, the reassembler's short-frame line, the timer
 //   table's refusals). Callers format these lines themselves.
 //
-// Both go through one sink, by default the console's standard error, which tests replace to
-// capture lines.
+// Both go through one sink, by default the engine's log line (standard error unless the program
+// redirects it), which tests replace to capture lines.
 // Credentials (secrets, OAuth codes and tokens, passwords) never go to the log: callers leave
 // them out or pass them through `Log::mask`.
 #include <fmt/format.h>
@@ -33,7 +33,7 @@ namespace app::Log {
 // Receives each finished line, without its line break.
 using Sink = std::function<void(std::string_view line)>;
 
-// Replaces the sink; an empty function restores standard error.
+// Replaces the sink; an empty function restores the engine's log line.
 void setSink(Sink sink);
 
 // Writes one line whatever the debug level.

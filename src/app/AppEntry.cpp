@@ -1,0 +1,51 @@
+#include "app/AppEntry.h"
+
+#include "app/MyApp.h"
+#include "app/hall/common/Log.h"
+#include "engine/core/Log.h"
+
+#include <memory>
+
+namespace app {
+namespace {
+
+std::unique_ptr<MyApp>& instance() {
+  static std::unique_ptr<MyApp> app;
+  return app;
+}
+
+constexpr std::string_view kDashes = "----------------------------------------";
+
+}  // namespace
+
+std::vector<std::string> errorTraceLines(std::string_view context, std::string_view what) {
+  std::vector<std::string> lines;
+  lines.emplace_back(kDashes);
+  lines.push_back("ERROR: " + std::string(what));
+  lines.emplace_back();
+  lines.emplace_back("stack traceback:");
+  lines.push_back("\t" + std::string(context.empty() ? std::string_view("engine") : context));
+  lines.emplace_back(kDashes);
+  return lines;
+}
+
+void installErrorTrace() {
+  engine::setCaughtErrorHandler([](std::string_view context, std::string_view what) {
+    for (const std::string& line : errorTraceLines(context, what)) engine::logLine(line);
+  });
+}
+
+MyApp& startClient() {
+  installErrorTrace();
+  Log::print("module search path: " + MyApp::modulePath());
+  MyApp::modulePath() = MyApp::kShippedModulePath;
+  instance() = std::make_unique<MyApp>();
+  instance()->run();
+  return *instance();
+}
+
+MyApp* MyAppInstance() { return instance().get(); }
+
+void releaseClient() { instance().reset(); }
+
+}  // namespace app

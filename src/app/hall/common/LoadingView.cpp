@@ -1,0 +1,91 @@
+#include "app/hall/common/LoadingView.h"
+
+#include "app/common/Display.h"
+#include "app/hall/common/GameConst.h"
+#include "app/hall/common/UIManager.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<LoadingView>& slot() {
+  static std::unique_ptr<LoadingView> instance;
+  return instance;
+}
+
+}  // namespace
+
+LoadingView& LoadingView::getInstance() {
+  if (!slot()) slot().reset(new LoadingView());
+  return *slot();
+}
+
+bool LoadingView::hasInstance() { return slot() != nullptr; }
+
+void LoadingView::releaseInstance() { slot().reset(); }
+
+LoadingView::LoadingView() {
+  using namespace engine::ui;
+  LayoutLoad layer = LayoutLoader::load("hall/null_layer");
+  m_pWidget = layer ? layer.root : Layout::create();
+  m_pWidget->setContentSize(engine::Size{display().width, display().height});
+  m_pWidget->setVisible(false);
+  m_pWidget->setTouchEnabled(true);
+  m_pWidget->setSwallowTouches(true);
+  UIManager::getInstance().addToRoot(m_pWidget, WND_ZORDER_LOADINGVIEW);
+
+  root = findWidget<Widget>(m_pWidget.get(), "root");
+  if (root) {
+    root->addTouchEventListener([this](Widget*, Widget::TouchEventType type) {
+      if (type == Widget::TouchEventType::ENDED && isTouchable_) hide();
+    });
+  }
+
+  LayoutLoad panel = LayoutLoader::load("hall/loading");
+  m_loadingView = panel ? panel.root : Layout::create();
+  m_pWidget->addChild(m_loadingView);
+  m_imgLoad = findWidget<ImageView>(m_loadingView.get(), "img_load");
+  m_txtLoad = findWidget<Text>(m_loadingView.get(), "txt_load");
+}
+
+LoadingView::~LoadingView() {
+  if (m_pWidget) m_pWidget->removeFromParent(true);
+}
+
+void LoadingView::show(std::optional<std::string> text, std::optional<double> seconds, bool touchable) {
+  isTouchable_ = touchable;
+  const double delay = seconds.value_or(kDefaultSeconds);
+
+  // The screen may have turned since the view was made.
+  m_pWidget->setVisible(true);
+  m_pWidget->setContentSize(engine::Size{display().width, display().height});
+
+  const engine::Size panel = m_loadingView->getContentSize();
+  m_loadingView->setPosition((display().width - panel.width) / 2, display().height * 0.5f);
+  // Cancels the automatic hide of an earlier show.
+  m_loadingView->stopAllActions();
+
+  if (m_imgLoad) {
+    m_imgLoad->stopAllActions();
+    m_imgLoad->runAction(engine::RepeatForever::create(engine::RotateBy::create(2, 360)));
+  }
+  if (m_txtLoad) m_txtLoad->setString(text.value_or(kDefaultText));
+
+  if (delay > 0) {
+    m_loadingView->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                                      engine::CallFunc::create([this] { hide(); })));
+  }
+}
+
+void LoadingView::hide() { m_pWidget->setVisible(false); }
+
+bool LoadingView::getVisible() const { return m_pWidget->isVisible(); }
+
+std::string LoadingView::getText() const { return m_txtLoad ? m_txtLoad->getString() : std::string(); }
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The toast: one short text at a time that floats up and vanishes, on a layer at z-order 1001
+// that takes no touches. A new toast replaces the one on screen at once; the old one's end
+// cannot touch the new one, since it goes together with its action.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace app {
+
+class Toast {
+ public:
+  static constexpr const char* kDefaultText = "提示";
+  static constexpr double kRiseSeconds = 1.5;
+
+  // Created on first use in the scene running then.
+  static Toast& getInstance();
+  static bool hasInstance();
+  // Removes the layer from its scene and drops it.
+  static void releaseInstance();
+
+  ~Toast();
+  Toast(const Toast&) = delete;
+  Toast& operator=(const Toast&) = delete;
+
+  void show(std::optional<std::string> text = std::nullopt);
+
+  const engine::ui::WidgetPtr& getWidget() const { return m_pWidget; }
+  // The text of the toast on screen, if one is.
+  std::optional<std::string> getShownText() const;
+
+ private:
+  Toast();
+
+  engine::ui::WidgetPtr m_pWidget;  // hall/null_layer
+};
+
+}  // namespace app

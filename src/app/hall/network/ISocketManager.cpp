@@ -1,0 +1,40 @@
+#include "app/hall/network/ISocketManager.h"
+
+#include "app/hall/common/GameConst.h"
+#include "app/hall/network/SocketProcesser.h"
+
+namespace app {
+namespace {
+
+// Before the socket manager exists the client is simply not connected.
+class OfflineSocketManager : public ISocketManager {
+ public:
+  int getNetWorkStatus() override { return NETWORK_EXCEPTION; }
+  void closeSocket() override {}
+  void setUserDataProcesser(std::shared_ptr<SocketProcesser> processer) override {
+    m_userDataProcesser = std::move(processer);
+  }
+
+ private:
+  std::shared_ptr<SocketProcesser> m_userDataProcesser;
+};
+
+OfflineSocketManager& offline() {
+  static OfflineSocketManager manager;
+  return manager;
+}
+
+ISocketManager*& installed() {
+  static ISocketManager* manager = nullptr;
+  return manager;
+}
+
+}  // namespace
+
+ISocketManager& ISocketManager::current() {
+  return installed() ? *installed() : offline();
+}
+
+void ISocketManager::install(ISocketManager* manager) { installed() = manager; }
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// The hall's one scene. Created once per run: its constructor loads the hall configuration,
+// installs the sync processor and sets the frame interval. Its first entry installs the back
+// key, pushes the login window and applies the stored volumes; every later entry is a return
+// from a game, which turns the screen back to portrait and replaces the window stack with the
+// main hall (connected) or the login window without automatic login (not connected).
+#include <memory>
+
+#include "app/scenes/IAppSceneHandler.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+class SocketProcesser;
+
+class MainScene : public engine::Scene, public IAppSceneHandler {
+ public:
+  static constexpr const char* kName = "MainScene";
+  // The frame interval of the client: 40 frames a second.
+  static constexpr double kFrameInterval = 0.025;
+
+  MainScene();
+  ~MainScene() override;
+  static std::shared_ptr<MainScene> create() { return std::make_shared<MainScene>(); }
+  const char* getTypeName() const override { return "MainScene"; }
+
+  void onEnter() override;
+  void onExit() override {}
+  void onKeyboard(engine::KeyCode code, engine::Event& event);
+  // Applies the stored effect and music volumes (0 to 100) to the audio engine (0 to 1).
+  void initConfig();
+
+  void onEnterBackGround() override;
+  void onEnterForeground() override;
+
+  // Set on the first entry; tells the first entry from a return from a game.
+  bool isAdded() const { return m_add; }
+  const std::shared_ptr<SocketProcesser>& getUserDataProcesser() const { return m_userDataProcesser; }
+
+ private:
+  void firstEnter();
+  void returnFromGame();
+  void portraitIfLandscapeFrame();
+
+  bool m_add = false;
+  std::shared_ptr<SocketProcesser> m_userDataProcesser;
+  std::shared_ptr<engine::EventListenerKeyboard> m_keyListener;
+};
+
+}  // namespace app
