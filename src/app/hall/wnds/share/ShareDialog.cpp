@@ -1,4 +1,4 @@
-#include "app/hall/wnds/ShareDialog.h"
+#include "app/hall/wnds/share/ShareDialog.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/hall/wnds/RuleDialog.h"
+#include "app/hall/wnds/rule/RuleDialog.h"
 
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"

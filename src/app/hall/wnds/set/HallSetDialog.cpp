@@ -1,4 +1,4 @@
-#include "app/hall/wnds/HallSetDialog.h"
+#include "app/hall/wnds/set/HallSetDialog.h"
 
 #include <nlohmann/json.hpp>
 
