@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from mjpeer import server  # noqa: E402
+from mjpeer import hall  # noqa: E402,F401  (registers the "hall" kind)
 
 
 def main():

@@ -1,67 +1,332 @@
 #include "app/common/NativeCall.h"
 
+#include "app/common/AndroidNativeHost.h"
+#include "app/common/DesktopNativeHost.h"
+#include "app/common/DevicePlatform.h"
+#include "app/common/IosNativeHost.h"
+#include "app/config.h"
 #include "app/hall/common/Log.h"
+#include "app/hall/data/UserInfo.h"
+#include "app/hall/data/regionConfig.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"
 
-#include <memory>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
 
 namespace app {
 namespace {
 
-std::unique_ptr<NativeCall>& slot() {
+using engine::Json;
+
+constexpr const char* kTag = "NativeCall";
+
+std::unique_ptr<NativeCall>& instanceSlot() {
   static std::unique_ptr<NativeCall> instance;
   return instance;
 }
 
+bool containsNoCase(std::string_view text, std::string_view word) {
+  auto it = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+  return it != text.end();
+}
+
+// Keys whose values never reach the log: the WeChat sign-in answer's app secret and OAuth code,
+// the store receipt, and anything that names itself a token, secret or password.
+bool isCredentialKey(std::string_view key) {
+  static constexpr std::array<std::string_view, 3> kExact = {"secret", "code", "bodyString"};
+  static constexpr std::array<std::string_view, 4> kWords = {"token", "secret", "password", "pwd"};
+  if (std::find(kExact.begin(), kExact.end(), key) != kExact.end()) return true;
+  return std::any_of(kWords.begin(), kWords.end(),
+                     [&](std::string_view w) { return containsNoCase(key, w); });
+}
+
+Json masked(const Json& value, int depth) {
+  if (!value.is_structured()) return value;
+  if (depth >= engine::kMaxJsonDepth) return "(too deep)";
+  if (value.is_array()) {
+    Json out = Json::array();
+    for (const Json& item : value) out.push_back(masked(item, depth + 1));
+    return out;
+  }
+  Json out = Json::object();
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    out[it.key()] = isCredentialKey(it.key()) ? Json("***") : masked(it.value(), depth + 1);
+  }
+  return out;
+}
+
+// `cmd` as a whole number; absent when missing or of another type.
+std::optional<int> commandOf(const Json& record) {
+  if (!record.is_object() || !engine::jsonHas(record, "cmd")) return std::nullopt;
+  auto cmd = engine::jsonAsInt64(record.at("cmd"));
+  if (!cmd || *cmd < INT32_MIN || *cmd > INT32_MAX) return std::nullopt;
+  return static_cast<int>(*cmd);
+}
+
+// A speaker's id as the host gives it: a number, or its decimal text.
+std::optional<std::int64_t> userIdOf(const Json& value) {
+  if (auto number = engine::jsonAsInt64(value)) return number;
+  if (!value.is_string()) return std::nullopt;
+  const std::string& text = value.get_ref<const std::string&>();
+  std::int64_t id = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return id;
+}
+
+// True for a weak pointer that was never given an object (as opposed to one whose object died).
+bool isUnset(const NativeCall::Owner& owner) {
+  const NativeCall::Owner empty;
+  return !owner.owner_before(empty) && !empty.owner_before(owner);
+}
+
 }  // namespace
 
+// --- NativeMessage ------------------------------------------------------------------------------
+
+NativeMessage::NativeMessage(const Json& record) : m_record(std::make_unique<Json>(record)) {}
+NativeMessage::NativeMessage(std::string_view text) : m_text(text) {}
+NativeMessage::NativeMessage(const char* text) : m_text(text ? text : "") {}
+NativeMessage::NativeMessage(const std::string& text) : m_text(text) {}
+NativeMessage::~NativeMessage() = default;
+NativeMessage::NativeMessage(const NativeMessage& other)
+    : m_record(other.m_record ? std::make_unique<Json>(*other.m_record) : nullptr),
+      m_text(other.m_text) {}
+NativeMessage& NativeMessage::operator=(const NativeMessage& other) {
+  if (this != &other) {
+    m_record = other.m_record ? std::make_unique<Json>(*other.m_record) : nullptr;
+    m_text = other.m_text;
+  }
+  return *this;
+}
+
+std::optional<Json> NativeMessage::record() const {
+  if (m_record && !m_record->is_string()) return *m_record;
+  const std::string& text = m_record ? m_record->get_ref<const std::string&>() : m_text;
+  return engine::decodeJson(text);
+}
+
+std::string NativeMessage::logText() const {
+  if (auto rec = record()) return engine::encodeJson(NativeCall::maskForLog(*rec));
+  const std::size_t size = m_record ? m_record->get_ref<const std::string&>().size() : m_text.size();
+  return fmt::format("({} bytes, not JSON)", size);
+}
+
+// --- NativeCall ---------------------------------------------------------------------------------
+
 NativeCall& NativeCall::getInstance() {
-  if (!slot()) slot().reset(new NativeCall());
-  return *slot();
+  auto& slot = instanceSlot();
+  if (!slot) slot = std::make_unique<NativeCall>();
+  return *slot;
 }
 
-void NativeCall::releaseInstance() { slot().reset(); }
+void NativeCall::releaseInstance() { instanceSlot().reset(); }
 
-NativeCall::~NativeCall() {
-  // A reply still waiting for its 0.1 s must not run on a bridge that is gone.
-  auto& scheduler = engine::Director::getInstance().getScheduler();
-  for (engine::TimerHandle handle : m_timers) scheduler.cancel(handle);
+NativeCall::NativeCall() = default;
+NativeCall::~NativeCall() = default;
+
+std::unique_ptr<NativeHost> NativeCall::makePlatformHost() {
+  switch (devicePlatform()) {
+    case DevicePlatform::Android:
+      return std::make_unique<AndroidNativeHost>();
+    case DevicePlatform::IOS:
+      return std::make_unique<IosNativeHost>();
+    case DevicePlatform::Windows:
+    case DevicePlatform::Mac:
+    case DevicePlatform::Linux:
+      break;
+  }
+  return std::make_unique<DesktopNativeHost>();
 }
 
-void NativeCall::callNative(const engine::Json& args, Callback callback) {
-  const engine::Json record = args.is_object() ? args : engine::Json::object();
-  const int cmd = engine::jsonInt(record, "cmd");
-  if (callback) m_callbacks[cmd] = std::move(callback);
-  m_sent.push_back(engine::encodeJson(record));
-  Log::i("NativeCall", "callNative", m_sent.back());
+void NativeCall::setHost(std::unique_ptr<NativeHost> host) { m_host = std::move(host); }
+
+NativeHost& NativeCall::host() {
+  if (m_host) return *m_host;
+  const int platform = static_cast<int>(devicePlatform());
+  if (!m_platformHost || m_platformHostFor != platform) {
+    m_platformHost = makePlatformHost();
+    m_platformHostFor = platform;
+  }
+  return *m_platformHost;
 }
 
-void NativeCall::callReply(const std::string& replyText) {
-  std::optional<engine::Json> reply = engine::decodeJson(replyText);
-  if (!reply) {
-    Log::i("NativeCall", "reply that does not decode dropped");
+void NativeCall::callNative(const Json& args) { callNative(args, Callback{}, Owner{}); }
+
+void NativeCall::callNative(const Json& args, Callback callback) {
+  callNative(args, std::move(callback), Owner{});
+}
+
+void NativeCall::callNative(const Json& args, Callback callback, Owner owner) {
+  const Json record = args.is_null() ? Json::object() : args;
+  const auto cmd = commandOf(record);
+  if (!cmd) {
+    Log::i(kTag, "callNative: a command record without cmd is not sent");
     return;
   }
-  callReply(*reply);
+  const bool withReply = static_cast<bool>(callback);
+  if (withReply) {
+    const bool owned = !isUnset(owner);
+    m_callbacks[*cmd] = Entry{std::move(callback), std::move(owner), owned, m_nextEntryId++};
+  }
+  m_sent.push_back(engine::encodeJson(record));
+  if (m_sent.size() > kSentKept) m_sent.pop_front();
+  host().send(record, withReply);
 }
 
-void NativeCall::callReply(const engine::Json& reply) {
-  if (!reply.is_object() || !engine::jsonHas(reply, "cmd")) return;
-  const int cmd = engine::jsonInt(reply, "cmd");
-  if (!m_callbacks.contains(cmd)) return;
-  auto& scheduler = engine::Director::getInstance().getScheduler();
-  std::erase_if(m_timers, [&scheduler](engine::TimerHandle h) { return !scheduler.isScheduled(h); });
-  m_timers.push_back(scheduler.scheduleOnce(
-      [this, cmd, reply] {
-        auto it = m_callbacks.find(cmd);
-        if (it == m_callbacks.end()) return;
-        Callback callback = it->second;
-        // The slot is emptied after the call, even when the callback registered anew.
-        callback(reply);
-        m_callbacks.erase(cmd);
+void NativeCall::callReply(const NativeMessage& reply) {
+  auto record = reply.record();
+  if (!record) return;
+  const auto cmd = commandOf(*record);
+  if (!cmd) return;
+  auto it = m_callbacks.find(*cmd);
+  if (it == m_callbacks.end()) return;
+  // The entry is taken now: a registration made during the delay does not run for this answer.
+  later(kReplyDelay, [cmd = *cmd, entry = it->second, answer = std::move(*record)](NativeCall& self) {
+    self.runEntry(cmd, entry, answer);
+  });
+}
+
+void NativeCall::runEntry(int cmd, const Entry& entry, const Json& reply) {
+  if (!entry.owned || !entry.owner.expired()) {
+    engine::guardedCall(fmt::format("native answer {}", cmd), [&] { entry.func(reply); });
+  } else {
+    Log::i(kTag, "answer dropped, its owner has gone:", cmd);
+  }
+  // A registration made while the answer was on its way, or by the callback itself, stays.
+  auto it = m_callbacks.find(cmd);
+  if (it != m_callbacks.end() && it->second.id == entry.id) m_callbacks.erase(it);
+}
+
+void NativeCall::later(double seconds, std::function<void(NativeCall&)> fn) {
+  std::weak_ptr<int> alive = m_alive;
+  engine::Director::getInstance().getScheduler().scheduleOnce(
+      [this, alive, fn = std::move(fn)] {
+        if (alive.lock()) fn(*this);
       },
-      engine::secondsToTicks(0.1)));
+      engine::secondsToTicks(seconds));
+}
+
+std::optional<Json> NativeCall::simulatedReply(const Json& args) {
+  const auto cmd = commandOf(args);
+  if (!cmd) return std::nullopt;
+  const Config& g = G();
+  Json reply;
+  switch (*cmd) {
+    case CMD_GET_PHONEINFO:
+      reply = {{"imei", g.IMEI},       {"model", g.MODEL},     {"pu", REGION},
+               {"spid", g.SPID},       {"version", g.VERSION}, {"netmode", g.NETMODE}};
+      break;
+    case CMD_GETBATTERY:
+      reply = {{"baPro", 80}};
+      break;
+    case CMD_WECHAT_SHARE:
+      reply = {{"errCode", 0}};
+      break;
+    case CMD_WECHAT_SIGNAL:
+      reply = {{"rssi", 0}, {"type", "Wi-Fi"}};
+      break;
+    case CMD_LOCATION:
+      reply = {{"latitude", 0}, {"longitude", 0}};
+      break;
+    default:
+      return std::nullopt;
+  }
+  reply["cmd"] = *cmd;
+  return reply;
+}
+
+void NativeCall::windowsCallReply(const Json& args) {
+  if (auto reply = simulatedReply(args)) NativeCallReply(engine::encodeJson(*reply));
+}
+
+bool NativeCall::hasPendingCallback(int cmd) const { return m_callbacks.count(cmd) != 0; }
+
+Json NativeCall::maskForLog(const Json& record) { return masked(record, 0); }
+
+// --- the host's own calls -------------------------------------------------------------------
+
+void NativeCall::setSayMsgSender(SayMsgSender sender) { m_sayMsgSender = std::move(sender); }
+
+void NativeCall::setSpeakingListener(SpeakingListener who, SpeakingCallback callback, Owner owner) {
+  if (!callback) {
+    removeSpeakingListener(who);
+    return;
+  }
+  const bool owned = !isUnset(owner);
+  m_speakingListeners[who] = Listener{std::move(callback), std::move(owner), owned};
+}
+
+void NativeCall::removeSpeakingListener(SpeakingListener who) { m_speakingListeners.erase(who); }
+
+bool NativeCall::tellListener(SpeakingListener who, std::int64_t userId) {
+  auto it = m_speakingListeners.find(who);
+  if (it == m_speakingListeners.end()) return false;
+  if (it->second.owned && it->second.owner.expired()) {
+    m_speakingListeners.erase(it);
+    return false;
+  }
+  SpeakingCallback fn = it->second.func;  // the listener may remove itself while it runs
+  engine::guardedCall("native playback finished", [&] { fn(userId); });
+  return true;
+}
+
+void NativeCall::onVoiceUploaded(const NativeMessage& data) {
+  Log::i(kTag, "NativeActiveCallUpLoad", data.logText());
+  auto record = data.record();
+  if (!record || !engine::jsonHas(*record, "fileUrl")) return;
+  const Json& roomId = kFriendRoomInfo().getRoomInfo().roI();
+  if (roomId.is_null()) return;
+  if (!m_sayMsgSender) {
+    Log::i(kTag, "voice message uploaded, but no chat sender is installed");
+    return;
+  }
+  const Json body = {{"usI", kUserInfo().getUserId()},
+                     {"niN", kUserInfo().getUserName()},
+                     {"roI", roomId},
+                     {"ty", 1},
+                     {"co", record->at("fileUrl")}};
+  m_sayMsgSender(body);
+}
+
+void NativeCall::onPlayerFinished(const NativeMessage& data) {
+  Log::i(kTag, "NativeCallPlayerFinish", data.logText());
+  auto record = data.record();
+  if (!record || !record->is_object() || !engine::jsonHas(*record, "usI")) return;
+  const auto userId = userIdOf(record->at("usI"));
+  if (!userId) return;
+  // The waiting room is registered only while the hall shows it; the game only while a table
+  // runs, when the hall is off the window stack. With neither, nobody is speaking.
+  if (tellListener(SpeakingListener::WaitingRoom, *userId)) return;
+  tellListener(SpeakingListener::Game, *userId);
+}
+
+// --- global entries -------------------------------------------------------------------------
+
+void NativeCallReply(const NativeMessage& reply) {
+  Log::i(kTag, "NativeCallReply", reply.logText());
+  NativeCall::getInstance().callReply(reply);
+}
+
+void NativeActiveCallUpLoad(const NativeMessage& data) {
+  engine::Director::getInstance().getScheduler().scheduleOnce(
+      [data] { NativeCall::getInstance().onVoiceUploaded(data); },
+      engine::secondsToTicks(NativeCall::kUploadDelay));
+}
+
+void NativeCallPlayerFinish(const NativeMessage& data) {
+  engine::Director::getInstance().getScheduler().scheduleOnce(
+      [data] { NativeCall::getInstance().onPlayerFinished(data); },
+      engine::secondsToTicks(NativeCall::kPlayerFinishDelay));
 }
 
 }  // namespace app

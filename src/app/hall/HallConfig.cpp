@@ -1,6 +1,7 @@
 #include "app/hall/HallConfig.h"
 
 #include "app/config.h"
+#include "app/hall/common/SoundManager.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/ServerInfo.h"
 #include "app/hall/data/SettingInfo.h"
@@ -30,6 +31,8 @@ void HallConfig::load() {
   kSystemConfig();
   kSettingInfo();
   kFriendRoomInfo();
+  // The sound manager's folder answers the settings asked for "the running game".
+  SoundManager::installSettingsFolder();
 }
 
 bool HallConfig::isLoaded() { return loaded(); }

@@ -1,0 +1,392 @@
+#include "app/hall/network/SocketManager.h"
+
+#include <charconv>
+#include <chrono>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "app/config.h"
+#include "app/hall/network/JsonBody.h"
+#include "app/hall/network/NetLog.h"
+#include "app/hall/network/SecretMask.h"
+#include "app/hall/network/socketCmd.h"
+#include "engine/net/TcpClient.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kTag = "SocketManager";
+
+SocketManager*& instanceSlot() {
+  static SocketManager* instance = nullptr;
+  return instance;
+}
+
+// The port travels as the text the server team hands out. A text that is no port gives 0,
+// which every connection attempt fails on, as on an unreachable server.
+std::uint16_t serverPort() {
+  const std::string& text = G().SERVIER_PORT;
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value == 0 || value > 65535) {
+    NetLog::always(fmt::format("SocketManager: SERVIER_PORT \"{}\" is not a port", text));
+    return 0;
+  }
+  return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
+SocketManager& SocketManager::getInstance() {
+  SocketManager*& instance = instanceSlot();
+  if (!instance) instance = new SocketManager();
+  return *instance;
+}
+
+void SocketManager::releaseInstance() {
+  SocketManager*& instance = instanceSlot();
+  delete instance;
+  instance = nullptr;
+}
+
+SocketManager::SocketManager() = default;
+
+SocketManager::~SocketManager() {
+  stopHeartBeat();
+  stopDispatcher();
+  if (m_poller != 0) engine::Director::getInstance().removeIoPoller(m_poller);
+  m_socket.reset();
+}
+
+engine::Scheduler& SocketManager::scheduler() {
+  return engine::Director::getInstance().getScheduler();
+}
+
+// --- processors and hooks --------------------------------------------------------------------
+
+void SocketManager::addSocketProcesser(const std::shared_ptr<SocketProcesser>& processer) {
+  m_dispatcher.addSocketProcesser(processer);
+}
+
+void SocketManager::removeSocketProcesser(const SocketProcesser* processer) {
+  m_dispatcher.removeSocketProcesser(processer);
+}
+
+void SocketManager::setUserDataProcesser(std::shared_ptr<SocketProcesser> processer) {
+  m_dispatcher.setUserDataProcesser(std::move(processer));
+}
+
+void SocketManager::setRequestLogin(std::function<void()> requestLogin) {
+  m_requestLogin = std::move(requestLogin);
+}
+
+void SocketManager::setEntryCompleteQuery(std::function<bool()> isEntryComplete) {
+  m_dispatcher.setEntryCompleteQuery(std::move(isEntryComplete));
+}
+
+// --- connection ------------------------------------------------------------------------------
+
+bool SocketManager::isConnected() const { return m_socket && m_socket->isConnected(); }
+
+double SocketManager::getSocketTime() const {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void SocketManager::openSocket() {
+  m_manual_close = false;
+  ++m_try_time;
+  ++m_connectAttempts;
+  ++m_connection;
+  if (!m_socket) {
+    m_socket = std::make_unique<engine::TcpClient>(G().SERVER_IP, serverPort());
+    m_socket->setOnConnected([this] { onConnected(); });
+    m_socket->setOnData([this](std::span<const std::uint8_t> bytes) { onReceive(bytes); });
+    m_socket->setOnClosed([this] { onClose(); });
+    m_socket->setOnPeerClosed([this] { onClosed(); });
+    m_socket->setOnConnectFailed([this] { onConnectFail(); });
+  }
+  // A new attempt on a connected object drops that connection first.
+  m_status = NETWORK_EXCEPTION;
+  ensurePoller();
+  if (NetLog::debugOn()) {
+    NetLog::debug(kTag, fmt::format("connecting to {}:{}, try {}, reconnection {}",
+                                    m_socket->host(), m_socket->port(), m_try_time,
+                                    m_reconnectTime));
+  }
+  m_socket->connect();
+}
+
+void SocketManager::dropConnection() {
+  m_try_time = 0;
+  stopHeartBeat();
+  m_manual_close = true;
+  if (m_socket) {
+    m_socket->close();
+    // Safe from inside the client's own callback: it stops delivering once destroyed.
+    m_socket.reset();
+  }
+  m_status = NETWORK_EXCEPTION;
+  ++m_connection;
+}
+
+void SocketManager::endReconnection() {
+  m_isReconnent = false;
+  m_reconnectTime = 0;
+}
+
+void SocketManager::closeSocket() {
+  NetLog::debug(kTag, "closed by the client");
+  // A close by the client also ends a reconnection under way: the next openSocket is an
+  // ordinary connect again, announced as connected, not as reconnected.
+  endReconnection();
+  dropConnection();
+}
+
+void SocketManager::reconnetSocket() {
+  if (m_socket) dropConnection();
+  m_isReconnent = true;
+  ++m_reconnectTime;
+  openSocket();
+}
+
+void SocketManager::onConnected() {
+  if (m_manual_close) return;
+  const std::uint64_t connection = m_connection;
+  // Bytes of a frame cut off with an earlier connection must not be completed by this one.
+  m_buf.reset();
+  m_status = NETWORK_NORMAL;
+  m_try_time = 0;
+  m_dispatchWanted = true;
+  syncDispatcher();
+  if (m_isReconnent) {
+    endReconnection();
+    NetLog::debug(kTag, "reconnected: sending the login request again");
+    if (m_requestLogin) {
+      try {
+        m_requestLogin();
+      } catch (const std::exception& e) {
+        NetLog::always(fmt::format("SocketManager: login request failed: {}", e.what()));
+      }
+    }
+    if (connection != m_connection) return;
+    raise(&SocketProcesser::onNetWorkReconnected, "onNetWorkReconnected");
+  } else {
+    raise(&SocketProcesser::onNetWorkConnected, "onNetWorkConnected");
+  }
+  if (connection != m_connection) return;
+  startHeartBeat();
+}
+
+void SocketManager::onReceive(std::span<const std::uint8_t> bytes) {
+  if (m_manual_close) return;
+  // Any data is a sign of life, the answer to the latest heartbeat.
+  stopCheckNetWorkThread();
+  m_buf.parseMessage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     m_parsed);
+  m_dispatcher.receivePackets(m_parsed);
+  syncDispatcher();
+}
+
+void SocketManager::onClose() {
+  if (m_manual_close) return;
+  stopHeartBeat();
+}
+
+void SocketManager::onClosed() {
+  if (m_manual_close) return;
+  // Closed by the server: told at once and not reconnected.
+  connectionLost();
+}
+
+void SocketManager::connectionLost() {
+  m_status = NETWORK_EXCEPTION;
+  stopHeartBeat();
+  raise(&SocketProcesser::onNetWorkClosed, "onNetWorkClosed");
+}
+
+void SocketManager::onConnectFail() {
+  if (m_manual_close) return;
+  if (m_isReconnent) {
+    if (m_reconnectTime < m_maxReconnect_time) {
+      reconnetSocket();
+      return;
+    }
+    // Given up. The connection object of the last attempt stays; a later openSocket tries on it.
+    if (NetLog::debugOn()) {
+      NetLog::debug(kTag, fmt::format("reconnection failed {} times", m_reconnectTime));
+    }
+    m_manual_close = false;
+    endReconnection();
+    connectionLost();
+    return;
+  }
+  // An ordinary connect: a fresh connection object for each try, the try count kept.
+  const int tries = m_try_time;
+  dropConnection();
+  m_try_time = tries;
+  if (m_try_time >= m_maxTry_time) {
+    if (NetLog::debugOn()) NetLog::debug(kTag, fmt::format("connect failed {} times", m_try_time));
+    raise(&SocketProcesser::onNetWorkConnectFail, "onNetWorkConnectFail");
+    return;
+  }
+  openSocket();
+}
+
+// --- sending ---------------------------------------------------------------------------------
+
+void SocketManager::send(std::int32_t code, std::int32_t subcode) {
+  sendFrame(code, subcode, std::nullopt);
+}
+
+void SocketManager::send(std::int32_t code, std::int32_t subcode, const nlohmann::json& record) {
+  if (!isConnected()) return;
+  sendFrame(code, subcode, encodeBody(record));
+}
+
+void SocketManager::sendFrame(std::int32_t code, std::int32_t subcode,
+                              const std::optional<std::string>& body) {
+  // Without a connection the message is lost: there is no queue and no resend.
+  if (!isConnected()) return;
+  if (code > 0 && NetLog::debugOn()) {
+    NetLog::debug(kTag, fmt::format("send code={} cmd={} body={}", code, subcode,
+                                    maskedBodyText(subcode, body)));
+  }
+  const std::string frame = PacketBuffer::createMessage(
+      code, subcode, body ? std::optional<std::string_view>(*body) : std::nullopt);
+  if (frame.empty()) return;
+  m_socket->send(frame);
+}
+
+// --- heartbeat -------------------------------------------------------------------------------
+
+void SocketManager::startHeartBeat() {
+  stopHeartBeat();
+  m_heatBeatThread = scheduler().scheduleRepeat([this] { heartBeatTick(); }, m_heartBeat_time);
+}
+
+void SocketManager::stopHeartBeat() {
+  if (m_heatBeatThread != engine::kNoTimer) {
+    scheduler().cancel(m_heatBeatThread);
+    m_heatBeatThread = engine::kNoTimer;
+  }
+  stopCheckNetWorkThread();
+}
+
+void SocketManager::stopCheckNetWorkThread() {
+  if (m_checkNetWorkThread != engine::kNoTimer) {
+    scheduler().cancel(m_checkNetWorkThread);
+    m_checkNetWorkThread = engine::kNoTimer;
+  }
+  if (m_checkNetWorkWeakThread != engine::kNoTimer) {
+    scheduler().cancel(m_checkNetWorkWeakThread);
+    m_checkNetWorkWeakThread = engine::kNoTimer;
+  }
+}
+
+void SocketManager::heartBeatTick() {
+  send(CODE_TYPE_SYS, CODE_HEARTBEAT);
+  // The timers of the previous tick are not cancelled: with no data since, its exception timer
+  // falls due in this very frame, ahead of this tick (it was scheduled first), and ends the
+  // connection.
+  engine::Scheduler& s = scheduler();
+  m_checkNetWorkThread = s.scheduleOnce([this] { onConnectException(); }, m_network_exception_time);
+  m_checkNetWorkWeakThread = s.scheduleOnce([this] { onConnectWeak(); }, m_network_weak_time);
+}
+
+void SocketManager::onConnectWeak() {
+  m_checkNetWorkWeakThread = engine::kNoTimer;
+  raise(&SocketProcesser::onNetWorkConnectWeak, "onNetWorkConnectWeak");
+}
+
+void SocketManager::onConnectException() {
+  m_checkNetWorkThread = engine::kNoTimer;
+  NetLog::debug(kTag, "no answer to the heartbeat: reconnecting");
+  dropConnection();
+  const std::uint64_t connection = m_connection;
+  raise(&SocketProcesser::onNetWorkConnectException, "onNetWorkConnectException");
+  // A handler that closed or opened the connection itself has decided.
+  if (connection != m_connection) return;
+  stopHeartBeat();
+  reconnetSocket();
+}
+
+// --- dispatch --------------------------------------------------------------------------------
+
+void SocketManager::reStartReceivePacket() {
+  m_dispatcher.reStartReceivePacket();
+  m_dispatchWanted = true;
+  syncDispatcher();
+}
+
+void SocketManager::releaseHold() {
+  m_dispatcher.releaseHold();
+  m_dispatchWanted = true;
+  syncDispatcher();
+}
+
+void SocketManager::onRecordReceivePacket(std::deque<NetPacket>& packets) {
+  m_dispatcher.onRecordReceivePacket(packets);
+}
+
+void SocketManager::syncDispatcher() {
+  const bool holding = m_dispatcher.isHolding();
+  if (m_wasHolding && !holding) {
+    engine::Director& director = engine::Director::getInstance();
+    m_restartedInFrame = director.isInFrame();
+    m_restartFrame = director.getTotalFrames();
+  }
+  m_wasHolding = holding;
+  if (holding) {
+    stopDispatcher();
+  } else if (m_dispatchWanted) {
+    ensureDispatcher();
+  }
+}
+
+void SocketManager::ensureDispatcher() {
+  if (m_msg_hander != engine::kNoTimer) return;
+  m_msg_hander = scheduler().addFrameCallback([this](engine::Ticks) { dispatchFrame(); });
+}
+
+void SocketManager::stopDispatcher() {
+  if (m_msg_hander == engine::kNoTimer) return;
+  scheduler().cancel(m_msg_hander);
+  m_msg_hander = engine::kNoTimer;
+}
+
+void SocketManager::dispatchFrame() {
+  if (m_restartedInFrame) {
+    m_restartedInFrame = false;
+    if (engine::Director::getInstance().getTotalFrames() == m_restartFrame) return;
+  }
+  m_dispatcher.dispatchOne();
+}
+
+void SocketManager::ensurePoller() {
+  if (m_poller != 0) return;
+  m_poller = engine::Director::getInstance().addIoPoller([this] { pollSocket(); });
+}
+
+void SocketManager::pollSocket() {
+  if (m_socket) m_socket->poll();
+}
+
+void SocketManager::raise(void (SocketProcesser::*event)(), const char* name) {
+  const std::shared_ptr<SocketProcesser> newest = m_dispatcher.newestProcesser();
+  if (!newest) {
+    if (NetLog::debugOn()) NetLog::debug(kTag, fmt::format("{}: no processor to tell", name));
+    return;
+  }
+  NetLog::debug(kTag, name);
+  try {
+    ((*newest).*event)();
+  } catch (const std::exception& e) {
+    NetLog::always(fmt::format("SocketManager: {} failed: {}", name, e.what()));
+  }
+}
+
+}  // namespace app

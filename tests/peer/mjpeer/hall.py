@@ -1,0 +1,222 @@
+"""The hall mode of the scripted game server: kind "hall".
+
+It accepts any login and plays the server's side of the hall's main road well enough for
+the desktop client and its end-to-end tests:
+
+  10020 login        -> 10021 {su, usI, ac, pa, niN}, then the pushes after a login:
+                        10005 server information, the user's sync records (insert 1001 and
+                        1003, keyed by the user id as text), 22013 room configuration, 60011
+                        notice; for a seated player also 22006 and 20018 (gaT 4 or 5)
+  22004 create room  -> 22004 {re 1, roS, wa, ji, niN}, then 22006 with the player alone
+  22005 enter room   -> 22005 {re 1, ...} then 22006 for the room created on this server;
+                        {re -2} for any other number
+  22007 leave        -> 22007 {re 1, usI, niN}
+  22016 start        -> 22016 {re 1, plI, gaI, roI}
+  30005 resume       -> 30005 {re 1, plI}
+  23000 chat         -> the same body back to the sender
+  20018 room state   -> 20018 {gaT 0} unless the scenario seats the player
+
+Scenario keys of this mode (all optional):
+
+  user          {"usI", "niN", "diamonds", "imgId", "sex"}; defaults: 10086, "", 8, "1", 1.
+                An empty "niN" takes the nickname of the login request.
+  login         fields laid over the 10021 reply, e.g. {"su": 2, "de": "..."} to refuse,
+                {"pa": null} to leave out the password
+  server_info   fields laid over the 10005 body
+  room_config   fields laid over the room configuration (sent as the text `coI`)
+  notice        the 60011 notice text; null sends none
+  broadcast     a 60009 body pushed after the notice, e.g. {"ti": 3, "co": "..."}
+  seated        {"gaT": 4 or 5, "roomNumber": 123456, "plI": 900001}: the player sits in a
+                room after the login (4 waiting, 5 in a running game)
+  push_delay    seconds between the pushes after a login (default 0)
+  room_number   the number given to a created room (default 123456)
+
+Every frame received is logged as usual, so a test reads the login request from the log.
+"""
+
+import json
+
+from . import server
+
+CODE_HALL = 1
+CODE_ROOM = 2
+CODE_GAME = 3
+CODE_BROCAST = 6
+CODE_INSERT = 20
+
+GAME_ID = 10007
+
+DEFAULT_ROOM_CONFIG = {
+    "roundSum": "8|16",
+    "RoomFeeSum": "1|2",
+    "wanfa": "xiazui|buxiazui",
+    "jiadi": "",
+    "difen": 1,
+    "reviewVersion": "1.0.0",
+    "isNeedRoomFee": "Y",
+    "gameId": GAME_ID,
+    "shareTitle": "房间号d",
+    "shareDesc": "d局,d",
+    "shareLink": "http://127.0.0.1/share",
+    "downloadLink": "http://127.0.0.1/download",
+    "dwShareTitle": "麻将",
+    "dwShareDesc": "一起来打麻将",
+}
+
+DEFAULT_SERVER_INFO = {
+    "heIURL": "http://127.0.0.1/head/",
+    "reT": "请联系客服购买钻石",
+    "reURL": "http://127.0.0.1/record/",
+}
+
+
+def _merged(base, extra):
+    result = dict(base)
+    if isinstance(extra, dict):
+        result.update(extra)
+    return result
+
+
+class HallScenario(server.Scenario):
+    def __init__(self, data, srv):
+        super().__init__(data, srv)
+        self.handlers.update({
+            10020: self.on_login,
+            22004: self.on_create,
+            22005: self.on_enter,
+            22007: self.on_quit,
+            22016: self.on_start,
+            20018: self.on_room_state,
+            30005: self.on_resume,
+            23000: self.on_chat,
+        })
+        user = _merged({"usI": 10086, "niN": "", "diamonds": 8, "imgId": "1", "sex": 1},
+                       data.get("user"))
+        self.user = user
+        self.nickname = user["niN"]
+        self.room_number = int(data.get("room_number", 123456))
+        self.room = None  # the room created on this server, once there is one
+        seated = data.get("seated")
+        if isinstance(seated, dict):
+            number = int(seated.get("roomNumber", self.room_number))
+            self.room = self._new_room(number)
+
+    # --- helpers ---
+
+    def _body(self, frame):
+        value, _ = frame.decoded()
+        return value if isinstance(value, dict) else {}
+
+    def _send(self, conn, code, command, body, delay=0.0):
+        if delay > 0:
+            self.server.loop.call_later(delay, lambda: self._send_now(conn, code, command, body))
+        else:
+            self._send_now(conn, code, command, body)
+
+    @staticmethod
+    def _send_now(conn, code, command, body):
+        if not conn.closed and not conn.silent:
+            conn.send_frame(code, command, body)
+
+    def _player(self):
+        return {"usI": self.user["usI"], "niN": self.nickname, "we": 1, "st": 0,
+                "heI": self.user["imgId"], "ra": 0, "sc": 0}
+
+    def _new_room(self, number):
+        return {"pa": number, "roI": number, "owI": self.user["usI"], "noRS": 0,
+                "pl": [self._player()]}
+
+    def _select_info(self, result):
+        return {"re": result, "roS": "8", "wa": "xiazui", "ji": "", "niN": self.nickname}
+
+    # --- login and the pushes after it ---
+
+    def on_login(self, conn, frame):
+        body = self._body(frame)
+        if not self.nickname:
+            self.nickname = str(body.get("niN", ""))
+        account = str(body.get("ac", ""))
+        reply = {"su": 1, "usI": self.user["usI"], "ac": account, "pa": "pw-" + account,
+                 "niN": self.nickname}
+        reply.update(self.data.get("login") or {})
+        reply = {k: v for k, v in reply.items() if v is not None}
+        self._send(conn, CODE_HALL, 10021, reply)
+        if reply.get("su") not in (1, 5):
+            return
+        self._push_after_login(conn)
+
+    def _push_after_login(self, conn):
+        uid = self.user["usI"]
+        key = str(uid)
+        pushes = [
+            (CODE_HALL, 10005, _merged(DEFAULT_SERVER_INFO, self.data.get("server_info"))),
+            (CODE_INSERT, 1001, [{"keyID": key, "nickName": self.nickname,
+                                  "sex": self.user["sex"], "imgId": self.user["imgId"],
+                                  "city": 0, "accountName": self.nickname}]),
+            (CODE_INSERT, 1003, [{"keyID": key, "privateRoomDiamond": self.user["diamonds"],
+                                  "takenCash": 0, "cash": 0}]),
+            (CODE_ROOM, 22013, {"coI": json.dumps(
+                _merged(DEFAULT_ROOM_CONFIG, self.data.get("room_config")), ensure_ascii=False)}),
+        ]
+        notice = self.data.get("notice", "欢迎来到麻将大厅，文明游戏，拒绝赌博。")
+        if notice is not None:
+            pushes.append((CODE_BROCAST, 60011, {"co": notice}))
+        broadcast = self.data.get("broadcast")
+        if isinstance(broadcast, dict):
+            pushes.append((CODE_BROCAST, 60009, broadcast))
+        seated = self.data.get("seated")
+        if isinstance(seated, dict) and self.room is not None:
+            state = int(seated.get("gaT", 4))
+            if state == 4:
+                pushes.append((CODE_ROOM, 22006, self.room))
+            pushes.append((CODE_ROOM, 20018, {"gaT": state, "gaI": GAME_ID,
+                                              "roI": self.room["roI"],
+                                              "plI": int(seated.get("plI", 900001))}))
+        gap = float(self.data.get("push_delay", 0) or 0)
+        for i, (code, command, body) in enumerate(pushes):
+            self._send(conn, code, command, body, gap * (i + 1))
+
+    # --- friend rooms ---
+
+    def on_create(self, conn, frame):
+        self.room = self._new_room(self.room_number)
+        self._send(conn, CODE_ROOM, 22004, self._select_info(1))
+        self._send(conn, CODE_ROOM, 22006, self.room)
+
+    def on_enter(self, conn, frame):
+        number = self._body(frame).get("pa")
+        try:
+            number = int(number)
+        except (TypeError, ValueError):
+            number = None
+        if self.room is None or number != self.room["pa"]:
+            self._send(conn, CODE_ROOM, 22005, {"re": -2})
+            return
+        self._send(conn, CODE_ROOM, 22005, self._select_info(1))
+        self._send(conn, CODE_ROOM, 22006, self.room)
+
+    def on_quit(self, conn, frame):
+        self._send(conn, CODE_ROOM, 22007, {"re": 1, "usI": self.user["usI"], "niN": self.nickname})
+        self.room = None
+
+    def on_start(self, conn, frame):
+        seated = self.data.get("seated") or {}
+        room = self.room or self._new_room(self.room_number)
+        self._send(conn, CODE_ROOM, 22016, {"re": 1, "plI": int(seated.get("plI", 900001)),
+                                            "gaI": GAME_ID, "roI": room["roI"]})
+
+    def on_room_state(self, conn, frame):
+        self._send(conn, CODE_ROOM, 20018, {"gaT": 0, "gaI": GAME_ID})
+
+    def on_resume(self, conn, frame):
+        body = self._body(frame)
+        reply = {"re": 1, "plI": body.get("plI")}
+        reply.update(self.data.get("resume") or {})
+        self._send(conn, CODE_GAME, 30005, reply)
+
+    def on_chat(self, conn, frame):
+        body = self._body(frame)
+        self._send(conn, CODE_ROOM, 23000, body)
+
+
+server.SCENARIO_KINDS["hall"] = HallScenario
