@@ -1,6 +1,7 @@
 #include "app/hall/HallConfig.h"
 
 #include "app/config.h"
+#include "app/hall/common/GameManager.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/ServerInfo.h"
@@ -31,6 +32,7 @@ void HallConfig::load() {
   kSystemConfig();
   kSettingInfo();
   kFriendRoomInfo();
+  kGameManager();
   // The sound manager's folder answers the settings asked for "the running game".
   SoundManager::installSettingsFolder();
 }
