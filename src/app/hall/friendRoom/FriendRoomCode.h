@@ -35,6 +35,7 @@ class FriendRoomCode : public UIWndBase {
   static constexpr const char* kFindingText = "正在查找房间,请稍后......";
 
   explicit FriendRoomCode(const engine::Json* data = nullptr);
+  explicit FriendRoomCode(const engine::Json& data) : FriendRoomCode(&data) {}
   ~FriendRoomCode() override;
 
   void onInit() override;

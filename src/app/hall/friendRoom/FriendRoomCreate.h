@@ -24,6 +24,7 @@ class FriendRoomCreate : public FriendRoomCreateBase {
   static constexpr std::array<const char*, kRuleBoxes> kRuleTitles{"sanhuaqihu", "yifanqihu", "kechi"};
 
   explicit FriendRoomCreate(const engine::Json* data = nullptr);
+  explicit FriendRoomCreate(const engine::Json& data) : FriendRoomCreate(&data) {}
 
   // A tap on rule box 1, 2 or 3 (the boxes call this after toggling themselves).
   void onRuleBox(int position);

@@ -14,6 +14,7 @@ class FriendRoomCreate_VuVidi : public FriendRoomCreateBase {
   static constexpr const char* kLayout = "hall/friendRoomCreate_VuVidi";
 
   explicit FriendRoomCreate_VuVidi(const engine::Json* data = nullptr);
+  explicit FriendRoomCreate_VuVidi(const engine::Json& data) : FriendRoomCreate_VuVidi(&data) {}
 
  protected:
   void initRules() override;

@@ -7,6 +7,7 @@
 #include "app/hall/friendRoom/FriendRoomCreate.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
 #include "engine/ui/Button.h"
 

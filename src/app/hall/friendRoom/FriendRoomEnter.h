@@ -14,6 +14,7 @@ class FriendRoomEnter : public UIWndBase {
   static constexpr const char* kLayout = "hall/friendRoomEnter";
 
   explicit FriendRoomEnter(const engine::Json* data = nullptr);
+  explicit FriendRoomEnter(const engine::Json& data) : FriendRoomEnter(&data) {}
   void onInit() override;
 
  private:

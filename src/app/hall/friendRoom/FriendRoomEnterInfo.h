@@ -12,6 +12,7 @@ class FriendRoomEnterInfo : public FriendRoomEnterInfo_VuVidi {
   static constexpr const char* kLayout = "hall/friendRoomEnterInfo";
 
   explicit FriendRoomEnterInfo(const engine::Json* data = nullptr);
+  explicit FriendRoomEnterInfo(const engine::Json& data) : FriendRoomEnterInfo(&data) {}
   void onInit() override;
 };
 

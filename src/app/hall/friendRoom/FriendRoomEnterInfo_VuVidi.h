@@ -13,6 +13,7 @@ class FriendRoomEnterInfo_VuVidi : public UIWndBase {
   static constexpr const char* kLayout = "hall/FriendRoomEnterInfo_VuVidi";
 
   explicit FriendRoomEnterInfo_VuVidi(const engine::Json* data = nullptr);
+  explicit FriendRoomEnterInfo_VuVidi(const engine::Json& data) : FriendRoomEnterInfo_VuVidi(&data) {}
   void onInit() override;
 
  protected:

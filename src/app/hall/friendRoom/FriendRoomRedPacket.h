@@ -12,6 +12,7 @@ class FriendRoomRedPacket : public UIWndBase {
   static constexpr const char* kLayout = "hall/redPacket";
 
   explicit FriendRoomRedPacket(const engine::Json* data = nullptr);
+  explicit FriendRoomRedPacket(const engine::Json& data) : FriendRoomRedPacket(&data) {}
   void onInit() override;
 
   // The picture of a game type; absent for a type that keeps the layout's own.

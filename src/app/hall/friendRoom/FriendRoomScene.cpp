@@ -255,7 +255,7 @@ void FriendRoomScene::drawSeat(std::size_t seat, const FriendRoomPlayer* player)
     } else {
       headImg->loadTexture("hall/Common/default_head_2.png");
       addNetImg(file, std::static_pointer_cast<ImageView>(headImg->shared_from_this()));
-      HttpManager::getInstance().getNetworkImage(player->heI, file);
+      HttpManager::getNetworkImage(player->heI, file);
     }
   } else {
     headImg->loadTexture("hall/Common/default_head_2.png");
@@ -359,7 +359,7 @@ void FriendRoomScene::recvFriendRoomStartGame(const engine::Json& body) {
   auto self = shared_from_this();
   closeOptionsWindows();
   UIManager::getInstance().popWnd(*this);
-  GameManager::getInstance().enterFriendRoomGame(body);
+  kGameManager().enterFriendRoomGame(body);
 }
 
 void FriendRoomScene::recvAddPlayer(const engine::Json& body) {

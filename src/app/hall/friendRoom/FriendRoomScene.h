@@ -81,6 +81,7 @@ class FriendRoomScene : public UIWndBase {
   static constexpr const char* kNoShareText = "暂无邀请信息,请稍后再试";
 
   explicit FriendRoomScene(const engine::Json* data = nullptr);
+  explicit FriendRoomScene(const engine::Json& data) : FriendRoomScene(&data) {}
   ~FriendRoomScene() override;
 
   void onInit() override;

@@ -16,6 +16,7 @@ class RuleDialog : public UIWndBase {
   static constexpr float kFontSize = 26;
 
   explicit RuleDialog(const engine::Json* data = nullptr);
+  explicit RuleDialog(const engine::Json& data) : RuleDialog(&data) {}
   void onInit() override;
 
   // The rules text of a game id ("" for an id without one).

@@ -14,6 +14,7 @@ class ShareDialog : public UIWndBase {
   static constexpr const char* kLayout = "hall/shareDialog";
 
   explicit ShareDialog(const engine::Json* data = nullptr);
+  explicit ShareDialog(const engine::Json& data) : ShareDialog(&data) {}
   void onInit() override;
 
   void share(int type);
