@@ -1,6 +1,203 @@
-// The desktop build of the client.
+// The desktop build of the client, `mjclient`.
+//
+// It sets up the engine (window or headless renderer, audio backend, writable folder, resource
+// root), runs the client's entry and then the frame loop at the frame interval in real time
+// until the window is closed, the driver quits, the application exits, or SIGINT/SIGTERM
+// arrives.
+#include "app/AppEntry.h"
+#include "app/MyApp.h"
+#include "app/config.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/HeadlessAudioEngine.h"
+#include "engine/audio/SdlAudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/driver/TestDriver.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: mjclient [options]\n"
+    "\n"
+    "  --headless          no window and no sound device (headless renderer and audio)\n"
+    "  --server HOST:PORT  the game server, in place of SERVER_IP and SERVIER_PORT\n"
+    "  --writable DIR      the writable folder (key-value files, cache)\n"
+    "  --set NAME=VALUE    override one build setting, e.g. --set CONFIG_GAEMID=10008\n"
+    "  --drive FILE|-      run the test driver on a script file or on standard input\n"
+    "  --help              this text\n";
+
+struct Options {
+  bool headless = false;
+  std::optional<std::string> server;
+  std::optional<std::string> writable;
+  std::vector<std::string> settings;
+  std::optional<std::string> drive;
+  bool help = false;
+};
+
+std::atomic<bool> g_stopSignal{false};
+
+void onStopSignal(int) { g_stopSignal = true; }
+
+// Parses the command line; on a mistake prints why and returns nothing.
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  auto value = [&](int& i, std::string_view name) -> std::optional<std::string> {
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "mjclient: %.*s needs a value\n", static_cast<int>(name.size()), name.data());
+      return std::nullopt;
+    }
+    return std::string(argv[++i]);
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--server") {
+      auto v = value(i, arg);
+      if (!v) return std::nullopt;
+      options.server = *v;
+    } else if (arg == "--writable") {
+      auto v = value(i, arg);
+      if (!v) return std::nullopt;
+      options.writable = *v;
+    } else if (arg == "--set") {
+      auto v = value(i, arg);
+      if (!v) return std::nullopt;
+      options.settings.push_back(*v);
+    } else if (arg == "--drive") {
+      auto v = value(i, arg);
+      if (!v) return std::nullopt;
+      options.drive = *v;
+    } else {
+      std::fprintf(stderr, "mjclient: unknown option %s\n%s", argv[i], kUsage);
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// "HOST:PORT" into the two build settings; the port stays a text, as the setting is one.
+bool applyServer(const std::string& server) {
+  const auto colon = server.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == server.size()) return false;
+  const std::string host = server.substr(0, colon);
+  const std::string port = server.substr(colon + 1);
+  if (!std::all_of(port.begin(), port.end(), [](unsigned char c) { return c >= '0' && c <= '9'; })) return false;
+  const int number = std::stoi(port.size() > 5 ? std::string("99999") : port);
+  if (number < 1 || number > 65535) return false;
+  app::G().SERVER_IP = host;
+  app::G().SERVIER_PORT = port;
+  return true;
+}
+
+// The folder holding res/: the working directory when it has one, else the source tree.
+std::string resourceRoot() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("res", ec)) return std::filesystem::current_path(ec).string() + "/";
+  return std::string(MJ_SOURCE_DIR) + "/";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
+  std::optional<Options> options = parseOptions(argc, argv);
+  if (!options) return 2;
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+
+  for (const std::string& assignment : options->settings) {
+    std::string error;
+    if (!app::G().applyAssignment(assignment, &error)) {
+      std::fprintf(stderr, "mjclient: --set %s: %s\n", assignment.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  if (options->server && !applyServer(*options->server)) {
+    std::fprintf(stderr, "mjclient: --server wants HOST:PORT, not %s\n", options->server->c_str());
+    return 2;
+  }
+
+  auto& files = engine::FileUtils::getInstance();
+  files.setDefaultResourceRootPath(resourceRoot());
+  if (options->writable && !files.setWritablePath(*options->writable)) {
+    std::fprintf(stderr, "mjclient: cannot use %s as the writable folder\n", options->writable->c_str());
+    return 2;
+  }
+
+  auto& director = engine::Director::getInstance();
+  director.setFrameSize(static_cast<float>(app::G().CONFIG_SCREEN_WIDTH),
+                        static_cast<float>(app::G().CONFIG_SCREEN_HEIGHT));
+
+  std::unique_ptr<engine::WindowRenderer> window;
+  engine::HeadlessRenderer headless;
+  if (!options->headless) window = engine::WindowRenderer::create("mjclient");
+  if (window) {
+    director.setRenderer(window.get());
+    engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
+  } else {
+    if (!options->headless) engine::logLine("mjclient: no window could be opened; running headless");
+    director.setRenderer(&headless);
+    engine::AudioEngine::setInstance(std::make_unique<engine::HeadlessAudioEngine>());
+  }
+
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
+
+  bool quit = false;
+  app::MyApp& myApp = app::startClient();
+  myApp.setExitHandler([&quit] { quit = true; });
+
+  std::unique_ptr<engine::TestDriver> driver;
+  if (options->drive) {
+    driver = engine::TestDriver::start(*options->drive);
+    if (!driver) return 2;
+  }
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!quit && !g_stopSignal) {
+    if (window && !window->pumpEvents()) break;
+    if (driver && driver->quitRequested()) break;
+    if (driver && driver->isFastForwarding()) {
+      driver->runFastForward();
+      last = Clock::now();
+      continue;
+    }
+    const auto now = Clock::now();
+    // A stall (a debugger, a sleeping laptop) is not replayed as a burst of time.
+    const auto elapsed = std::min(std::chrono::duration_cast<std::chrono::microseconds>(now - last),
+                                  std::chrono::microseconds(250'000));
+    last = now;
+    director.mainLoop(static_cast<engine::Ticks>(elapsed.count()));
+    const auto next = now + std::chrono::microseconds(director.getAnimationIntervalTicks());
+    std::this_thread::sleep_until(next);
+  }
+
+  driver.reset();
+  app::releaseClient();
+  director.setRenderer(nullptr);
+  engine::Director::reset();
+  engine::AudioEngine::destroyInstance();
   return 0;
 }

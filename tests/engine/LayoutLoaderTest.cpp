@@ -1,7 +1,9 @@
 // Loading layout files into widget trees and finding widgets in them.
 #include "UiTestScene.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/render/ResourcePath.h"
+#include "engine/ui/UI.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -141,6 +143,18 @@ TEST_F(LayoutLoaderTest, BadFilesFailCleanlyWithAReason) {
     EXPECT_NE(loaded.reason.find(c.reason), std::string::npos) << c.path << ": " << loaded.reason;
     EXPECT_FALSE(m_log->lines().empty()) << c.path << " is logged";
   }
+}
+
+// Without a reader of its own the loader looks through the file search paths, as the client
+// sets them (update folder, cache, res/).
+TEST_F(LayoutLoaderTest, DefaultReaderUsesTheFileSearchPaths) {
+  setLayoutFileReader({});
+  EXPECT_FALSE(LayoutLoader::load("driver_demo", Size(720, 1280)));
+  FileUtils::getInstance().setSearchPaths({kData + "/layouts/"});
+  auto loaded = LayoutLoader::load("driver_demo", Size(720, 1280));
+  FileUtils::destroyInstance();
+  ASSERT_TRUE(loaded) << loaded.reason;
+  EXPECT_NE(findWidget<Button>(loaded.root.get(), "btn_hello"), nullptr);
 }
 
 TEST_F(LayoutLoaderTest, PercentsAreTakenAgainstTheParentAndTheScreen) {

@@ -180,6 +180,16 @@ TEST_F(WidgetTest, ThrowingListenerIsLoggedAndTheButtonKeepsWorking) {
   EXPECT_TRUE(logged("boom"));
 }
 
+TEST_F(WidgetTest, NineSliceButtonKeepsItsSizeAndStartsFromItsFace) {
+  auto b = Button::create();
+  b->setScale9Enabled(true);
+  b->loadTextureNormal("ui/btn_normal.png");
+  EXPECT_EQ(b->getContentSize(), Size(200, 80)) << "no size given yet: the face's";
+  b->setContentSize({400, 60});
+  b->loadTextureNormal("ui/btn_pressed.png");
+  EXPECT_EQ(b->getContentSize(), Size(400, 60));
+}
+
 TEST_F(WidgetTest, ButtonTitleAndZoomOnPress) {
   auto b = addButton();
   b->setTitleText("确定");

@@ -3,6 +3,7 @@
 #include "app/common/DevicePlatform.h"
 #include "app/common/GameArmatureCfg.h"
 #include "app/hall/HallConfig.h"
+#include "app/hall/HallLinks.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Log.h"
@@ -40,6 +41,7 @@ ShellRecordHooks& shellRecordHooks() {
 
 MainScene::MainScene() {
   HallConfig::load();
+  HallLinks::install();
   m_userDataProcesser = std::make_shared<UserDataProcesser>();
   ISocketManager::current().setUserDataProcesser(m_userDataProcesser);
   HallRecordHooks::install(&shellRecordHooks());

@@ -102,7 +102,8 @@ void Button::ignoreContentAdaptWithSize(bool ignore) {
 }
 
 void Button::adaptSize() {
-  if (m_ignoreSize && m_normal.hasImage())
+  // A widget given no size yet takes its picture's, even once it keeps a size of its own.
+  if ((m_ignoreSize || getContentSize() == Size::ZERO) && m_normal.hasImage())
     setContentSize(m_normal.getImageSize());
   else
     onSizeChanged();

@@ -52,7 +52,8 @@ void ImageView::ignoreContentAdaptWithSize(bool ignore) {
 }
 
 void ImageView::adaptSize() {
-  if (m_ignoreSize && m_image.hasImage())
+  // A widget given no size yet takes its picture's, even once it keeps a size of its own.
+  if ((m_ignoreSize || getContentSize() == Size::ZERO) && m_image.hasImage())
     setContentSize(m_image.getImageSize());
   else
     onSizeChanged();

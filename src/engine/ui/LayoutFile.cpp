@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutFile.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/render/ResourcePath.h"
 #include "engine/ui/UiLog.h"
 
@@ -21,11 +22,13 @@ std::optional<std::string> readWholeFile(const std::string& full) {
   return text.str();
 }
 
-// Layouts are resources like pictures: they are found through the one resolver the
-// application points at its file search paths (until it does, the source tree's res/).
+// Layouts are found through the file search paths (update folder, cache, res/), and failing
+// that through the resource resolver the pictures use, which until the application sets it
+// looks in the source tree's res/ (bare desktop runs and tests).
 LayoutFileReader defaultReader() {
   return [](const std::string& file) -> std::optional<std::string> {
-    const std::string full = resolveResourcePath(file);
+    std::string full = FileUtils::getInstance().fullPathForFilename(file);
+    if (full.empty()) full = resolveResourcePath(file);
     if (full.empty()) return std::nullopt;
     return readWholeFile(full);
   };

@@ -2,9 +2,10 @@
 // Finding and reading layout files by their layout path ("hall/hallLogin" is the file
 // "hall/hallLogin.json" in the resource search paths).
 //
-// The reader is replaceable so tests can load layouts from their own data folder; the default
-// finds the file through the engine's resource resolver (engine/render/ResourcePath.h), which
-// the application points at its file search paths, and reads it.
+// The reader is replaceable so tests can load layouts from their own data folder. The default
+// finds the file through FileUtils' search paths, then through the resource resolver the
+// pictures use (engine/render/ResourcePath.h, the source tree's res/ until the application
+// sets it), and reads it.
 #include "engine/ui/LayoutFormat.h"
 
 #include <functional>

@@ -35,7 +35,7 @@ NodePtr LoadingBar::clone() const {
 
 void LoadingBar::loadTexture(const std::string& name, TextureResType type) {
   m_bar.setImage(name, type);
-  if (m_ignoreSize && m_bar.hasImage())
+  if ((m_ignoreSize || getContentSize() == Size::ZERO) && m_bar.hasImage())
     setContentSize(m_bar.getImageSize());
   else
     onSizeChanged();

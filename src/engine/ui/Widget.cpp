@@ -19,7 +19,12 @@ Widget::Widget(const Widget& other)
       m_swallowTouches(other.m_swallowTouches),
       m_propagateTouchEvents(other.m_propagateTouchEvents) {}
 
-Widget::~Widget() = default;
+Widget::~Widget() {
+  // A widget dropped without a clean-up (removed with cleanup off, or never cleaned) must not
+  // leave its listener behind in the dispatcher.
+  if (m_touchListener && m_touchListener->isRegistered())
+    Director::getInstance().getEventDispatcher().removeEventListener(m_touchListener);
+}
 
 WidgetPtr Widget::create() { return std::make_shared<Widget>(); }
 

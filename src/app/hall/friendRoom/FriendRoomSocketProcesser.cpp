@@ -2,6 +2,8 @@
 
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/JsonBody.h"
+#include "app/hall/network/SocketManager.h"
+#include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
 
 namespace app {
@@ -21,6 +23,24 @@ FriendRoomSocketProcesser::FriendRoomSocketProcesser(SocketProcesserDelegate* wi
   bindCmd(CODE_RECV_FRIEND_ROOM_ADDPLAYER, &FriendRoomSocketProcesser::recvAddPlayer);
   bindCmd(CODE_FRIEND_ROOM_LEAVE, &FriendRoomSocketProcesser::recvRoomLeave);
   bindCmd(CODE_FRIEND_ROOM_SAYMSG, &FriendRoomSocketProcesser::recvSayMsg);
+}
+
+// Requests go out under the room code type; without an open connection the socket manager drops
+// them without notice.
+void FriendRoomSocketProcesser::sendRoomCreate(const Json& body) {
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_FRIEND_ROOM_CREATE, body);
+}
+void FriendRoomSocketProcesser::sendRoomEnter(const Json& body) {
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_FRIEND_ROOM_ENTER, body);
+}
+void FriendRoomSocketProcesser::sendRoomQuit(const Json& body) {
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_FRIEND_ROOM_INFO_QUIT, body);
+}
+void FriendRoomSocketProcesser::sendFriendRoomStartGame(const Json& body) {
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_SEND_FRIEND_ROOM_START, body);
+}
+void FriendRoomSocketProcesser::sendSayMsg(const Json& body) {
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_FRIEND_ROOM_SAYMSG, body);
 }
 
 void FriendRoomSocketProcesser::forward(int cmd, const Json& body) {

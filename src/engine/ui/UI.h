@@ -1,0 +1,20 @@
+#pragma once
+// The widget layer in one include: every widget, the layout loader and the layout check.
+// Widgets live in namespace engine::ui, as the layout tool's "ui" widgets do.
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/LayoutFile.h"
+#include "engine/ui/LayoutFormat.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Widget.h"
