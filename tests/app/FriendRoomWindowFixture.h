@@ -49,7 +49,10 @@ class RecordingHost : public NativeHost {
 
 class FriendRoomWindowTest : public ShellTest {
  protected:
+ public:
   static constexpr std::int64_t kMe = 10086;
+
+ protected:
 
   void SetUp() override {
     ShellTest::SetUp();
