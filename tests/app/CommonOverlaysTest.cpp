@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogButtons,
                                            ButtonsCase{"One", 1, true, false, false},
                                            ButtonsCase{"Two", 2, false, true, true},
                                            ButtonsCase{"AnyOther", 7, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(OverlaysTest, DialogPopsInWithTouchesCapturedForItsFirstFifthOfASecond) {
   CommonDialogData data;
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogTaps,
                                            TapCase{"Yes", 2, "btn_yes", "yes"},
                                            TapCase{"Cancel", 2, "btn_cancal", "cancel"},
                                            TapCase{"CancelWithoutAction", 2, "btn_cancal", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(OverlaysTest, TapDuringThePopInDoesNotReachTheDialog) {
   int closes = 0;
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadingCase{"LaterDefaultRestartsTheClock", 3, 2, std::nullopt, 12},
                       LoadingCase{"LaterShorterLimitRestartsTheClock", 10, 2, 1, 3},
                       LoadingCase{"LongWait", 120, std::nullopt, std::nullopt, 120}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(OverlaysTest, LoadingViewWithoutLimitStaysUntilHidden) {
   LoadingView& view = LoadingView::getInstance();

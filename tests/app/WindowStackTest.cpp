@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         PopCase{"TwoOfOneClassClosesTheUpper", {"P", "O", "P", "O"}, "ProbeWnd", {"P0", "O1", "O3"},
                 {"P2.onClose", "O3.onResume"}},
         PopCase{"LastWindow", {"P"}, nullptr, {}, {"P0.onClose"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(WindowStackTest, GetWndFindsTheLowerOfTwoWindowsOfOneClass) {
   auto lower = stack().pushWnd<ProbeWnd>("lower");
@@ -397,20 +397,21 @@ TEST_F(WindowStackTest, LabelOptionsGiveAShadowOrTheBoldFont) {
 }
 
 TEST_F(WindowStackTest, LateCallbacksNeverReachAClosedWindow) {
+  // 1011: a command the desktop simulation does not answer by itself.
   auto a = stack().pushWnd<ProbeWnd>("a");
   int calls = 0;
   auto callback = a->whileOpen(std::function<void(const engine::Json&)>([&calls](const engine::Json&) { ++calls; }));
-  NativeCall::getInstance().callNative({{"cmd", 1005}}, callback);
-  NativeCall::getInstance().callReply(engine::Json{{"cmd", 1005}, {"baPro", 80}});
+  NativeCall::getInstance().callNative({{"cmd", 1011}}, callback);
+  NativeCall::getInstance().callReply(engine::Json{{"cmd", 1011}, {"portrait", true}});
   stack().popWnd();
   step(0.2);
   EXPECT_EQ(calls, 0);
   // The same for a window still open: it runs 0.1 s after the answer.
   auto b = stack().pushWnd<ProbeWnd>("b");
-  NativeCall::getInstance().callNative({{"cmd", 1005}},
+  NativeCall::getInstance().callNative({{"cmd", 1011}},
                                        b->whileOpen(std::function<void(const engine::Json&)>(
                                            [&calls](const engine::Json&) { ++calls; })));
-  NativeCall::getInstance().callReply(std::string(R"({"cmd":1005,"baPro":80})"));
+  NativeCall::getInstance().callReply(std::string(R"({"cmd":1011,"portrait":true})"));
   step(0.075);
   EXPECT_EQ(calls, 0);
   step(0.05);

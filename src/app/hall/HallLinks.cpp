@@ -5,6 +5,7 @@
 #include "app/AppEntry.h"
 #include "app/MyApp.h"
 #include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
@@ -80,12 +81,19 @@ void HallLinks::install() {
   ISocketManager::install(&socketLink());
   LoginLinks::install(&loginLinks());
   // A successful reconnection logs in again with the identity of the last login.
-  SocketManager::getInstance().setRequestLogin([] { kLoginInfo().requestLogin(); });
+  SocketManager& socket = SocketManager::getInstance();
+  socket.setRequestLogin([] { kLoginInfo().requestLogin(); });
+  // Game-start and game-resume packets wait until the game scene is ready for them.
+  socket.setEntryCompleteQuery([] { return kGameManager().isEntryComplete(); });
+  kGameManager().setSocketLink(GameManager::SocketLink{
+      [](int code, int cmd, const engine::Json& body) { SocketManager::getInstance().send(code, cmd, body); },
+      [] { SocketManager::getInstance().releaseHold(); }});
 }
 
 void HallLinks::uninstall() {
   ISocketManager::install(nullptr);
   LoginLinks::install(nullptr);
+  kGameManager().setSocketLink({});
 }
 
 }  // namespace app
