@@ -431,6 +431,13 @@ void FriendRoomScene::addChatLine(const std::string& text, const Color3B& color)
   }
 }
 
+std::string FriendRoomScene::getContent() const {
+  const FriendRoomSceneInfo& roomInfo = kFriendRoomInfo().getRoomInfo();
+  std::string text = "房间号:" + std::to_string(roomInfo.pa());
+  for (const auto& p : roomInfo.pl()) text += " " + p.niN;
+  return text;
+}
+
 std::vector<std::string> FriendRoomScene::getChatLines() const {
   std::vector<std::string> lines;
   if (!m_sayListView) return lines;

@@ -102,6 +102,8 @@ class FriendRoomScene : public UIWndBase {
 
   // --- what the window shows (tests and the driver) -----------------------------------------
   FriendRoomPlayerHead* getPlayerHead(std::size_t seat) const;  // seat 1..4
+  // The room as one line of text: its number and the names of its players as listed.
+  std::string getContent() const;
   // The chat list's lines from the top, and the messages it holds.
   std::vector<std::string> getChatLines() const;
   std::size_t getMessageCount() const { return m_sayQueue.size(); }
