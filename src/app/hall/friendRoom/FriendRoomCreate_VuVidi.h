@@ -1,17 +1,30 @@
 #pragma once
-// Stand-in for the create window of the "rizirave" rules: a plain titled panel with a close button until the window itself is
-// built (it then replaces this file).
-#include "app/hall/main/StandInWnd.h"
+// The create window of the xuzhou rules ("rizirave", this build): the round count and exactly
+// one rule option, both radio groups. The panel `wanfanPanel` has a row per rule title of the
+// configuration (at most four), labelled with the option's name; box 1 starts ticked, and the
+// request carries the ticked title as `wa` (none when the configuration offers no option).
+#include "app/hall/friendRoom/FriendRoomCreateBase.h"
 
 namespace app {
 
-class FriendRoomCreate_VuVidi : public StandInWnd {
+class FriendRoomCreate_VuVidi : public FriendRoomCreateBase {
  public:
   static constexpr const char* kClassName = "FriendRoomCreate_VuVidi";
   const char* getClassName() const override { return kClassName; }
+  static constexpr const char* kLayout = "hall/friendRoomCreate_VuVidi";
 
   explicit FriendRoomCreate_VuVidi(const engine::Json* data = nullptr);
   explicit FriendRoomCreate_VuVidi(const engine::Json& data) : FriendRoomCreate_VuVidi(&data) {}
+
+ protected:
+  void initRules() override;
+  void addRuleFields(engine::Json& request) const override;
+
+ private:
+  std::vector<std::string> m_titles;  // W
+  std::optional<std::string> m_wa;
+  std::vector<Row> m_ruleRows;
+  FriendRoomRadioGroup m_ruleGroup;
 };
 
 }  // namespace app

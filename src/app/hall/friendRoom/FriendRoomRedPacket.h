@@ -1,17 +1,22 @@
 #pragma once
-// Stand-in for the red-packet announcement: a plain titled panel with a close button until the window itself is
-// built (it then replaces this file).
-#include "app/hall/main/StandInWnd.h"
+// The picture announcement, opened from the main hall's picture button and the waiting room's
+// red-packet button: one picture by game type, and a close button.
+#include "app/hall/common/UIWndBase.h"
 
 namespace app {
 
-class FriendRoomRedPacket : public StandInWnd {
+class FriendRoomRedPacket : public UIWndBase {
  public:
   static constexpr const char* kClassName = "FriendRoomRedPacket";
   const char* getClassName() const override { return kClassName; }
+  static constexpr const char* kLayout = "hall/redPacket";
 
   explicit FriendRoomRedPacket(const engine::Json* data = nullptr);
   explicit FriendRoomRedPacket(const engine::Json& data) : FriendRoomRedPacket(&data) {}
+  void onInit() override;
+
+  // The picture of a game type; absent for a type that keeps the layout's own.
+  static std::optional<std::string> pictureOf(const std::optional<std::string>& gameType);
 };
 
 }  // namespace app
