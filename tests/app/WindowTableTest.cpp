@@ -18,6 +18,9 @@
 #include "app/hall/friendRoom/FriendRoomCreate.h"
 #include "app/hall/friendRoom/FriendRoomCreate_HongZhong.h"
 #include "app/hall/friendRoom/FriendRoomCreate_VuVidi.h"
+#include "app/hall/friendRoom/FriendRoomEnter.h"
+#include "app/hall/friendRoom/FriendRoomEnterInfo.h"
+#include "app/hall/friendRoom/FriendRoomEnterInfo_VuVidi.h"
 #include "app/hall/friendRoom/FriendRoomRedPacket.h"
 #include "app/hall/friendRoom/FriendRoomScene.h"
 #include "app/hall/wnds/NewerTipsWnd.h"
@@ -71,6 +74,9 @@ const std::vector<WindowEntry>& windowTable() {
       {"FriendRoomCreate_HongZhong", [] { return UIManager::getInstance().pushWnd<FriendRoomCreate_HongZhong>(); }},
       {"FriendRoomCreate_VuVidi", [] { return UIManager::getInstance().pushWnd<FriendRoomCreate_VuVidi>(); }},
       {"FriendRoomRedPacket", [] { return UIManager::getInstance().pushWnd<FriendRoomRedPacket>(); }},
+      {"FriendRoomEnter", [] { return UIManager::getInstance().pushWnd<FriendRoomEnter>(); }},
+      {"FriendRoomEnterInfo", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo>(); }},
+      {"FriendRoomEnterInfo_VuVidi", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo_VuVidi>(); }},
       {"RecordDialog", [] { return UIManager::getInstance().pushWnd<RecordDialog>(); }},
       {"RuleDialog", [] { return UIManager::getInstance().pushWnd<RuleDialog>(); }},
       {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
@@ -85,6 +91,8 @@ const std::set<std::string>& skipList() {
   static const std::set<std::string> skipped = {
       // The base of the stand-in windows; only its named subclasses are opened.
       "StandInWnd",
+      // The shared base of the two create windows; each of them is opened.
+      "FriendRoomCreateBase",
   };
   return skipped;
 }
