@@ -200,7 +200,7 @@ TEST_F(NetworkReactionsTest, QuietEventsDoNothing) {
   auto main = stack().pushWnd<HallMain>();
   main->onNetWorkConnected();
   main->onNetWorkClose();
-  EXPECT_EQ(stack().getWnds().size(), 1u);
+  EXPECT_EQ(stack().getWnds().size(), 1u) << ::testing::PrintToString(keys());
   EXPECT_FALSE(LoadingView::hasInstance());
 }
 
