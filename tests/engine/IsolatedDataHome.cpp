@@ -1,0 +1,5 @@
+#include "../support/IsolatedDataHome.h"
+
+namespace {
+const testsupport::IsolatedDataHome dataHome;
+}  // namespace
