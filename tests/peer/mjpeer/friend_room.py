@@ -31,6 +31,8 @@ it (the first after the room opened); they stop when the room ends. An event is 
                                usI; nothing when the player owns the room
   {"do": "close", "text": "..."}
                                22010 {ti}: the server closes the room
+  {"do": "await_chat"}         the script holds here until the player sends a chat line (a
+                               test's way to see the full room before the start comes)
   {"do": "start"}              22016 {re 1, plI, gaI, roI} when four are seated; otherwise
                                nothing (logged as a "room" event)
 
@@ -89,6 +91,7 @@ class FriendRoomScenario(hall.HallScenario):
         self.full_rooms = {int(n) for n in data.get("full_rooms") or []}
         self.select = None      # the select info of the open room
         self.generation = 0     # bumped when a room opens or ends; stale script steps stop
+        self.held = None        # (conn, generation, next index) of a script held by await_chat
 
     # --- the room ---
 
@@ -113,6 +116,7 @@ class FriendRoomScenario(hall.HallScenario):
     def _open(self, conn, number, owner, select):
         """A room with the scripted owner (or the player, when owner is None) and the player."""
         self.generation += 1
+        self.held = None
         if owner is None:
             self.room = {"pa": number, "roI": number, "owI": self.user["usI"], "noRS": 0,
                          "pl": [self._seat(self._me(), 1)]}
@@ -124,6 +128,7 @@ class FriendRoomScenario(hall.HallScenario):
 
     def _end(self):
         self.generation += 1
+        self.held = None
         self.room = None
         self.select = None
 
@@ -177,6 +182,9 @@ class FriendRoomScenario(hall.HallScenario):
         self._send(conn, hall.CODE_ROOM, 23000,
                    {"usI": self.user["usI"], "niN": self.nickname, "roI": self.room["roI"],
                     "ty": body.get("ty", 0), "co": body.get("co", "")})
+        if self.held is not None:
+            held, self.held = self.held, None
+            self._run_script(*held)
 
     # --- the script ---
 
@@ -188,6 +196,10 @@ class FriendRoomScenario(hall.HallScenario):
 
         def step():
             if generation != self.generation or conn.closed or self.room is None:
+                return
+            if event.get("do") == "await_chat":
+                self._log(event, done=True)
+                self.held = (conn, generation, index + 1)
                 return
             self._event(conn, event)
             self._run_script(conn, generation, index + 1)
