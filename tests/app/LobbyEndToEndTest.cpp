@@ -184,7 +184,8 @@ TEST_F(LobbyEndToEndTest, CreatedRoomFillsChatsAndStarts) {
     return name && (*name)["text"] == "房主";
   });
   ASSERT_TRUE(find(nodes, "nickName").has_value()) << "no main hall";
-  if (find(nodes, "txt_content")) {
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());  // the tips' opening
+  if (find(dumpNodes(*m_client), "txt_content")) {
     ASSERT_TRUE(m_client->command("tap btn_close").ok());
     ASSERT_TRUE(m_client->command("fast 0.3").ok());
   }
@@ -236,6 +237,76 @@ TEST_F(LobbyEndToEndTest, CreatedRoomFillsChatsAndStarts) {
   EXPECT_EQ(toastText(nodes), "请先下载此游戏！");
   EXPECT_FALSE(find(nodes, "roomNumberLabel").has_value());
   EXPECT_TRUE(find(nodes, "nickName").has_value());
+
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
+// Through the keypad into a room that a scripted player owns: the owner's options show once,
+// a second player comes and steps away, and the owner's dismissal sends the player back to the
+// main hall after its dialog.
+TEST_F(LobbyEndToEndTest, JoinedRoomShowsTheOwnersOptionsAndEndsWithTheDismissal) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.2}},
+      {{"do", "away"}, {"seat", 3}, {"after", 0.1}},
+      {{"do", "await_chat"}},
+      {{"do", "dismiss"}, {"after", 0.1}},
+  });
+  start(Json{{"kind", "friend_room"}, {"user", {{"niN", "来客"}}}, {"room_script", script}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  auto nodes = dumpUntil([](const auto& n) {
+    const auto name = find(n, "nickName");
+    return name && (*name)["text"] == "来客";
+  });
+  ASSERT_TRUE(find(nodes, "nickName").has_value()) << "no main hall";
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());  // the tips' opening
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_join").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  for (const char* digit : {"6", "5", "4", "3", "2", "1"}) {
+    ASSERT_TRUE(m_client->command(std::string("tap btn_code") + digit).ok()) << digit;
+  }
+
+  // The room with its owner in seat 1 and the player in seat 2, under the owner's options.
+  nodes = dumpUntil([](const auto& n) { return find(n, "sushouLabel").has_value(); });
+  ASSERT_TRUE(find(nodes, "roomNumberLabel").has_value()) << "no waiting room";
+  EXPECT_EQ((*find(nodes, "roomNumberLabel"))["text"], "654321");
+  EXPECT_EQ((*find(nodes, "exitRoomLabel"))["text"], "退出房间");
+  EXPECT_EQ((*find(nodes, "nameLabel"))["text"], "东风的牌局");
+  EXPECT_EQ((*find(nodes, "sushouLabel"))["text"], "8局");
+  const auto enters = framesOf(*m_peer, 22005);
+  ASSERT_EQ(enters.size(), 1u);
+  EXPECT_EQ(enters[0]["body"], (Json{{"pa", 654321}}));
+
+  // The options close; the next player sits down and steps away.
+  ASSERT_TRUE(m_client->command("tap content/btn_sure").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "leaveImg").has_value(); });
+  EXPECT_FALSE(find(nodes, "sushouLabel").has_value());
+  EXPECT_EQ(textsOf(nodes, "playerName"), (std::vector<std::string>{"东风", "来客", "南风"}));
+  EXPECT_EQ(textsOf(nodes, "leaveImg").size(), 1u);
+  EXPECT_TRUE(showsChatLine(nodes, "系统:玩家(南风)坐下"));
+
+  // A line from the player lets the owner dismiss the room: the dialog, then the main hall.
+  ASSERT_TRUE(m_client->command("type sayTextField 人呢").ok());
+  ASSERT_TRUE(m_client->command("tap sendMsgBtn").ok());
+  nodes = dumpUntil([](const auto& n) {
+    const auto text = find(n, "txt_content");
+    return text && (*text)["text"] == "房间已解散";
+  });
+  ASSERT_TRUE(find(nodes, "txt_content").has_value()) << "no dismissal dialog";
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());  // the dialog's opening
+  const auto closed = m_client->command("tap btn_close");
+  ASSERT_TRUE(closed.ok()) << closed.last;
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_FALSE(find(nodes, "roomNumberLabel").has_value());
+  EXPECT_FALSE(find(nodes, "txt_content").has_value());
+  EXPECT_TRUE(find(nodes, "btn_join").has_value());
 
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);
