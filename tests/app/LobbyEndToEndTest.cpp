@@ -29,6 +29,47 @@ std::vector<Json> dumpNodes(DesktopClient& client) {
   return nodes;
 }
 
+// The texts of every visible node of that name, in draw order.
+std::vector<std::string> textsOf(const std::vector<Json>& nodes, const std::string& name) {
+  std::vector<std::string> texts;
+  for (const Json& node : nodes) {
+    if (node.value("name", "") == name && node.value("visible", false)) texts.push_back(node.value("text", ""));
+  }
+  return texts;
+}
+
+// Whether a visible node of the chat list shows exactly that line.
+bool showsChatLine(const std::vector<Json>& nodes, const std::string& line) {
+  for (const Json& node : nodes) {
+    const std::string path = node.value("path", "");
+    if (path.find("/sayListView/") != std::string::npos && node.value("visible", false) &&
+        node.value("text", "") == line) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text of the toast on screen, "" when none shows.
+std::string toastText(const std::vector<Json>& nodes) {
+  for (const Json& node : nodes) {
+    const std::string path = node.value("path", "");
+    if (node.value("visible", false) && path.size() >= 10 && path.ends_with("/toast/txt")) {
+      return node.value("text", "");
+    }
+  }
+  return "";
+}
+
+// The frames the server received with that command, in order.
+std::vector<Json> framesOf(const testsupport::GameServerPeer& peer, int command) {
+  std::vector<Json> found;
+  for (const Json& f : peer.log().records("frame")) {
+    if (f.value("command", 0) == command) found.push_back(f);
+  }
+  return found;
+}
+
 // The first visible node of that name.
 std::optional<Json> find(const std::vector<Json>& nodes, const std::string& name) {
   for (const Json& node : nodes) {
@@ -111,6 +152,161 @@ TEST_F(LobbyEndToEndTest, TapLoginLandsInTheMainHall) {
   EXPECT_FALSE(find(nodes, "btn_login").has_value());
   // A first run on this device: the newcomer tips stand over the hall.
   EXPECT_TRUE(find(nodes, "txt_content").has_value());
+
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
+// From the main hall through the create window into the waiting room, which fills with the
+// server's three scripted players; a chat line each way; then the server starts the game and the
+// waiting room hands over to the game manager, which carries no game of this build's type.
+TEST_F(LobbyEndToEndTest, CreatedRoomFillsChatsAndStarts) {
+  const std::vector<std::string> players{"东风", "南风", "西风"};
+  const std::string greeting = "大家好，等人齐了就开始";
+  const std::string mine = "马上就来";
+  // Short gaps keep the real time low; the script holds before the start until the player has
+  // spoken twice, so the full room is on screen for as long as the test looks at it.
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.2}},
+      {{"do", "join"}, {"after", 0.2}},
+      {{"do", "say"}, {"seat", 3}, {"text", greeting}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.2}},
+      {{"do", "await_chat"}},
+      {{"do", "await_chat"}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  start(Json{{"kind", "friend_room"}, {"user", {{"niN", "房主"}, {"diamonds", 6}}}, {"room_script", script}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  auto nodes = dumpUntil([](const auto& n) {
+    const auto name = find(n, "nickName");
+    return name && (*name)["text"] == "房主";
+  });
+  ASSERT_TRUE(find(nodes, "nickName").has_value()) << "no main hall";
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());  // the tips' opening
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+
+  // The create window, with the configuration's first round count and rule ticked.
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  nodes = dumpNodes(*m_client);
+  ASSERT_TRUE(find(nodes, "juShunPanel").has_value()) << "no create window";
+  EXPECT_EQ((*find(nodes, "nameLabel"))["text"], "房主的牌局");
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  // The waiting room: the owner in seat 1, then the three players as they come.
+  nodes = dumpUntil([&](const auto& n) { return textsOf(n, "playerName").size() == 4; });
+  EXPECT_EQ(textsOf(nodes, "playerName"), (std::vector<std::string>{"房主", "东风", "南风", "西风"}));
+  ASSERT_TRUE(find(nodes, "roomNumberLabel").has_value()) << "no waiting room";
+  EXPECT_EQ((*find(nodes, "roomNumberLabel"))["text"], "123456");
+  EXPECT_EQ((*find(nodes, "exitRoomLabel"))["text"], "解散房间");
+  for (const std::string& name : players) {
+    EXPECT_TRUE(showsChatLine(nodes, "系统:玩家(" + name + ")坐下")) << name;
+  }
+  EXPECT_TRUE(showsChatLine(nodes, "南风: " + greeting));
+
+  // One create request with the window's choices.
+  const auto creates = framesOf(*m_peer, 22004);
+  ASSERT_EQ(creates.size(), 1u);
+  EXPECT_EQ(creates[0]["code"], 2);
+  EXPECT_EQ(creates[0]["body"], (Json{{"roS", "8"}, {"RoFS", "1"}, {"wa", "xiazui"}, {"gaI", 10007}}));
+
+  // The player's own line goes out and comes back from the room as from seat 1.
+  ASSERT_TRUE(m_client->command("type sayTextField " + mine).ok());
+  ASSERT_TRUE(m_client->command("tap sendMsgBtn").ok());
+  nodes = dumpUntil([&](const auto& n) { return showsChatLine(n, "房主: " + mine); });
+  EXPECT_TRUE(showsChatLine(nodes, "房主: " + mine));
+  EXPECT_TRUE(find(nodes, "roomNumberLabel").has_value()) << "the room is still waiting";
+
+  // A second line lets the server start the game.
+  ASSERT_TRUE(m_client->command("type sayTextField 开始吧").ok());
+  ASSERT_TRUE(m_client->command("tap sendMsgBtn").ok());
+  nodes = dumpUntil([](const auto& n) { return toastText(n) == "请先下载此游戏！"; });
+  const auto says = framesOf(*m_peer, 23000);
+  ASSERT_EQ(says.size(), 2u);
+  EXPECT_EQ(says[0]["code"], 2);
+  EXPECT_EQ(says[0]["body"], (Json{{"usI", 10086}, {"niN", "房主"}, {"roI", 123456}, {"ty", 0}, {"co", mine}}));
+  EXPECT_EQ(says[1]["body"]["co"], "开始吧");
+
+  // The waiting room is gone and the game manager says this build has no such game; the
+  // main hall stays under where the room was.
+  EXPECT_EQ(toastText(nodes), "请先下载此游戏！");
+  EXPECT_FALSE(find(nodes, "roomNumberLabel").has_value());
+  EXPECT_TRUE(find(nodes, "nickName").has_value());
+
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
+// Through the keypad into a room that a scripted player owns: the owner's options show once,
+// a second player comes and steps away, and the owner's dismissal sends the player back to the
+// main hall after its dialog.
+TEST_F(LobbyEndToEndTest, JoinedRoomShowsTheOwnersOptionsAndEndsWithTheDismissal) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.2}},
+      {{"do", "away"}, {"seat", 3}, {"after", 0.1}},
+      {{"do", "await_chat"}},
+      {{"do", "dismiss"}, {"after", 0.1}},
+  });
+  start(Json{{"kind", "friend_room"}, {"user", {{"niN", "来客"}}}, {"room_script", script}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  auto nodes = dumpUntil([](const auto& n) {
+    const auto name = find(n, "nickName");
+    return name && (*name)["text"] == "来客";
+  });
+  ASSERT_TRUE(find(nodes, "nickName").has_value()) << "no main hall";
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());  // the tips' opening
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_join").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  for (const char* digit : {"6", "5", "4", "3", "2", "1"}) {
+    ASSERT_TRUE(m_client->command(std::string("tap btn_code") + digit).ok()) << digit;
+  }
+
+  // The room with its owner in seat 1 and the player in seat 2, under the owner's options.
+  nodes = dumpUntil([](const auto& n) { return find(n, "sushouLabel").has_value(); });
+  ASSERT_TRUE(find(nodes, "roomNumberLabel").has_value()) << "no waiting room";
+  EXPECT_EQ((*find(nodes, "roomNumberLabel"))["text"], "654321");
+  EXPECT_EQ((*find(nodes, "exitRoomLabel"))["text"], "退出房间");
+  EXPECT_EQ((*find(nodes, "nameLabel"))["text"], "东风的牌局");
+  EXPECT_EQ((*find(nodes, "sushouLabel"))["text"], "8局");
+  const auto enters = framesOf(*m_peer, 22005);
+  ASSERT_EQ(enters.size(), 1u);
+  EXPECT_EQ(enters[0]["body"], (Json{{"pa", 654321}}));
+
+  // The options close; the next player sits down and steps away.
+  ASSERT_TRUE(m_client->command("tap content/btn_sure").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "leaveImg").has_value(); });
+  EXPECT_FALSE(find(nodes, "sushouLabel").has_value());
+  EXPECT_EQ(textsOf(nodes, "playerName"), (std::vector<std::string>{"东风", "来客", "南风"}));
+  EXPECT_EQ(textsOf(nodes, "leaveImg").size(), 1u);
+  EXPECT_TRUE(showsChatLine(nodes, "系统:玩家(南风)坐下"));
+
+  // A line from the player lets the owner dismiss the room: the dialog, then the main hall.
+  ASSERT_TRUE(m_client->command("type sayTextField 人呢").ok());
+  ASSERT_TRUE(m_client->command("tap sendMsgBtn").ok());
+  nodes = dumpUntil([](const auto& n) {
+    const auto text = find(n, "txt_content");
+    return text && (*text)["text"] == "房间已解散";
+  });
+  ASSERT_TRUE(find(nodes, "txt_content").has_value()) << "no dismissal dialog";
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());  // the dialog's opening
+  const auto closed = m_client->command("tap btn_close");
+  ASSERT_TRUE(closed.ok()) << closed.last;
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_FALSE(find(nodes, "roomNumberLabel").has_value());
+  EXPECT_FALSE(find(nodes, "txt_content").has_value());
+  EXPECT_TRUE(find(nodes, "btn_join").has_value());
 
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);
