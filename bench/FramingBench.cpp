@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "app/hall/network/NetLog.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/network/socketCmd.h"
@@ -149,7 +149,7 @@ class BodyMaker {
 // The wait line is printed in every build; its text is still formatted here, but it goes
 // nowhere, so the figures do not measure the console.
 const bool kQuietLog = [] {
-  NetLog::setSink([](std::string_view line) { benchmark::DoNotOptimize(line.data()); });
+  Log::setSink([](std::string_view line) { benchmark::DoNotOptimize(line.data()); });
   return true;
 }();
 

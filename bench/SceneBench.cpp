@@ -4,22 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-// Counts heap allocations, to show that a steady-state frame makes none.
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 namespace {
 
@@ -68,12 +54,12 @@ void BM_SceneFrame(benchmark::State& state) {
   ScenePtr scene = buildScene(actions);
   Director& director = Director::getInstance();
   director.stepFrames(10);  // past the first allocations
-  const std::size_t before = g_allocations.load();
+  const std::size_t before = bench::g_allocations.load();
   for (auto _ : state) {
     director.mainLoop(director.getAnimationIntervalTicks());
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
   state.counters["actions"] = actions;
   state.counters["nodes"] = 2000;
   Director::reset();

@@ -3,10 +3,7 @@
 // received burst of small messages dispatched one per frame end to end over loopback.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,17 +16,7 @@
 #include "app/hall/network/SocketProcesser.h"
 #include "engine/scene/Director.h"
 
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 namespace {
 
@@ -80,10 +67,10 @@ void BM_SocketManagerIdleFrame(benchmark::State& state) {
   }
   engine::Director& director = engine::Director::getInstance();
   for (int i = 0; i < 100; ++i) director.mainLoop(0);
-  const std::size_t before = g_allocations.load();
+  const std::size_t before = bench::g_allocations.load();
   for (auto _ : state) director.mainLoop(0);
   state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SocketManagerIdleFrame);
 

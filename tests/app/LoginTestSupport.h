@@ -27,7 +27,6 @@
 #include "app/hall/data/LoginInfo.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/network/HttpManager.h"
-#include "app/hall/network/NetLog.h"
 #include "app/hall/network/SocketManager.h"
 #include "engine/scene/Director.h"
 
@@ -46,14 +45,12 @@ class LoginFixture : public ShellTest {
     HttpManager::releaseInstance();
     LoginInfo::releaseInstance();
     G().DEBUG = 1;  // every debug line is written, so none may carry a credential
-    NetLog::setDebugLevel(1);
     G().CACHEDIR = m_store.path() + "/cache/";
     G().SERVIER_PORT = std::to_string(m_refusing.port());
     // No sign-in request of a test may leave the machine.
     G().WX_API_BASE = "http://127.0.0.1:" + std::to_string(m_refusing.port());
     REGION = 34;
     Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-    NetLog::setSink([this](std::string_view line) { logLines.emplace_back(line); });
     m_scene = runScene();
   }
   void TearDown() override {
@@ -63,8 +60,6 @@ class LoginFixture : public ShellTest {
     m_scene.reset();
     ShellTest::TearDown();
     Log::setSink({});
-    NetLog::setSink({});
-    NetLog::setDebugLevel(0);
     REGION = 34;
   }
 

@@ -4,21 +4,23 @@
 #include <string_view>
 #include <vector>
 
-#include "app/hall/network/NetLog.h"
+#include "app/config.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 
 namespace app::test {
 
-// Captures the network log for the life of the object, at the given debug level.
+// Captures the client's log for the life of the object, at the given debug level (`DEBUG`),
+// which it puts back afterwards.
 class LogCapture {
  public:
-  explicit LogCapture(int debugLevel = 0) {
-    NetLog::setDebugLevel(debugLevel);
-    NetLog::setSink([this](std::string_view line) { lines.emplace_back(line); });
+  explicit LogCapture(int debugLevel = 0) : m_savedDebug(G().DEBUG) {
+    G().DEBUG = debugLevel;
+    Log::setSink([this](std::string_view line) { lines.emplace_back(line); });
   }
   ~LogCapture() {
-    NetLog::setSink({});
-    NetLog::setDebugLevel(0);
+    Log::setSink({});
+    G().DEBUG = m_savedDebug;
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -31,6 +33,9 @@ class LogCapture {
   }
 
   std::vector<std::string> lines;
+
+ private:
+  int m_savedDebug;
 };
 
 inline std::string frame(int code, int cmd, std::string_view body) {

@@ -7,29 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "../support/TempDir.h"
 
 namespace app::test {
 
 class ScratchStore {
  public:
-  ScratchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mj-records-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+  ScratchStore() : m_dir("mj-records"), m_folder(m_dir.path().string()) {
+    if (!m_dir.made()) {
       ADD_FAILURE() << "no scratch folder";
       return;
     }
-    m_folder = pattern;
     closeStores();
     EXPECT_TRUE(engine::FileUtils::getInstance().setWritablePath(m_folder + "/"));
   }
+  // The stores are closed before the folder under them goes.
   ~ScratchStore() {
     closeStores();
     engine::FileUtils::destroyInstance();
-    std::error_code ignored;
-    if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
   }
   ScratchStore(const ScratchStore&) = delete;
   ScratchStore& operator=(const ScratchStore&) = delete;
@@ -45,6 +42,7 @@ class ScratchStore {
   const std::string& path() const { return m_folder; }
 
  private:
+  testsupport::TempDir m_dir;
   std::string m_folder;
 };
 

@@ -50,7 +50,7 @@ std::string tinyWav() {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_files.setDefaultResourceRootPath(m_dir.path());
+    m_files.setDefaultResourceRootPath(m_dir.path().string());
     m_files.setSearchPaths({"res"});
     test::writeFile(m_dir / "res/sound/click.wav", tinyWav());
     test::writeFile(m_dir / "res/music/hall.wav", tinyWav());

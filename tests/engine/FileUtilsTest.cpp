@@ -20,7 +20,7 @@ using test::writeFile;
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_files.setDefaultResourceRootPath(m_dir.path());
+    m_files.setDefaultResourceRootPath(m_dir.path().string());
     ASSERT_TRUE(m_files.setWritablePath(m_dir / "writable"));
   }
 

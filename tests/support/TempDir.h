@@ -3,14 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace testsupport {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mjtest-XXXXXX").string();
+  // The folder is named <prefix>-XXXXXX so that one left behind by a crash says whose it was.
+  explicit TempDir(std::string_view prefix = "mjtest") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data())) m_path = pattern;
   }
   ~TempDir() {
@@ -20,8 +22,12 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
+  // False when no folder could be made; path() is then empty.
+  [[nodiscard]] bool made() const { return !m_path.empty(); }
   [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-  [[nodiscard]] std::string file(const std::string& name) const { return (m_path / name).string(); }
+  // path()/name, as a string (the form most of the code under test takes).
+  [[nodiscard]] std::string file(std::string_view name) const { return (m_path / name).string(); }
+  [[nodiscard]] std::string operator/(std::string_view name) const { return file(name); }
 
  private:
   std::filesystem::path m_path;

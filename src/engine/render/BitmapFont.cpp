@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/DescriptorFile.h"
 #include "engine/render/RenderLog.h"
 #include "engine/render/ResourcePath.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -22,23 +23,6 @@ using nlohmann::json;
 std::map<std::string, std::shared_ptr<const BitmapFont>>& fontCache() {
   static std::map<std::string, std::shared_ptr<const BitmapFont>> cache;
   return cache;
-}
-
-int intField(const json& record, const char* key, int fallback) {
-  auto it = record.find(key);
-  if (it == record.end() || !it->is_number()) return fallback;
-  return static_cast<int>(std::clamp(it->get<double>(), -1.0e6, 1.0e6));
-}
-
-std::string folderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::shared_ptr<Texture> imageBeside(const std::string& image, const std::string& descriptorPath) {
-  std::string beside = folderOf(descriptorPath) + image;
-  if (!resolveResourcePath(beside).empty()) return TextureCache::getInstance().addImage(beside);
-  return TextureCache::getInstance().addImage(image);
 }
 
 // The one character a key names; U+FFFD when it is not exactly one.
@@ -93,7 +77,7 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
   }
   std::shared_ptr<Texture> image;
   if (auto name = doc.find("image"); name != doc.end() && name->is_string()) {
-    image = imageBeside(name->get<std::string>(), path);
+    image = descriptorImage(name->get<std::string>(), path);
   }
   if (auto spacing = doc.find("spacing"); spacing != doc.end() && spacing->is_number()) {
     font->m_spacing = std::clamp(spacing->get<float>(), -1000.0f, 1000.0f);
@@ -114,8 +98,8 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
           tallest = std::max(tallest, static_cast<float>(frame->getHeight()));
         }
       } else if (value.is_object()) {
-        PixelRect rect{intField(value, "x", 0), intField(value, "y", 0), intField(value, "w", 0),
-                       intField(value, "h", 0)};
+        PixelRect rect{descriptorInt(value, "x", 0), descriptorInt(value, "y", 0),
+                       descriptorInt(value, "w", 0), descriptorInt(value, "h", 0)};
         if (rect.width <= 0 || rect.height <= 0) continue;
         font->m_glyphs[c] = SpriteFrame::create(path + ":" + key, image, rect);
         tallest = std::max(tallest, static_cast<float>(rect.height));
@@ -125,8 +109,8 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
   } else if (doc.contains("itemWidth")) {
     font->m_isStrip = true;
     font->m_strip = image;
-    font->m_itemWidth = std::max(0, intField(doc, "itemWidth", 0));
-    font->m_itemHeight = std::max(0, intField(doc, "itemHeight", 0));
+    font->m_itemWidth = std::max(0, descriptorInt(doc, "itemWidth", 0));
+    font->m_itemHeight = std::max(0, descriptorInt(doc, "itemHeight", 0));
     auto start = doc.find("startChar");
     font->m_startChar = start != doc.end() && start->is_string() ? singleChar(start->get<std::string>()) : U'0';
     font->m_lineHeight = static_cast<float>(font->m_itemHeight);

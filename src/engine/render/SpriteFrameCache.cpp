@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/DescriptorFile.h"
 #include "engine/render/RenderLog.h"
 #include "engine/render/ResourcePath.h"
 #include "engine/render/TextureCache.h"
@@ -15,26 +16,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-// An integer field of a frame record, or `fallback` when absent or not a number.
-int intField(const json& record, const char* key, int fallback) {
-  auto it = record.find(key);
-  if (it == record.end() || !it->is_number()) return fallback;
-  // Clamped so an absurd number in a hand-written descriptor cannot overflow the cast.
-  return static_cast<int>(std::clamp(it->get<double>(), -1.0e6, 1.0e6));
-}
-
-std::string folderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::shared_ptr<Texture> atlasImage(const std::string& image, const std::string& atlasPath) {
-  TextureCache& textures = TextureCache::getInstance();
-  std::string beside = folderOf(atlasPath) + image;
-  if (!resolveResourcePath(beside).empty()) return textures.addImage(beside);
-  return textures.addImage(image);
-}
 
 }  // namespace
 
@@ -75,7 +56,7 @@ bool SpriteFrameCache::addSpriteFramesWithJson(const std::string& text,
 
   std::shared_ptr<Texture> texture;
   if (auto image = doc.find("image"); image != doc.end() && image->is_string()) {
-    texture = atlasImage(image->get<std::string>(), atlasPath);
+    texture = descriptorImage(image->get<std::string>(), atlasPath);
     if (!texture) detail::renderLog("atlas {}: frames drawn as placeholders", atlasPath);
   }
 
@@ -84,8 +65,8 @@ bool SpriteFrameCache::addSpriteFramesWithJson(const std::string& text,
       detail::renderLog("atlas {}: frame {} is not an object", atlasPath, name);
       continue;
     }
-    PixelRect rect{intField(record, "x", 0), intField(record, "y", 0), intField(record, "w", 0),
-                   intField(record, "h", 0)};
+    PixelRect rect{descriptorInt(record, "x", 0), descriptorInt(record, "y", 0),
+                   descriptorInt(record, "w", 0), descriptorInt(record, "h", 0)};
     if (rect.width <= 0 || rect.height <= 0) {
       detail::renderLog("atlas {}: frame {} has no size", atlasPath, name);
       continue;

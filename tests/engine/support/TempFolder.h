@@ -1,7 +1,6 @@
 #pragma once
 // Test helpers: a fresh temporary folder removed at the end of the test, and a capture of the
 // engine's log lines.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,29 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "../../support/LogCapture.h"
+#include "../../support/TempDir.h"
 
 namespace engine::test {
 
-class TempFolder {
+// The engine tests' temporary folder: a TempDir whose failure to be made fails the test at once,
+// rather than letting it write below an empty path.
+class TempFolder : public testsupport::TempDir {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mjtest-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    m_path = pattern;
+    if (!made()) ADD_FAILURE() << "mkdtemp failed";
   }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return m_path; }
-  // path()/name
-  std::string operator/(std::string_view name) const { return m_path + "/" + std::string(name); }
-
- private:
-  std::string m_path;
 };
 
 inline void writeFile(const std::string& path, std::string_view content) {

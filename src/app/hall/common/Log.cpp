@@ -99,6 +99,10 @@ void print(std::string_view line) { emit(line); }
 
 bool enabled() { return G().DEBUG >= 1; }
 
+void text(std::string_view tag, std::string_view message) {
+  if (enabled()) detail::writeDebugLine(tag, message);
+}
+
 std::string loadTable(const nlohmann::json& value) {
   if (!value.is_structured()) return plainText(value);
   std::string out;

@@ -11,7 +11,7 @@
 // - `Log::print(line)`, printed always, whatever the debug level: kept for the few lines that
 //   must reach a console in every build (the start-up lines naming the search path, the
 //   writable path and a new cache path, the reassembler's short-frame line, the timer
-//   table's refusals). Callers format these lines themselves.
+//   table's refusals, the network layer's failures). Callers format these lines themselves.
 //
 // Both go through one sink, by default the engine's log line (standard error unless the program
 // redirects it), which tests replace to capture lines.
@@ -41,6 +41,10 @@ void print(std::string_view line);
 
 // True when the debug log writes, that is when the build's `DEBUG` is 1 or more.
 bool enabled();
+
+// A debug line whose text the caller has formatted already: "<date> INFO--<tag>: <text>",
+// with no blank after the text. The network layer writes its lines this way.
+void text(std::string_view tag, std::string_view message);
 
 // The text form of a table: its rendering for a JSON object or array, the value's plain text
 // (strings without quotes) for anything else. Nesting deeper than 32 levels is shown as

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/network/NetLog.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/network/SecretMask.h"
 #include "engine/util/Bytes.h"
 
@@ -15,7 +15,7 @@ std::string PacketBuffer::createMessage(std::int32_t code, std::int32_t subcode,
                                         std::optional<std::string_view> body) {
   const std::size_t len = body ? body->size() : 0;
   if (len > static_cast<std::size_t>(PACKET_MAX_LEN)) {
-    NetLog::debug("PacketBuffer", fmt::format("not sent: cmd={} body of {} bytes exceeds {}",
+    Log::text("PacketBuffer", fmt::format("not sent: cmd={} body of {} bytes exceeds {}",
                                               subcode, len, PACKET_MAX_LEN));
     return {};
   }
@@ -64,7 +64,7 @@ void PacketBuffer::parseMessage(std::string_view bytes, std::vector<NetPacket>& 
     if (*len > PACKET_MAX_LEN) {
       const std::size_t stepped = m_buf.skip(static_cast<std::size_t>(*len));
       m_dropRemaining = static_cast<std::int64_t>(*len) - static_cast<std::int64_t>(stepped);
-      NetLog::debug("PacketBuffer", fmt::format("dropped cmd={}: body length {} exceeds {}",
+      Log::text("PacketBuffer", fmt::format("dropped cmd={}: body length {} exceeds {}",
                                                 *subcode, *len, PACKET_MAX_LEN));
       if (m_dropRemaining > 0) break;
       continue;
@@ -73,7 +73,7 @@ void PacketBuffer::parseMessage(std::string_view bytes, std::vector<NetPacket>& 
     const std::size_t bodyLen = *len > 0 ? static_cast<std::size_t>(*len) : 0;
     if (m_buf.getAvailable() < bodyLen) {
       m_buf.setPos(frameStart);  // the header stays unread until the body is complete
-      NetLog::always(fmt::format("received data is not enough, waiting... need {}, get {}",
+      Log::print(fmt::format("received data is not enough, waiting... need {}, get {}",
                                  bodyLen, m_buf.getAvailable()));
       break;
     }
@@ -86,8 +86,8 @@ void PacketBuffer::parseMessage(std::string_view bytes, std::vector<NetPacket>& 
         packet.content.emplace(*body);
       }
     }
-    if (packet.code > 0 && NetLog::debugOn()) {
-      NetLog::debug("PacketBuffer",
+    if (packet.code > 0 && Log::enabled()) {
+      Log::text("PacketBuffer",
                     fmt::format("recv code={} cmd={} body={}", packet.code, packet.subcode,
                                 maskedBodyText(packet.subcode, packet.content)));
     }

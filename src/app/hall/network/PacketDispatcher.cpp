@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/network/NetLog.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/network/socketCmd.h"
 
 namespace app {
@@ -105,7 +105,7 @@ void PacketDispatcher::dispatchPacket(const NetPacket& packet) {
     }
   } catch (const std::exception& e) {
     // A failing handler loses its packet, not the dispatch of the packets after it.
-    NetLog::always(fmt::format("packet handler failed: code={} cmd={}: {}", packet.code,
+    Log::print(fmt::format("packet handler failed: code={} cmd={}: {}", packet.code,
                                packet.subcode, e.what()));
   }
 }
@@ -142,7 +142,7 @@ void PacketDispatcher::reStartReceivePacket() {
 }
 
 void PacketDispatcher::releaseHold() {
-  if (m_holding) NetLog::debug("SocketManager", "game entry failed: held packet released");
+  if (m_holding) Log::text("SocketManager", "game entry failed: held packet released");
   reStartReceivePacket();
 }
 

@@ -10,7 +10,7 @@
 
 #include "app/config.h"
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/network/NetLog.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/network/SecretMask.h"
 #include "app/hall/network/socketCmd.h"
 #include "engine/net/TcpClient.h"
@@ -32,7 +32,7 @@ std::uint16_t serverPort() {
   unsigned value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value == 0 || value > 65535) {
-    NetLog::always(fmt::format("SocketManager: SERVIER_PORT \"{}\" is not a port", text));
+    Log::print(fmt::format("SocketManager: SERVIER_PORT \"{}\" is not a port", text));
     return 0;
   }
   return static_cast<std::uint16_t>(value);
@@ -113,8 +113,8 @@ void SocketManager::openSocket() {
   // A new attempt on a connected object drops that connection first.
   m_status = NETWORK_EXCEPTION;
   ensurePoller();
-  if (NetLog::debugOn()) {
-    NetLog::debug(kTag, fmt::format("connecting to {}:{}, try {}, reconnection {}",
+  if (Log::enabled()) {
+    Log::text(kTag, fmt::format("connecting to {}:{}, try {}, reconnection {}",
                                     m_socket->host(), m_socket->port(), m_try_time,
                                     m_reconnectTime));
   }
@@ -140,7 +140,7 @@ void SocketManager::endReconnection() {
 }
 
 void SocketManager::closeSocket() {
-  NetLog::debug(kTag, "closed by the client");
+  Log::text(kTag, "closed by the client");
   // A close by the client also ends a reconnection under way: the next openSocket is an
   // ordinary connect again, announced as connected, not as reconnected.
   endReconnection();
@@ -165,12 +165,12 @@ void SocketManager::onConnected() {
   syncDispatcher();
   if (m_isReconnent) {
     endReconnection();
-    NetLog::debug(kTag, "reconnected: sending the login request again");
+    Log::text(kTag, "reconnected: sending the login request again");
     if (m_requestLogin) {
       try {
         m_requestLogin();
       } catch (const std::exception& e) {
-        NetLog::always(fmt::format("SocketManager: login request failed: {}", e.what()));
+        Log::print(fmt::format("SocketManager: login request failed: {}", e.what()));
       }
     }
     if (connection != m_connection) return;
@@ -217,8 +217,8 @@ void SocketManager::onConnectFail() {
       return;
     }
     // Given up. The connection object of the last attempt stays; a later openSocket tries on it.
-    if (NetLog::debugOn()) {
-      NetLog::debug(kTag, fmt::format("reconnection failed {} times", m_reconnectTime));
+    if (Log::enabled()) {
+      Log::text(kTag, fmt::format("reconnection failed {} times", m_reconnectTime));
     }
     m_manual_close = false;
     endReconnection();
@@ -230,7 +230,7 @@ void SocketManager::onConnectFail() {
   dropConnection();
   m_try_time = tries;
   if (m_try_time >= m_maxTry_time) {
-    if (NetLog::debugOn()) NetLog::debug(kTag, fmt::format("connect failed {} times", m_try_time));
+    if (Log::enabled()) Log::text(kTag, fmt::format("connect failed {} times", m_try_time));
     raise(&SocketProcesser::onNetWorkConnectFail, "onNetWorkConnectFail");
     return;
   }
@@ -252,8 +252,8 @@ void SocketManager::sendFrame(std::int32_t code, std::int32_t subcode,
                               const std::optional<std::string>& body) {
   // Without a connection the message is lost: there is no queue and no resend.
   if (!isConnected()) return;
-  if (code > 0 && NetLog::debugOn()) {
-    NetLog::debug(kTag, fmt::format("send code={} cmd={} body={}", code, subcode,
+  if (code > 0 && Log::enabled()) {
+    Log::text(kTag, fmt::format("send code={} cmd={} body={}", code, subcode,
                                     maskedBodyText(subcode, body)));
   }
   const std::string frame = PacketBuffer::createMessage(
@@ -305,7 +305,7 @@ void SocketManager::onConnectWeak() {
 
 void SocketManager::onConnectException() {
   m_checkNetWorkThread = engine::kNoTimer;
-  NetLog::debug(kTag, "no answer to the heartbeat: reconnecting");
+  Log::text(kTag, "no answer to the heartbeat: reconnecting");
   dropConnection();
   const std::uint64_t connection = m_connection;
   raise(&SocketProcesser::onNetWorkConnectException, "onNetWorkConnectException");
@@ -379,14 +379,14 @@ void SocketManager::pollSocket() {
 void SocketManager::raise(void (SocketProcesser::*event)(), const char* name) {
   const std::shared_ptr<SocketProcesser> newest = m_dispatcher.newestProcesser();
   if (!newest) {
-    if (NetLog::debugOn()) NetLog::debug(kTag, fmt::format("{}: no processor to tell", name));
+    if (Log::enabled()) Log::text(kTag, fmt::format("{}: no processor to tell", name));
     return;
   }
-  NetLog::debug(kTag, name);
+  Log::text(kTag, name);
   try {
     ((*newest).*event)();
   } catch (const std::exception& e) {
-    NetLog::always(fmt::format("SocketManager: {} failed: {}", name, e.what()));
+    Log::print(fmt::format("SocketManager: {} failed: {}", name, e.what()));
   }
 }
 
