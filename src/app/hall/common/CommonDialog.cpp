@@ -99,4 +99,15 @@ void CommonDialog::keyBack() {
   if (m_info.canKeyBack.value_or(true)) UIManager::getInstance().popWnd(*this);
 }
 
+void CommonDialog::askToQuit(std::function<void()> onQuit) {
+  CommonDialogData dialog;
+  dialog.type = 2;
+  dialog.title = "提示";
+  dialog.content = "确定要退出游戏吗？";
+  dialog.yesTitle = "退出";
+  dialog.cancelTitle = "取消";
+  dialog.yesCallback = std::move(onQuit);
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
 }  // namespace app

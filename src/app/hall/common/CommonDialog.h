@@ -46,6 +46,10 @@ class CommonDialog : public UIWndBase {
 
   explicit CommonDialog(CommonDialogData data = {});
 
+  // The back key's question on the hall's first screens, "确定要退出游戏吗？" with 退出 and
+  // 取消; `onQuit` runs after the dialog has closed when the player confirms.
+  static void askToQuit(std::function<void()> onQuit);
+
   std::optional<int> getContentType() const { return m_info.contentType; }
   const CommonDialogData& getInfo() const { return m_info; }
 

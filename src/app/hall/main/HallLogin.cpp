@@ -224,16 +224,9 @@ void HallLogin::chooseServer(int which) {
 }
 
 void HallLogin::keyBack() {
-  CommonDialogData dialog;
-  dialog.type = 2;
-  dialog.title = "提示";
-  dialog.content = "确定要退出游戏吗？";
-  dialog.yesTitle = "退出";
-  dialog.cancelTitle = "取消";
-  dialog.yesCallback = [] {
+  CommonDialog::askToQuit([] {
     if (MyApp* app = MyAppInstance()) app->exit();
-  };
-  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+  });
 }
 
 }  // namespace app

@@ -162,17 +162,10 @@ void HallMain::onClose() {
 }
 
 void HallMain::keyBack() {
-  CommonDialogData dialog;
-  dialog.type = 2;
-  dialog.title = "提示";
-  dialog.content = "确定要退出游戏吗？";
-  dialog.yesTitle = "退出";
-  dialog.cancelTitle = "取消";
-  dialog.yesCallback = [] {
+  CommonDialog::askToQuit([] {
     SocketManager::getInstance().closeSocket();
     UIManager::getInstance().replaceWnd<HallLogin>(Json{{"isExit", true}});
-  };
-  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+  });
 }
 
 // --- the player's panel ------------------------------------------------------------------------
