@@ -275,6 +275,15 @@ TEST_F(TestDriverTest, TapOnACoveredButtonIsReported) {
   EXPECT_EQ(findWidget<Text>(m_root.get(), "lb_status")->getString(), "还没有点");
 }
 
+// `fast` ends outside a frame, so the tap that follows is injected between frames: its answer
+// must wait for the frame whose input step delivers the touch, not judge it a frame early.
+TEST_F(TestDriverTest, TapRightAfterFastReachesItsButton) {
+  startScript("fast 0.5\ntap btn_hello\nquit\n");
+  runLoop();
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok", "ok", "ok"}));
+  EXPECT_EQ(findWidget<Text>(m_root.get(), "lb_status")->getString(), "你好！");
+}
+
 TEST_F(TestDriverTest, WaitAndFastRunTheClock) {
   startScript("wait 0.5\nfast 30\nkey back\nquit\n");
   const Ticks before = Director::getInstance().getTotalTicks();

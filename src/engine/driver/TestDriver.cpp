@@ -227,6 +227,9 @@ void TestDriver::poll() {
       // The loop runs these frames; this poller runs inside them and has nothing to do.
       return;
     case Busy::TapDown:
+      // A tap begun between frames (after `fast`, say) is still queued when this frame's
+      // pollers run: lift the finger only after an input step has delivered the touch.
+      if (Director::getInstance().getEventDispatcher().queuedEventCount() > 0) return;
       continueTap();
       return;
     case Busy::TapUp:
@@ -350,7 +353,7 @@ void TestDriver::doTap(const DriverCommand& command) {
 }
 
 void TestDriver::continueTap() {
-  // The finger went down in the last frame's input step; lift it in this one.
+  // The finger went down in an earlier frame's input step; lift it in this one.
   Director::getInstance().getEventDispatcher().dispatchTouchEnded(kTouchId, m_tapPoint);
   std::string problem;
   if (m_tapTargetIsWidget) {
