@@ -76,7 +76,9 @@ TEST_F(TableAtlasesTest, BodiesFitTheTableLayout) {
     auto frame = cache.getSpriteFrameByName(e.frame);
     ASSERT_NE(frame, nullptr) << e.frame;
     EXPECT_EQ(frame->getWidth(), e.width) << e.frame;
-    if (e.height > 0) EXPECT_EQ(frame->getHeight(), e.height) << e.frame;
+    if (e.height > 0) {
+      EXPECT_EQ(frame->getHeight(), e.height) << e.frame;
+    }
   }
   for (const char* back : {"left_poker.png", "right_poker.png"}) {
     EXPECT_GE(cache.getSpriteFrameByName(back)->getHeight() * 0.8, 24) << back << " leaves gaps in a side hand";
