@@ -6,6 +6,7 @@ namespace art {
 void drawMjTiles(ArtOutput& out);
 void drawMjDice(ArtOutput& out);
 void drawMjSeats(ArtOutput& out);
+void drawRoomWindows(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -13,6 +14,7 @@ const std::vector<ArtGroup>& artGroups() {
       {"mj-dice", "the dice faces of the table", drawMjDice},
       {"mj-seats", "the seat widgets: head badge, fortune font, chat bubble, voice indicator",
        drawMjSeats},
+      {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
   };
   return groups;
 }
