@@ -5,11 +5,14 @@ namespace art {
 // One function per file of groups/.
 void drawMjTiles(ArtOutput& out);
 void drawMjDice(ArtOutput& out);
+void drawMjTableEffects(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
       {"mj-tiles", "the table's tile atlases: faces, bodies, backs, wall stacks, wild marks", drawMjTiles},
       {"mj-dice", "the dice faces of the table", drawMjDice},
+      {"mj-effects", "the table's effects: clock dial, winds and lights, digits, spinner, reveal labels, show panel",
+       drawMjTableEffects},
   };
   return groups;
 }
