@@ -6,6 +6,7 @@ namespace art {
 void drawMjTiles(ArtOutput& out);
 void drawMjDice(ArtOutput& out);
 void drawMjSeats(ArtOutput& out);
+void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
@@ -14,6 +15,8 @@ const std::vector<ArtGroup>& artGroups() {
       {"mj-dice", "the dice faces of the table", drawMjDice},
       {"mj-seats", "the seat widgets: head badge, fortune font, chat bubble, voice indicator",
        drawMjSeats},
+      {"mj-effects", "the table's effects: clock dial, winds and lights, digits, spinner, reveal labels, show panel",
+       drawMjTableEffects},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
   };
   return groups;
