@@ -117,7 +117,7 @@ TEST_F(DismissDeskViewTest, ARefusalEndsTheVoteAndTellsEveryoneButTheRefuserByTh
   auto wnd = open();
   wnd->updateUI(vote(20001, 1));
   wnd->updateUI(vote(20002, 2));
-  EXPECT_EQ(wnd->getTip(20002)->getString(), "不同意");
+  EXPECT_EQ(wnd->getTip(20002), nullptr);
   EXPECT_FALSE(stack().getWnd<DismissDeskView>());
   EXPECT_EQ(dialogText(), "玩家王老板不同意解散房间");
   EXPECT_EQ(m_host.calls, std::vector<std::string>{"onDismissDeskClosed"});

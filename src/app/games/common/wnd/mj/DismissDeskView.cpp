@@ -90,6 +90,7 @@ void DismissDeskView::onInit() {
 }
 
 engine::ui::Text* DismissDeskView::getTip(std::int64_t userId) const {
+  if (!isOpen()) return nullptr;
   auto it = labTips.find(std::to_string(userId));
   return it == labTips.end() ? nullptr : it->second;
 }

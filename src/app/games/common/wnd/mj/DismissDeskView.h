@@ -67,7 +67,7 @@ class DismissDeskView : public UIWndBase {
   void onClickButton(engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type);
 
   // --- what the window shows (tests and the driver) -----------------------------------------
-  // The vote mark of a seated user, or null.
+  // The vote mark of a seated user; null for anyone else and once the window has closed.
   engine::ui::Text* getTip(std::int64_t userId) const;
   const std::vector<std::string>& getAgreedNames() const { return m_playerNameList; }
   bool isCounting() const { return m_refreshTimeSchedule != engine::kNoTimer; }
