@@ -6,6 +6,7 @@
 // States: hidden; visible with an automatic hide pending; visible without one. Each `show`
 // cancels the pending hide of the one before, so the latest call decides; `hide`, the timer or
 // a permitted tap hide it.
+#include "app/common/Singletons.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ class LoadingView {
   bool isTouchable() const { return isTouchable_; }
 
  private:
+  friend class Singleton<LoadingView>;
   LoadingView();
 
   engine::ui::WidgetPtr m_pWidget;      // hall/null_layer
