@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build run test bench asan fuzz clean
+.PHONY: deps configure build run test bench art asan fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*Bench; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
+
+# Draws the project's pictures into res/ (the output is committed; see tools/art/ArtGroup.h).
+art: build
+	@$(BUILD)/tools/mjart --res res
 
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMJ_SANITIZE=ON -DMJ_BENCH=OFF -DMJ_WERROR=$(WERROR) >/dev/null

@@ -76,6 +76,14 @@ struct Config {
   // Base address of WeChat's web sign-in API. Tests point it at a peer on 127.0.0.1.
   std::string WX_API_BASE = "https://api.weixin.qq.com";
 
+  // The account services. A code that 50036 has just accepted goes out again in the 50007
+  // that follows it: as typed while this is empty, else this fixed text instead (a server
+  // that expects a placeholder there names it, e.g. "8888").
+  std::string VERIFY_PLACEHOLDER = "";
+  // The customer-service QQ number the help window shows; a neutral placeholder until the
+  // product's own is issued.
+  std::string SERVICE_QQ = "800000000";
+
   // Folders, set by the application's start-up (`setSearchPath`). Both end in "/".
   std::string WRITEABLEPATH;
   std::string CACHEDIR;

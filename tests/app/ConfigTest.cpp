@@ -48,6 +48,8 @@ TEST_F(ConfigTest, ThisBuildsValues) {
   EXPECT_EQ(c.CONFIG_GAEMID, 10007);
   EXPECT_FALSE(c.WX_APP_ID.empty());
   EXPECT_EQ(c.WX_API_BASE, "https://api.weixin.qq.com");
+  EXPECT_EQ(c.VERIFY_PLACEHOLDER, "");
+  EXPECT_FALSE(c.SERVICE_QQ.empty());
   EXPECT_EQ(c.hall_version, 0);
 }
 
@@ -59,11 +61,12 @@ TEST_F(ConfigTest, EverySettingIsReachableByItsName) {
         "CONFIG_SCREEN_AUTOSCALE", "SERVER_IP", "SERVIER_PORT", "SERVER_IP_DEV", "SERVER_IP_TEST",
         "IMEI", "MAC", "MODEL", "OS", "SPID", "VERSION", "NETMODE", "WX_OPENID", "WX_NAME",
         "WX_SEX", "WX_PR", "WX_CITY", "WX_CO", "WX_HEAD", "IS_ANDROID_STORE", "IS_IOS",
-        "CONFIG_GAEMID", "WX_APP_ID", "WX_API_BASE", "WRITEABLEPATH", "CACHEDIR", "hall_version"}) {
+        "CONFIG_GAEMID", "WX_APP_ID", "WX_API_BASE", "VERIFY_PLACEHOLDER", "SERVICE_QQ", "WRITEABLEPATH",
+        "CACHEDIR", "hall_version"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_TRUE(G().valueText(name).has_value()) << name;
   }
-  EXPECT_EQ(names.size(), 35u);
+  EXPECT_EQ(names.size(), 37u);
 }
 
 TEST_F(ConfigTest, ValueTextShowsEachKind) {

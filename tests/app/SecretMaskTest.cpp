@@ -35,6 +35,10 @@ TEST(SecretMaskTest, CredentialsAreMaskedWhereverTheyAppear) {
       {50007, R"({"ty":6,"pa":"old","neP":"new"})", R"({"neP":"***","pa":"***","ty":6})"},
       {50036, R"({"id":"138","auC":"1234"})", R"({"auC":"***","id":"138"})"},
       {50007, R"({"ty":4,"veC":"0000","phN":"138"})", R"({"phN":"138","ty":4,"veC":"***"})"},
+      {50007, R"({"ty":8,"phN":"138","veC":"1","neVC":"2","nePN":"139"})",
+       R"({"neVC":"***","nePN":"139","phN":"138","ty":8,"veC":"***"})"},
+      // The account and password an activation or a password change hands back.
+      {50007, R"({"ty":5,"seRT":1,"seRAN":"acc","seRP":"pw"})", R"({"seRAN":"acc","seRP":"***","seRT":1,"ty":5})"},
       // Tokens, secrets and the OAuth code, at any depth and in any message.
       {1, R"({"access_token":"a","refresh_token":"r","openid":"o"})",
        R"({"access_token":"***","openid":"***","refresh_token":"***"})"},

@@ -134,6 +134,19 @@ TEST_F(AudioTest, AMissingFileLogsAndPlaysNothing) {
   EXPECT_EQ(audio.calls()[2], call(AudioOp::PlayMusic, "music/none.mp3", false, 0, 0.0f, false));
 }
 
+TEST_F(AudioTest, TheMusicFileThatPlaysIsKnownByItsPath) {
+  HeadlessAudioEngine audio(&m_files);
+  EXPECT_FALSE(audio.isPlayingMusicFile("music/hall.wav"));
+  ASSERT_TRUE(audio.playBackgroundMusic("music/hall.wav"));
+  EXPECT_TRUE(audio.isPlayingMusicFile("music/hall.wav"));
+  EXPECT_FALSE(audio.isPlayingMusicFile("music/game.wav"));
+  audio.pauseBackgroundMusic();
+  EXPECT_FALSE(audio.isPlayingMusicFile("music/hall.wav"));
+  audio.resumeBackgroundMusic();
+  audio.stopBackgroundMusic();
+  EXPECT_FALSE(audio.isPlayingMusicFile("music/hall.wav"));
+}
+
 TEST_F(AudioTest, StoppingAnUnknownHandleIsRecordedAsDoingNothing) {
   HeadlessAudioEngine audio(&m_files);
   const AudioHandle h = audio.playEffect("sound/click.wav");
@@ -209,9 +222,13 @@ TEST_F(SdlAudioTest, OpensTheDeviceOnTheFirstPlayAndPlays) {
   EXPECT_FALSE(audio.isBackgroundMusicPlaying());
   audio.resumeBackgroundMusic();
   EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+  EXPECT_TRUE(audio.isPlayingMusicFile("music/hall.wav"));
   EXPECT_TRUE(audio.playBackgroundMusic("music/game.wav", true));
+  EXPECT_TRUE(audio.isPlayingMusicFile("music/game.wav"));
+  EXPECT_FALSE(audio.isPlayingMusicFile("music/hall.wav"));
   audio.stopBackgroundMusic(true);
   EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+  EXPECT_FALSE(audio.isPlayingMusicFile("music/game.wav"));
 
   LogCapture log;
   EXPECT_EQ(audio.playEffect("sound/none.wav"), kInvalidAudioHandle);

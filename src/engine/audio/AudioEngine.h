@@ -43,6 +43,9 @@ class AudioEngine {
   virtual void pauseBackgroundMusic() = 0;
   virtual void resumeBackgroundMusic() = 0;
   virtual bool isBackgroundMusicPlaying() const = 0;
+  // True while the track started from `path` (as the caller named it) sounds, so a caller can
+  // leave a running track alone instead of starting it over.
+  virtual bool isPlayingMusicFile(std::string_view path) const = 0;
   virtual void setBackgroundMusicVolume(float volume) = 0;
   virtual float getBackgroundMusicVolume() const = 0;
 

@@ -57,6 +57,9 @@ class HeadlessAudioEngine : public AudioEngine {
   void pauseBackgroundMusic() override;
   void resumeBackgroundMusic() override;
   bool isBackgroundMusicPlaying() const override { return m_musicLoaded && !m_musicPaused; }
+  bool isPlayingMusicFile(std::string_view path) const override {
+    return isBackgroundMusicPlaying() && m_musicPath == path;
+  }
   void setBackgroundMusicVolume(float volume) override;
   float getBackgroundMusicVolume() const override { return m_musicVolume; }
 

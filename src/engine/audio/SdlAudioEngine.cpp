@@ -237,6 +237,12 @@ bool SdlAudioEngine::isBackgroundMusicPlaying() const {
   return m_impl->open && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
+bool SdlAudioEngine::isPlayingMusicFile(std::string_view path) const {
+  if (m_impl->fallback) return m_impl->fallback->isPlayingMusicFile(path);
+  if (!isBackgroundMusicPlaying() || m_impl->musicPath.empty()) return false;
+  return m_impl->fileUtils().fullPathForFilename(path) == m_impl->musicPath;
+}
+
 void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
   if (m_impl->fallback) return m_impl->fallback->setBackgroundMusicVolume(volume);
   m_impl->musicVolume = clampVolume(volume);

@@ -29,6 +29,7 @@ class SdlAudioEngine : public AudioEngine {
   void pauseBackgroundMusic() override;
   void resumeBackgroundMusic() override;
   bool isBackgroundMusicPlaying() const override;
+  bool isPlayingMusicFile(std::string_view path) const override;
   void setBackgroundMusicVolume(float volume) override;
   float getBackgroundMusicVolume() const override;
 

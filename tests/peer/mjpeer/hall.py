@@ -31,6 +31,19 @@ Scenario keys of this mode (all optional):
   push_delay    seconds between the pushes after a login (default 0)
   room_number   the number given to a created room (default 123456)
 
+Account services (code type 5), before and after a login; see the section at the end:
+
+  50034 SMS code     -> 50035 {re, exT}: re 1 and exT sms_valid_ms; re -2 (and no new code)
+                        while the code sent to that number earlier is still valid
+  50036 check code   -> 50036 {re 1 when auC is sms_code, else 0; id as received}
+  50037 new password -> 50037 {re reset_result, loN account, neP as received}
+  50038 appeal, 50008 feedback: logged only
+
+  sms_code      the code every SMS "sends" (default "1234")
+  sms_valid_ms  the validity of a code, in milliseconds (default 60000)
+  reset_result  re of the 50037 reply (default 1)
+  account       the account name the 50037 reply names (default "player001")
+
 Every frame received is logged as usual, so a test reads the login request from the log.
 """
 
@@ -42,6 +55,7 @@ CODE_HALL = 1
 CODE_ROOM = 2
 CODE_GAME = 3
 CODE_BROCAST = 6
+CODE_USER = 5
 CODE_INSERT = 20
 
 GAME_ID = 10007
@@ -90,6 +104,7 @@ class HallScenario(server.Scenario):
             30005: self.on_resume,
             23000: self.on_chat,
         })
+        self.handlers.update(self._account_service_handlers())
         user = _merged({"usI": 10086, "niN": "", "diamonds": 8, "imgId": "1", "sex": 1},
                        data.get("user"))
         self.user = user
@@ -217,6 +232,44 @@ class HallScenario(server.Scenario):
     def on_chat(self, conn, frame):
         body = self._body(frame)
         self._send(conn, CODE_ROOM, 23000, body)
+
+    # --- account services: verification codes, password reset, appeal, feedback ---
+
+    def _account_service_handlers(self):
+        self.sms_sent = {}  # phone text -> monotonic time its code stops being valid
+        return {
+            50034: self.on_sms_code,
+            50036: self.on_check_code,
+            50037: self.on_reset_password,
+            50038: self.on_logged_only,
+            50008: self.on_logged_only,
+        }
+
+    def _sms_valid_seconds(self):
+        return float(self.data.get("sms_valid_ms", 60000)) / 1000.0
+
+    def on_sms_code(self, conn, frame):
+        phone = str(self._body(frame).get("id", ""))
+        now = self.server.log.now()
+        if self.sms_sent.get(phone, -1.0) > now:
+            self._send(conn, CODE_USER, 50035, {"re": -2})
+            return
+        self.sms_sent[phone] = now + self._sms_valid_seconds()
+        self._send(conn, CODE_USER, 50035, {"re": 1, "exT": int(self.data.get("sms_valid_ms", 60000))})
+
+    def on_check_code(self, conn, frame):
+        body = self._body(frame)
+        code = str(self.data.get("sms_code", "1234"))
+        self._send(conn, CODE_USER, 50036, {"re": 1 if body.get("auC") == code else 0, "id": body.get("id")})
+
+    def on_reset_password(self, conn, frame):
+        body = self._body(frame)
+        self._send(conn, CODE_USER, 50037, {"re": int(self.data.get("reset_result", 1)),
+                                            "loN": str(self.data.get("account", "player001")),
+                                            "neP": body.get("neP")})
+
+    def on_logged_only(self, conn, frame):
+        pass
 
 
 server.SCENARIO_KINDS["hall"] = HallScenario

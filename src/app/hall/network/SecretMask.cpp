@@ -39,7 +39,7 @@ bool acIsAccount(int command) { return command == 10020 || command == 10021; }
 bool isSecretKey(int command, std::string_view key, const Json& value) {
   static constexpr std::array<std::string_view, 5> kWords = {"pwd", "password", "token",
                                                              "secret", "openid"};
-  static constexpr std::array<std::string_view, 4> kExact = {"neP", "auC", "veC", "boS"};
+  static constexpr std::array<std::string_view, 6> kExact = {"neP", "auC", "veC", "neVC", "seRP", "boS"};
   if (std::find(kExact.begin(), kExact.end(), key) != kExact.end()) return true;
   if (key == "code") return value.is_string();
   if (key == "pa") return paIsPassword(command);

@@ -4,8 +4,9 @@
 //
 // Masked, in any message and at any depth: keys naming a password, token or secret
 // (`pwd`, `neP`, "password", `access_token`, `refresh_token`, `secret`, ...) or an open id
-// (`openid`), the account `ac` of the login request and reply, the verification codes `auC`
-// and `veC`, the store receipt `boS` of the purchase report, and `code` when it is a text
+// (`openid`), the account `ac` of the login request and reply, the verification codes `auC`,
+// `veC` and `neVC`, the password `seRP` of an activation or password-change reply, the store
+// receipt `boS` of the purchase report, and `code` when it is a text
 // (the OAuth code; the
 // sync record's numeric `code` is a code type and stays). `pa` is the password in the login
 // messages and the account services, but the room number in room messages and the price of

@@ -1,0 +1,30 @@
+#pragma once
+// The voice scheme of the xuzhou table (game id 10007), also the one a table of any other id
+// gets through `Sound::loadEffectTable(prefix)`.
+//
+// The language is chosen at the load and lives in the file names: each clip's file name gets
+// the prefix ("" dialect, "p_" Mandarin), the keys never do, so the picks use the same keys in
+// both languages. 121 base rows are loaded for every game id; 46 "xz_" rows only for 10007.
+// Folders: 10007 "rizirave", any other id "doziriruzid" (a 10006 table shares the changzhou
+// voice folder rather than one whose name differs by case alone).
+//
+// Under 10007 the chi, peng and win voices, the rank-1 bamboos and dots and the red dragon
+// play their weighted "xz_" clips; the woman's 4 of characters, 5 of bamboos and green dragon
+// play their plain clip. Under any other id each of those cases plays nothing.
+#include "app/games/rizirave/mediator/game/sound/VoiceScheme.h"
+
+namespace app::rizirave {
+
+class RiziraveVoices : public VoiceScheme {
+ public:
+  static const RiziraveVoices& instance();
+
+  SoundTable rows(std::string_view prefix, int gameId) const override;
+  std::string folder(int gameId) const override;
+  bool draws(Voice voice) const override;
+  std::string key(Voice voice, const VoicePick& pick) const override;
+  std::string phraseKey(std::string_view sex, int phrase) const override;
+  std::string xiaZuiKey(std::string_view sex, int bet) const override;
+};
+
+}  // namespace app::rizirave

@@ -1,0 +1,17 @@
+#include "art/ArtGroup.h"
+
+namespace art {
+
+// One function per file of groups/.
+void drawMjTiles(ArtOutput& out);
+void drawMjDice(ArtOutput& out);
+
+const std::vector<ArtGroup>& artGroups() {
+  static const std::vector<ArtGroup> groups = {
+      {"mj-tiles", "the table's tile atlases: faces, bodies, backs, wall stacks, wild marks", drawMjTiles},
+      {"mj-dice", "the dice faces of the table", drawMjDice},
+  };
+  return groups;
+}
+
+}  // namespace art
