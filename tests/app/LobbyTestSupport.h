@@ -41,6 +41,7 @@
 #include "app/hall/network/NetPacket.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
+#include "app/hall/videotape/VideotapeManager.h"
 #include "app/scenes/MainScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"

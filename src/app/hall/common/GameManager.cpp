@@ -118,9 +118,9 @@ void GameManager::releaseDispatchHold() {
 
 // --- friend-room games ------------------------------------------------------------------------
 
-void GameManager::enterFriendRoomGame(const Json& record) {
+bool GameManager::enterFriendRoomGame(const Json& record) {
   Log::i(kTag, "enterFriendRoomGame", record);
-  if (engine::jsonInt(record, "re") != 1) return;
+  if (engine::jsonInt(record, "re") != 1) return false;
 
   const std::optional<std::string> gameType = m_records.gameType ? m_records.gameType() : std::nullopt;
   const GameModule* module = gameType ? GameModuleRegistry::getInstance().find(*gameType) : nullptr;
@@ -132,7 +132,7 @@ void GameManager::enterFriendRoomGame(const Json& record) {
     Log::i(kTag, "no game of type", gameType.value_or("(none)"));
     Toast::getInstance().show(kMissingGameToast);
     releaseDispatchHold();
-    return;
+    return false;
   }
   // The entry may replace the registry's entries (a variant registering its siblings), so
   // the steps are taken before anything runs.
@@ -140,13 +140,15 @@ void GameManager::enterFriendRoomGame(const Json& record) {
   if (steps.loadTypeConfig &&
       !engine::guardedCall("game type config", [&] { steps.loadTypeConfig(); })) {
     releaseDispatchHold();
-    return;
+    return false;
   }
   if (m_records.markFriendRoom) m_records.markFriendRoom();
   if (!steps.enterGame || !engine::guardedCall("enterGame", [&] { steps.enterGame(record); })) {
     // Without a game scene nobody would restart the dispatch.
     releaseDispatchHold();
+    return false;
   }
+  return true;
 }
 
 // --- payments -----------------------------------------------------------------------------------
