@@ -47,9 +47,12 @@ class LoadingView {
   std::string getText() const;
   bool isTouchable() const { return isTouchable_; }
 
+ protected:
+  // The game's own overlay of the same kind (a separate instance) derives from this one.
+  LoadingView();
+
  private:
   friend class Singleton<LoadingView>;
-  LoadingView();
 
   engine::ui::WidgetPtr m_pWidget;      // hall/null_layer
   engine::ui::Widget* root = nullptr;   // its "root", which takes the taps

@@ -32,9 +32,12 @@ class Toast {
   // The text of the toast on screen, if one is.
   std::optional<std::string> getShownText() const;
 
+ protected:
+  // The game's own overlay of the same kind (a separate instance) derives from this one.
+  Toast();
+
  private:
   friend class Singleton<Toast>;
-  Toast();
 
   engine::ui::WidgetPtr m_pWidget;  // hall/null_layer
 };
