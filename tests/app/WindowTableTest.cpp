@@ -127,6 +127,9 @@ const std::set<std::string>& skipList() {
       "StandInWnd",
       // The shared base of the two create windows; each of them is opened.
       "FriendRoomCreateBase",
+      // The friend room's controller during a game: a window's kind, never shown, on the
+      // empty layout; the game tests make it.
+      "OpenRoomGame",
       // The shared base of the two lists of past games; each of them is opened.
       "RecordListWnd",
   };
