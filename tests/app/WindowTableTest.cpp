@@ -7,10 +7,12 @@
 // With MJ_WINDOW_SHOTS set to a folder, each window is also drawn there as a PNG
 // (<class>-<orientation>.png), to look at as a player would.
 #include "ShellTestSupport.h"
+#include "games/InRoomFixture.h"
 
 #include <ostream>
 
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
@@ -25,6 +27,7 @@
 #include "app/hall/friendRoom/FriendRoomRedPacket.h"
 #include "app/hall/friendRoom/FriendRoomScene.h"
 #include "app/hall/wnds/NewerTipsWnd.h"
+#include "app/hall/wnds/record/MatchRecordDialog.h"
 #include "app/hall/wnds/record/RecordDialog.h"
 #include "app/hall/wnds/rule/RuleDialog.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
@@ -79,6 +82,8 @@ const std::vector<WindowEntry>& windowTable() {
       {"FriendRoomEnterInfo", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo>(); }},
       {"FriendRoomEnterInfo_VuVidi", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo_VuVidi>(); }},
       {"RecordDialog", [] { return UIManager::getInstance().pushWnd<RecordDialog>(); }},
+      // A room row opens it with the row's room id.
+      {"MatchRecordDialog", [] { return UIManager::getInstance().pushWnd<MatchRecordDialog>(engine::Json(123456)); }},
       {"RuleDialog", [] { return UIManager::getInstance().pushWnd<RuleDialog>(); }},
       {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
       // The hall opens it in hall mode 1.
@@ -91,6 +96,14 @@ const std::vector<WindowEntry>& windowTable() {
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
        }},
+      // The room controller opens it at a vote's first broadcast, at the fixture table.
+      {"DismissDeskView",
+       [] {
+         seatFixtureTable();
+         auto wnd = UIManager::getInstance().pushWnd<DismissDeskView>();
+         wnd->updateUI(engine::Json{{"usI", 20001}, {"niN", "小红"}, {"re", 1}, {"CoD", 30}});
+         return wnd;
+       }},
   };
   return table;
 }
@@ -102,6 +115,11 @@ const std::set<std::string>& skipList() {
       "StandInWnd",
       // The shared base of the two create windows; each of them is opened.
       "FriendRoomCreateBase",
+      // The friend room's controller during a game: a window's kind, never shown, on the
+      // empty layout; the game tests make it.
+      "OpenRoomGame",
+      // The shared base of the two lists of past games; each of them is opened.
+      "RecordListWnd",
   };
   return skipped;
 }
@@ -159,7 +177,15 @@ struct Orientation {
 void PrintTo(const Orientation& c, std::ostream* os) { *os << c.name; }
 
 class EveryWindow : public ShellTest,
-                    public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {};
+                    public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {
+ protected:
+  void TearDown() override {
+    UIManager::getInstance().popAllWnd();
+    rizirave::MjProxy::releaseInstance();
+    FriendRoomInfo::releaseInstance();
+    ShellTest::TearDown();
+  }
+};
 
 TEST_P(EveryWindow, OpensFromItsLayoutWithEveryBoundWidget) {
   const WindowEntry& entry = windowTable()[std::get<0>(GetParam())];
