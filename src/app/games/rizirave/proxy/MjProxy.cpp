@@ -75,6 +75,14 @@ const engine::Json& MjProxy::getRoomInfo() const {
   return m_roomInfo ? *m_roomInfo : empty;
 }
 
+int MjProxy::getBanPosition() const {
+  const std::int64_t banker = _gameStartData ? _gameStartData->bankPlay : 0;
+  for (const auto& [seat, player] : _players) {
+    if (player && player->getUserId() == banker) return seat;
+  }
+  return 1;
+}
+
 std::optional<int> MjProxy::getFanZi() const { return MjTool::fanZiOf(m_laizi); }
 
 }  // namespace app::rizirave

@@ -9,10 +9,11 @@
 // The variant's loader names the kind of store its entry makes (setFactory); without one it is
 // the plain store.
 //
-// This holds the per-seat records and the values the table reads while it is built; the
-// message records (round start, discard, action, result...) and the message cache join as the
-// game's message handling grows.
+// This holds the per-seat records, the last round start, discard and action records with the
+// message cache, and the values the table reads while it is built; the remaining records
+// (result, chat...) join as the game's message handling grows.
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/util/JsonFwd.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace app::rizirave {
 
@@ -47,6 +49,14 @@ class MjProxy {
   // Seat index -> user id.
   std::map<int, std::int64_t> _userIds;
 
+  // The last message of each kind (MjRecords.h); absent until one came, and again after the
+  // hand's records are cleared.
+  std::optional<MjGameStartData> _gameStartData;
+  std::optional<MjPlayCardData> _playCardData;
+  std::optional<MjActionData> _actionData;
+  // Discards, actions and draws held back while the own hand is dealt, oldest first.
+  std::vector<MjCachedMessage> _msgCache;
+
   // The seat's record, or null when the seat has none.
   Player* getPlayer(int seat) const;
   // A new record of the variant's kind (the processor builds the seats with it).
@@ -57,6 +67,18 @@ class MjProxy {
   // The signed-in user's id, 0 when nobody is signed in.
   std::int64_t getMyUserId() const;
   int getPlayerCount() const { return 4; }
+
+  // The seat whose user is the hand record's banker (`bankPlay`); 1 when none is.
+  int getBanPosition() const;
+
+  // Pao stage: the hand has one (its start or snapshot listed pao bets); every seat has bet
+  // (after a bet's echo or a snapshot); the snapshot found the betting over.
+  void setNeedXiaPao(bool on) { m_needXiaPao = on; }
+  bool getNeedXiaPao() const { return m_needXiaPao; }
+  void setAllPlayerHasXiaPao(bool on) { m_allPlayerHasXiaPao = on; }
+  bool getAllPlayerHasXiaPao() const { return m_allPlayerHasXiaPao; }
+  void setXiaPaoFinished(bool on) { m_xiaPaoFinished = on; }
+  bool getXiaPaoFinished() const { return m_xiaPaoFinished; }
 
   // The wild tile; 1 means none.
   void setLaizi(int laizi) { m_laizi = laizi; }
@@ -95,6 +117,9 @@ class MjProxy {
   int m_playTimeOut = 15;
   bool m_substitute = false;
   bool m_buhua = false;
+  bool m_needXiaPao = false;
+  bool m_allPlayerHasXiaPao = false;
+  bool m_xiaPaoFinished = false;
 };
 
 }  // namespace app::rizirave
