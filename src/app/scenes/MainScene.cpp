@@ -2,6 +2,7 @@
 
 #include "app/common/DevicePlatform.h"
 #include "app/common/GameArmatureCfg.h"
+#include "app/games/GameModules.h"
 #include "app/hall/HallConfig.h"
 #include "app/hall/HallLinks.h"
 #include "app/hall/common/GameConst.h"
@@ -43,6 +44,7 @@ ShellRecordHooks& shellRecordHooks() {
 MainScene::MainScene() {
   HallConfig::load();
   HallLinks::install();
+  GameModules::registerAll();
   m_userDataProcesser = std::make_shared<UserDataProcesser>();
   ISocketManager::current().setUserDataProcesser(m_userDataProcesser);
   LoginInfo::installLoginRequest();

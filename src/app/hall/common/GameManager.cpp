@@ -131,8 +131,7 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
   }
   if (!loaded) {
     Log::i(kTag, "no game of type", gameType.value_or("(none)"));
-    Toast::getInstance().show(kMissingGameToast);
-    releaseDispatchHold();
+    failEntry();
     return false;
   }
   // The entry may replace the registry's entries (a variant registering its siblings), so
@@ -140,16 +139,23 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
   const GameModule steps = *module;
   if (steps.loadTypeConfig &&
       !engine::guardedCall("game type config", [&] { steps.loadTypeConfig(); })) {
-    releaseDispatchHold();
+    failEntry();
     return false;
   }
   kFriendRoomInfo().setStartGameType(StartGameType::FIRENDROOM);
   if (!steps.enterGame || !engine::guardedCall("enterGame", [&] { steps.enterGame(record); })) {
-    // Without a game scene nobody would restart the dispatch.
-    releaseDispatchHold();
+    // The game's entry has taken back whatever it made; the game counts as missing.
+    failEntry();
     return false;
   }
   return true;
+}
+
+void GameManager::failEntry() {
+  Toast::getInstance().show(kMissingGameToast);
+  kFriendRoomInfo().setStartGameType(StartGameType::NONE);
+  // Without a game scene nobody would restart the dispatch.
+  releaseDispatchHold();
 }
 
 // --- payments -----------------------------------------------------------------------------------

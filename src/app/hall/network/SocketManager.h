@@ -162,6 +162,8 @@ class SocketManager : public ISocketManager {
   bool isHolding() const { return m_dispatcher.isHolding(); }
   std::size_t queuedCount() const { return m_dispatcher.queuedCount(); }
   std::size_t processerCount() { return m_dispatcher.processerCount(); }
+  // The front of the chain: the processor that hears the connection events.
+  std::shared_ptr<SocketProcesser> newestProcesser() { return m_dispatcher.newestProcesser(); }
   std::size_t bufferedBytes() const { return m_buf.bufferedBytes(); }
 
  private:
