@@ -1,11 +1,13 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 
 #include "app/config.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "TableSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +17,10 @@
 namespace app::rizirave {
 namespace {
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize(1280, 720);
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_WIDTH);
-    m_scene = engine::Scene::create();
-    director.runWithScene(m_scene);
+    TableSceneTest::SetUp();
     G() = Config{};
     G().DEBUG = 1;
     Log::setSink([this](std::string_view line) { m_log.emplace_back(line); });
@@ -31,7 +28,7 @@ class ClockTest : public ::testing::Test {
   void TearDown() override {
     Log::setSink({});
     G() = Config{};
-    engine::Director::reset();
+    TableSceneTest::TearDown();
   }
 
   std::shared_ptr<Clock> makeClock(ClockSeats seats = {}) {
@@ -39,7 +36,6 @@ class ClockTest : public ::testing::Test {
     m_scene->addChild(clock);
     return clock;
   }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
   static std::string digits(const Clock& clock) { return clock.timeLabel()->getString(); }
   static bool lit(const Clock& clock, int seat) { return clock.light(seat)->isVisible(); }
   static int opacity(const Clock& clock, int seat) { return clock.light(seat)->getOpacity(); }
@@ -49,7 +45,6 @@ class ClockTest : public ::testing::Test {
     return n;
   }
 
-  engine::ScenePtr m_scene;
   std::vector<std::string> m_log;
 };
 
@@ -64,6 +59,25 @@ TEST_F(ClockTest, ANewClockShowsNoLightAndZeroAtTheBanker) {
   EXPECT_EQ(clock->dial()->getPosition(), (engine::Vec2{640, 360}));
   EXPECT_EQ(clock->timeLabel()->getName(), "clock_time");
   EXPECT_EQ(clock->light(2)->getName(), "clock_light_2");
+}
+
+TEST_F(ClockTest, SeatsComeFromTheGameState) {
+  MjProxy& proxy = MjProxy::getInstance();
+  for (int seat = 1; seat <= 3; ++seat) {  // seat 4 has no record
+    auto player = proxy.newPlayer();
+    player->setDoorWind(seat + 1);
+    proxy._players[seat] = player;
+  }
+  proxy.setPlayTimeOut(12);
+  proxy.setActionTimeOut(6);
+  const ClockSeats seats = ClockSeats::fromGameState(proxy, 2);
+  EXPECT_EQ(seats.doorWinds, (std::array<int, 4>{2, 3, 4, 1}));
+  EXPECT_EQ(seats.bankerSeat, 2);
+  auto clock = makeClock(seats);
+  clock->setThePoint(3, Clock::e_type_action);
+  EXPECT_EQ(digits(*clock), "06");
+  clock->setThePoint(3, Clock::e_type_play);
+  EXPECT_EQ(digits(*clock), "12");
 }
 
 TEST_F(ClockTest, BankerMatchingNoSeatLeavesThePointerAtTheOwnSeat) {

@@ -4,12 +4,13 @@
 #include "app/games/doziriruzid/mediator/game/sound/DoziriruzidVoices.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Random.h"
-#include "../ScratchStore.h"
+#include "TableSceneTest.h"
 #include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +27,16 @@ namespace {
 
 using doziriruzid::DoziriruzidVoices;
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    SoundManager::reset();
+    TableSceneTest::SetUp();
     Sound::reset();
-    SettingInfo::releaseInstance();
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
-    G() = Config{};
     engine::Random::getInstance().seed(7);
   }
   void TearDown() override {
-    SoundManager::reset();
     Sound::reset();
-    SettingInfo::releaseInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::Director::reset();
-    G() = Config{};
+    TableSceneTest::TearDown();
   }
 
   // Loads and lets the one-second hold of the load run out.
@@ -54,20 +45,7 @@ class SoundTest : public ::testing::Test {
     wait(1.0);
     played();
   }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
-
-  // Paths of the effects started since the last call.
-  std::vector<std::string> played() {
-    std::vector<std::string> paths;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect) paths.push_back(call.path);
-    }
-    m_audio->clearCalls();
-    return paths;
-  }
-
-  test::ScratchStore m_scratch;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
+  std::vector<std::string> played() { return effects(); }
 };
 
 std::string effectFile(std::string_view folder, std::string_view stem) {
@@ -138,10 +116,13 @@ TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
 }
 
 TEST_F(SoundTest, TheRunningGamesIdChoosesTheRows) {
-  G().CONFIG_GAEMID = 10007;
+  MjProxy::create().setGameId(10007);
   Sound::loadEffectTable("p_");
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
   EXPECT_EQ(Sound::loadedGameId(), 10007);
+  MjProxy::releaseInstance();
+  Sound::loadEffectTable("p_");
+  EXPECT_EQ(_gameAudioEffectPath, "doziriruzid") << "outside a table the id is 0";
 }
 
 TEST_F(SoundTest, EveryLoadHoldsEveryEffectForOneSecond) {
@@ -316,7 +297,7 @@ TEST_F(SoundTest, APickPlaysItsClipOnceNotLooped) {
 class DoziriruzidPickTest : public ::testing::TestWithParam<std::tuple<bool, PickCase>> {};
 
 TEST_P(DoziriruzidPickTest, LanguageAndDrawChooseTheClip) {
-  test::ScratchStore scratch;
+  app::test::ScratchStore scratch;
   SettingInfo::releaseInstance();
   const auto& [dialect, c] = GetParam();
   kSettingInfo().setGameDialectStatus(dialect);
