@@ -11,7 +11,7 @@
 
 #include "../ShellTestSupport.h"
 #include "../SocketManagerFixture.h"
-#include "app/games/GameModules.h"
+#include "app/common/Singletons.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/GameConfig.h"
@@ -35,6 +35,7 @@
 #include "app/hall/friendRoom/OpenRoomGame.h"
 #include "app/hall/main/StandInWnd.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/scenes/MainScene.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 
 namespace app::test {
@@ -47,23 +48,6 @@ using rizirave::MjGameScene;
 using rizirave::MjMediator;
 using rizirave::MjProxy;
 
-// Every game singleton and hook back to its start.
-void resetGame() {
-  MjMediator::releaseInstance();
-  MjMediator::setFactory({});
-  MjProxy::releaseInstance();
-  MjProxy::setFactory({});
-  rizirave::releaseMj();
-  rizirave::MJLoadingView::releaseInstance();
-  rizirave::MJToast::releaseInstance();
-  rizirave::kDefine().restoreLoadValues();
-  GameModuleRegistry::getInstance().clear();
-  GameManager::releaseInstance();
-  FriendRoomInfo::releaseInstance();
-  UserInfo::releaseInstance();
-  SocketManager::releaseInstance();
-}
-
 json entryRecord(json extra = json::object()) {
   json record = {{"re", 1}, {"gaI", 10007}, {"roI", 3}};
   record.update(extra);
@@ -74,20 +58,17 @@ class GameEntryTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    resetGame();
     engine::AudioEngine::setInstance(std::make_unique<engine::HeadlessAudioEngine>());
     m_hall = runScene();
     stack().setCurScene(m_hall.get());
+    MainScene::wireShell();
     kGameManager().setSocketLink({[](int, int, const json&) {}, [this] {
                                     ++m_holdReleases;
                                     SocketManager::getInstance().releaseHold();
                                   }});
-    SocketManager::getInstance().setEntryCompleteQuery([] { return kGameManager().isEntryComplete(); });
-    GameModules::registerAll();
   }
   void TearDown() override {
     if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
-    resetGame();
     engine::AudioEngine::destroyInstance();
     ShellTest::TearDown();
   }
@@ -396,20 +377,16 @@ class GameEntryHoldTest : public SocketManagerFixture {
   void SetUp() override {
     SocketManagerFixture::SetUp();
     resetShell();
-    resetGame();
     auto& files = engine::FileUtils::getInstance();
     files.setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
     files.setSearchPaths({"res/"});
     m_hall = engine::Scene::create();
     director().runWithScene(m_hall);
     UIManager::getInstance().setCurScene(m_hall.get());
-    kGameManager().setSocketLink({[](int, int, const json&) {}, [] { SocketManager::getInstance().releaseHold(); }});
-    sm().setEntryCompleteQuery([] { return kGameManager().isEntryComplete(); });
-    GameModules::registerAll();
+    MainScene::wireShell();
   }
   void TearDown() override {
     if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
-    resetGame();
     resetShell();
     SocketManagerFixture::TearDown();
   }
