@@ -4,21 +4,18 @@
 // in an idle frame, and well inside the table's 1 ms a frame.
 //
 // Run from the source tree (as `make bench` does) so the pictures load from res/.
-#include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
-#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/Engine.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/HeadlessRenderer.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/util/Json.h"
 
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "TableBenchScene.h"
 
 namespace {
 
@@ -32,15 +29,10 @@ void chatRound(PlayerChat& chat) {
 }
 
 void BM_SeatWidgetsIdleFrame(benchmark::State& state) {
-  Director::reset();
   FileUtils::getInstance().setSearchPaths({"res/"});
-  Director& director = Director::getInstance();
-  director.setFrameSize(1280, 720);
-  director.setDesignResolutionSize(1280, 720, ResolutionPolicy::FIXED_WIDTH);
   HeadlessRenderer renderer;
-  director.setRenderer(&renderer);
-  kDefine().applyVisibleSize(1280, 720);
-  loadTableAtlases();
+  ScenePtr scene = bench::startTableScene(renderer);
+  Director& director = Director::getInstance();
   MjProxy& store = MjProxy::create();
   for (int seat = 1; seat <= 4; ++seat) {
     auto player = std::make_shared<Player>();
@@ -49,10 +41,6 @@ void BM_SeatWidgetsIdleFrame(benchmark::State& state) {
     player->setFortune("12000");
     store._players[seat] = player;
   }
-  auto scene = Scene::create();
-  director.runWithScene(scene);
-  scene->addChild(LayerColor::create({20, 92, 60, 255}), -10);
-
   const Vec2 badges[] = {{80, 235}, {1190, 460}, {1007, 630}, {80, 460}};
   const Vec2 flowers[] = {{120, 190}, {1130, 350}, {1007, 590}, {130, 460}};
   for (int seat = 1; seat <= 4; ++seat) {
@@ -100,9 +88,8 @@ void BM_SeatWidgetsIdleFrame(benchmark::State& state) {
   state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load() - before - excluded) /
                                    static_cast<double>(state.iterations());
   state.counters["nodes"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
-  director.setRenderer(nullptr);
   MjProxy::releaseInstance();
-  Director::reset();
+  bench::endTableScene();
 }
 BENCHMARK(BM_SeatWidgetsIdleFrame)->Unit(benchmark::kMicrosecond);
 
