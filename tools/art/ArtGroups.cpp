@@ -5,11 +5,13 @@ namespace art {
 // One function per file of groups/.
 void drawMjTiles(ArtOutput& out);
 void drawMjDice(ArtOutput& out);
+void drawAccountServices(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
       {"mj-tiles", "the table's tile atlases: faces, bodies, backs, wall stacks, wild marks", drawMjTiles},
       {"mj-dice", "the dice faces of the table", drawMjDice},
+      {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
   };
   return groups;
 }
