@@ -10,6 +10,7 @@
 
 #include <ostream>
 
+#include "app/games/common/wnd/RoomChatView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
@@ -109,6 +110,14 @@ const std::vector<WindowEntry>& windowTable() {
              engine::Json{{"accountId", "player001"}, {"compellation", "张三"}, {"idCard", "110101199001011234"}});
        }},
       {"HallComplaintOperationYes", [] { return UIManager::getInstance().pushWnd<HallComplaintOperationYes>(); }},
+      // The table opens it with the store's quick phrases.
+      {"RoomChatView",
+       [] {
+         return UIManager::getInstance().pushWnd<RoomChatView>(std::vector<std::string>{
+             "快点吧，我等得花儿都谢了", "又断线了，网络怎么这么差", "和你合作真是太愉快了", "我们交个朋友吧",
+             "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
+             "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
+       }},
   };
   return table;
 }

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/render/ResourcePath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -185,6 +186,21 @@ TEST_F(ArmatureTest, TheDefaultReaderReadsTheFileSystem) {
   auto dice = Armature::create("yaoshaizi");
   ASSERT_NE(dice->getArmatureData(), nullptr);
   EXPECT_EQ(dice->getArmatureData()->movements[0].duration, 820'000);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(ArmatureTest, TheDefaultReaderFindsADescriptorByItsResourcePath) {
+  ArmatureDataManager::getInstance().setFileReader({});
+  const auto dir = std::filesystem::temp_directory_path() / ("armature-res-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "anims");
+  std::ofstream(dir / "anims/spin.json") << R"({"armature": "spin", "animations": [{"name": "A", "duration": 1}]})";
+  setResourceResolver([&](const std::string& name) {
+    const auto full = dir / name;
+    return std::filesystem::exists(full) ? full.string() : std::string();
+  });
+  EXPECT_TRUE(ArmatureDataManager::getInstance().addArmatureFileInfo("anims/spin"));
+  EXPECT_NE(ArmatureDataManager::getInstance().getArmatureData("spin"), nullptr);
+  setResourceResolver({});
   std::filesystem::remove_all(dir);
 }
 

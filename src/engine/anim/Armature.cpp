@@ -1,6 +1,7 @@
 #include "engine/anim/Armature.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ResourcePath.h"
 #include "engine/scene/Director.h"
 
 #include <fstream>
@@ -12,8 +13,12 @@ namespace {
 
 using nlohmann::json;
 
+// Found as the drawing side finds its pictures (the application's resolver, else the name as
+// given or under the source tree's res/), so a descriptor is named by its resource path.
 std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  const std::string full = resolveResourcePath(path);
+  if (full.empty()) return std::nullopt;
+  std::ifstream in(full, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream out;
   out << in.rdbuf();

@@ -53,8 +53,8 @@ class ArmatureDataManager {
   std::shared_ptr<const ArmatureData> findArmatureData(const std::string& name) const;
   void clear();
 
-  // How a path is turned into the descriptor's text; the default reads the file system (through
-  // the resource search paths once the application installs a reader that knows them).
+  // How a path is turned into the descriptor's text; the default finds the file through the
+  // resource resolver the pictures use (engine/render/ResourcePath.h).
   using FileReader = std::function<std::optional<std::string>(const std::string& descriptorPath)>;
   void setFileReader(FileReader reader);
   // "<path without extension>.json".

@@ -382,8 +382,8 @@ void drawMjTiles(ArtOutput& out) {
   tiles.add("left_gang_poker.png", lyingFaceDown(48, 44, 27));
   tiles.add("right_gang_poker.png", lyingFaceDown(48, 44, 27));
   tiles.add("other_poker.png", standingBack(38, 56, 10));
-  tiles.add("left_poker.png", sideBack(30, 52, 30, true));
-  tiles.add("right_poker.png", sideBack(30, 52, 30, false));
+  tiles.add("left_poker.png", sideBack(34, 52, 30, true));
+  tiles.add("right_poker.png", sideBack(34, 52, 30, false));
 
   // The wall: stacks along the bottom and top rows, and along the sides.
   tiles.add("shupaidun.png", lyingFaceDown(24, 34, 24));

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteFrameCache.h"
 
-namespace app {
+namespace app::rizirave {
 
 bool loadTableAtlases() {
   bool all = true;
@@ -12,4 +12,4 @@ bool loadTableAtlases() {
   return all;
 }
 
-}  // namespace app
+}  // namespace app::rizirave

@@ -4,7 +4,7 @@
 // taken from there by frame name.
 #include <array>
 
-namespace app {
+namespace app::rizirave {
 
 inline constexpr std::array<const char*, 3> kTableAtlases = {
     "games/common/mj/majiang_pai.plist",  // tile faces, bodies, backs, wall stacks, the wild mark
@@ -16,4 +16,4 @@ inline constexpr std::array<const char*, 3> kTableAtlases = {
 // when one of them cannot be read.
 bool loadTableAtlases();
 
-}  // namespace app
+}  // namespace app::rizirave

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
-namespace app {
+namespace app::rizirave {
 namespace {
 
 class TableAtlasesTest : public ::testing::Test {
@@ -103,4 +103,4 @@ TEST_F(TableAtlasesTest, LoadingAgainKeepsTheFrames) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace app::rizirave

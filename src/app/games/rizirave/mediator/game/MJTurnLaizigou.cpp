@@ -1,0 +1,119 @@
+#include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
+
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/MjTool.h"
+#include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+#include <array>
+
+namespace app::rizirave {
+namespace {
+
+constexpr double kShrink = 0.5;
+constexpr double kFly = 0.5;
+constexpr double kLabelAt = 1.0;
+constexpr double kLabelFade = 1.0;
+constexpr float kFaceDrop = 5.0f;
+constexpr float kLabelInset = 7.0f;
+
+int runningGameId() {
+  const MjProxy* proxy = MjProxy::current();
+  return proxy ? proxy->getGameId() : 0;
+}
+
+}  // namespace
+
+const LaiziRevealRules& LaiziRevealRules::rizirave() {
+  static const LaiziRevealRules rules;
+  return rules;
+}
+
+std::optional<int> LaiziRevealRules::shownTile(int laizi, int gameId) const {
+  if (indicatorWhateverTheId || gameId == Define::gameId_vuvidi) return MjTool::fanZiOf(laizi);
+  return laizi;
+}
+
+const std::string& LaiziRevealRules::label(int gameId) const {
+  if (gameId == Define::gameId_vuvidi) return xuzhouLabel;
+  if (gameId == Define::gameId_changzhou) return changzhouLabel;
+  return otherLabel;
+}
+
+std::optional<std::string> MJTurnLaizigou::facePicture(int value) {
+  static constexpr std::array<const char*, 7> kHonours{"f_dong.png", "f_nan.png", "f_xi.png", "f_bei.png",
+                                                       "f_zhong.png", "f_fa.png", "f_bai.png"};
+  const int suit = value / 10;
+  const int rank = value % 10;
+  if (suit >= 1 && suit <= 3 && rank >= 1) {
+    static constexpr std::array<char, 3> kSuitLetters{'w', 't', 'b'};
+    return std::to_string(rank) + kSuitLetters[static_cast<std::size_t>(suit - 1)] + ".png";
+  }
+  if (suit == 4 && rank >= 1 && rank <= 7) return kHonours[static_cast<std::size_t>(rank - 1)];
+  return std::nullopt;
+}
+
+engine::Vec2 MJTurnLaizigou::restingPoint() {
+  const engine::Director& director = engine::Director::getInstance();
+  const engine::Size visible = director.getVisibleSize();
+  const engine::Vec2 origin = director.getVisibleOrigin();
+  return {origin.x + kCornerX, origin.y + visible.height - kBelowTop};
+}
+
+std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::reveal(engine::Node& gameLayer, int laizi, int gameId,
+                                                       const LaiziRevealRules& rules) {
+  const std::optional<int> value = rules.shownTile(laizi, gameId);
+  if (!value || *value == 0) return nullptr;
+  auto node = create(*value, rules);
+  if (node) gameLayer.addChild(node, kZOrder);
+  return node;
+}
+
+std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::create(int value, const LaiziRevealRules& rules) {
+  const std::optional<std::string> face = facePicture(value);
+  if (!face) return nullptr;
+  auto node = std::make_shared<MJTurnLaizigou>();
+  node->m_rules = rules;
+  CommonSound::playSound("lianglaizi");
+
+  node->_myPoker = engine::Sprite::create("#self_poker.png");
+  node->_myPoker->setName("laizi_show");
+  const engine::Size body = node->_myPoker->getContentSize();
+  auto facePicture = engine::Sprite::create("#" + *face);
+  facePicture->setName("laizi_face");
+  facePicture->setScale(kFaceScale);
+  facePicture->setPosition(body.width / 2, body.height / 2 - kFaceDrop);
+  node->_myPoker->addChild(facePicture);
+
+  const engine::Director& director = engine::Director::getInstance();
+  const engine::Size visible = director.getVisibleSize();
+  const engine::Vec2 origin = director.getVisibleOrigin();
+  node->_myPoker->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  node->_myPoker->setScale(kStartScale);
+  node->addChild(node->_myPoker);
+  node->atomAnimation();
+  return node;
+}
+
+void MJTurnLaizigou::atomAnimation() {
+  _myPoker->runAction(engine::Sequence::create(engine::ScaleTo::create(kShrink, kEndScale),
+                                               engine::MoveTo::create(kFly, restingPoint())));
+  scheduleOnce([this] { addLabel(); }, kLabelAt, "laizi_label");
+}
+
+void MJTurnLaizigou::addLabel() {
+  m_label = engine::Sprite::create(m_rules.label(runningGameId()));
+  m_label->setName("laizi_label");
+  const float bodyWidth = _myPoker->getContentSize().width;
+  const engine::Vec2 at = restingPoint();
+  m_label->setPosition(at.x + bodyWidth / 2 - kLabelInset, at.y);
+  m_label->setOpacity(0);
+  addChild(m_label);
+  m_label->runAction(engine::FadeIn::create(kLabelFade));
+}
+
+}  // namespace app::rizirave

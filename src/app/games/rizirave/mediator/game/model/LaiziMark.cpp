@@ -1,0 +1,13 @@
+#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+
+namespace app::rizirave {
+
+engine::Node& markLaizi(engine::Node& tile, const char* picture) {
+  if (engine::Node* existing = tile.getChildByName(kLaiziMarkName)) return *existing;
+  auto mark = engine::Sprite::create(picture);
+  mark->setPosition(0, 0);
+  tile.addChild(mark, 0, kLaiziMarkName);
+  return *mark;
+}
+
+}  // namespace app::rizirave

@@ -1,0 +1,43 @@
+#pragma once
+// What the two tile widgets share: the face frame of a tile value, the sort key of the own and
+// side hands, and the building of a tile from a background frame and a placed face.
+//
+// Tile values: ten times the suit plus the rank; 11-19 characters, 21-29 bamboos, 31-39 dots,
+// 41-47 east, south, west, north, red, green, white, 51-58 flowers. Every other value has no
+// face: the widgets then draw the background alone and log one line, so a bad value from a
+// caller shows as a blank tile and never stops the table.
+#include <string_view>
+
+#include "engine/scene/Sprite.h"
+
+namespace app::rizirave {
+
+// The sprite-frame name of a value's face ("1w.png", "f_dong.png", "h_zhu.png"), or null when the
+// value has none.
+const char* mjFaceFrame(int value);
+
+// The key by which hands are ordered, ascending: the value itself; in the xuzhou game a 47 (the
+// white dragon, which stands in for the wild tile's own value there) takes the wild tile's value;
+// and a tile of the wild tile's value gets 0, so wild tiles come first. The wild tile and the
+// game id are the running table's (`MjProxy`); outside a table there is no wild tile.
+int mjSortValue(int value);
+int mjSortValue(int value, int gameId, int laizi);
+
+// How a widget draws one (kind, side): its background frame ("#self_poker.png"), the face's lift
+// above the background's centre in pixels (negative: below), its scale and its clockwise turn.
+struct MjLook {
+  const char* background;
+  float lift;
+  float scaleX;
+  float scaleY;
+  float rotation;
+};
+
+// Builds a tile into `widget`: the background from `look` centred on the widget's origin, with
+// colour cascading on, the widget's content size set to the background's, and the face of `value`
+// placed, scaled and turned on the background. Returns the background; `face` gets the face
+// sprite, or null when the value has none (then one line names the widget and the value).
+engine::SpritePtr buildMjTile(engine::Node& widget, std::string_view widgetName, int value, const MjLook& look,
+                              engine::SpritePtr* face);
+
+}  // namespace app::rizirave

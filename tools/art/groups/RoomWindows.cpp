@@ -1,0 +1,266 @@
+// The pictures of the in-room windows: the chat panel's 24 faces ("hall/gameCommon/face/
+// face_1.png" to "face_24.png", which the seats' chat bubbles show too) and its phrase strip.
+//
+// Faces are round cartoon heads of 96 x 96 on a transparent ground, each a different mood, drawn
+// from a few parts (eyes, mouth, an extra) so the set reads as one family.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/ArtGroup.h"
+
+namespace art {
+
+namespace {
+
+using namespace shapes;
+
+const Color kInk = Color::rgb(70, 40, 20);
+const Color kRed = Color::rgb(210, 40, 40);
+const Color kWhite = Color::rgb(255, 255, 255);
+const Color kTear = Color::rgb(90, 170, 240);
+const Color kYellow = Color::rgb(255, 206, 60);
+
+Shape band(float x, float y, float w, float h) { return roundedRect(x, y, w, h, 0); }
+
+// The arc of a circle's outline below (smile) or above (frown) its centre.
+Shape arc(float cx, float cy, float r, float width, bool lower) {
+  return intersect(outline(circle(cx, cy, r), width), lower ? band(cx - r - width, cy, 2 * r + 2 * width, r + width)
+                                                            : band(cx - r - width, cy - r - width, 2 * r + 2 * width, r + width));
+}
+
+Shape heart(float cx, float cy, float s) {
+  return unite(unite(circle(cx - s * 0.5f, cy - s * 0.2f, s * 0.55f), circle(cx + s * 0.5f, cy - s * 0.2f, s * 0.55f)),
+               polygon({{cx - s * 1.02f, cy - s * 0.02f}, {cx + s * 1.02f, cy - s * 0.02f}, {cx, cy + s * 1.1f}}));
+}
+
+Shape star(float cx, float cy, float r) {
+  std::vector<Point> points;
+  for (int i = 0; i < 10; ++i) {
+    const float rad = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
+    const float len = i % 2 == 0 ? r : r * 0.45f;
+    points.push_back({cx + len * std::sin(rad), cy - len * std::cos(rad)});
+  }
+  return polygon(points);
+}
+
+enum class Eyes { Dots, Happy, Wink, Sleepy, Round, Hearts, Stars, Angry, Shades, Dizzy, Sad, Side };
+enum class Mouth { Smile, Laugh, Frown, Oh, Flat, Tongue, Grin, Wavy, Kiss, Small };
+enum class Extra { None, Blush, Sweat, Tears, Anger, Sleep, JoyTears, Sparkle };
+
+struct Mood {
+  Color skin;
+  Eyes eyes;
+  Mouth mouth;
+  Extra extra;
+};
+
+void drawEyes(Canvas& c, Eyes eyes) {
+  const float lx = 34, rx = 62, y = 40;
+  switch (eyes) {
+    case Eyes::Dots:
+      for (float x : {lx, rx}) c.fill(ellipse(x, y, 4.5f, 6.5f), kInk);
+      break;
+    case Eyes::Happy:
+      for (float x : {lx, rx}) c.fill(arc(x, y + 4, 7, 3.2f, false), kInk);
+      break;
+    case Eyes::Wink:
+      c.fill(ellipse(lx, y, 4.5f, 6.5f), kInk);
+      c.fill(capsule({rx - 7, y + 1}, {rx + 7, y + 1}, 3.2f), kInk);
+      break;
+    case Eyes::Sleepy:
+      for (float x : {lx, rx}) c.fill(arc(x, y - 2, 7, 3.0f, true), kInk);
+      break;
+    case Eyes::Round:
+      for (float x : {lx, rx}) {
+        c.fill(circle(x, y, 9), kWhite);
+        c.fill(outline(circle(x, y, 9), 2.0f), kInk);
+        c.fill(circle(x, y + 1, 4), kInk);
+      }
+      break;
+    case Eyes::Hearts:
+      for (float x : {lx, rx}) c.fill(heart(x, y - 1, 7), kRed);
+      break;
+    case Eyes::Stars:
+      for (float x : {lx, rx}) c.fill(star(x, y, 9), Color::rgb(255, 240, 120).shade(-0.1f));
+      for (float x : {lx, rx}) c.fill(outline(star(x, y, 9), 1.5f), Color::rgb(200, 120, 20));
+      break;
+    case Eyes::Angry:
+      for (float x : {lx, rx}) c.fill(ellipse(x, y + 3, 4.5f, 5.5f), kInk);
+      c.fill(capsule({lx - 9, y - 10}, {lx + 7, y - 4}, 3.5f), kInk);
+      c.fill(capsule({rx + 9, y - 10}, {rx - 7, y - 4}, 3.5f), kInk);
+      break;
+    case Eyes::Shades:
+      c.fill(roundedRect(20, y - 9, 26, 17, 6), Color::rgb(30, 30, 40));
+      c.fill(roundedRect(50, y - 9, 26, 17, 6), Color::rgb(30, 30, 40));
+      c.fill(capsule({44, y - 5}, {52, y - 5}, 3), Color::rgb(30, 30, 40));
+      c.fill(capsule({25, y - 5}, {31, y - 7}, 2), Color::rgb(255, 255, 255, 0.6f));
+      c.fill(capsule({55, y - 5}, {61, y - 7}, 2), Color::rgb(255, 255, 255, 0.6f));
+      break;
+    case Eyes::Dizzy:
+      for (float x : {lx, rx}) {
+        c.fill(capsule({x - 6, y - 6}, {x + 6, y + 6}, 3.2f), kInk);
+        c.fill(capsule({x - 6, y + 6}, {x + 6, y - 6}, 3.2f), kInk);
+      }
+      break;
+    case Eyes::Sad:
+      for (float x : {lx, rx}) c.fill(ellipse(x, y + 2, 4.5f, 6), kInk);
+      c.fill(capsule({lx - 8, y - 6}, {lx + 6, y - 11}, 3), kInk);
+      c.fill(capsule({rx + 8, y - 6}, {rx - 6, y - 11}, 3), kInk);
+      break;
+    case Eyes::Side:
+      for (float x : {lx, rx}) {
+        c.fill(ellipse(x, y, 9, 7), kWhite);
+        c.fill(outline(ellipse(x, y, 9, 7), 2.0f), kInk);
+        c.fill(circle(x + 4, y, 3.5f), kInk);
+      }
+      break;
+  }
+}
+
+void drawMouth(Canvas& c, Mouth mouth) {
+  const float cx = 48, y = 64;
+  switch (mouth) {
+    case Mouth::Smile: c.fill(arc(cx, y - 10, 16, 3.5f, true), kInk); break;
+    case Mouth::Laugh: {
+      Shape open = intersect(circle(cx, y - 6, 18), band(cx - 20, y - 6, 40, 22));
+      c.fill(open, Color::rgb(120, 30, 30));
+      c.fill(intersect(open, circle(cx, y + 14, 9)), Color::rgb(240, 100, 110));
+      c.fill(outline(open, 2.0f), kInk);
+      break;
+    }
+    case Mouth::Frown: c.fill(arc(cx, y + 12, 14, 3.5f, false), kInk); break;
+    case Mouth::Oh:
+      c.fill(ellipse(cx, y + 2, 8, 10), Color::rgb(120, 30, 30));
+      c.fill(outline(ellipse(cx, y + 2, 8, 10), 2.0f), kInk);
+      break;
+    case Mouth::Flat: c.fill(capsule({cx - 12, y + 2}, {cx + 12, y + 2}, 3.5f), kInk); break;
+    case Mouth::Tongue:
+      c.fill(arc(cx, y - 10, 16, 3.5f, true), kInk);
+      c.fill(roundedRect(cx - 2, y + 4, 14, 14, 7), Color::rgb(236, 90, 110));
+      c.fill(capsule({cx + 5, y + 7}, {cx + 5, y + 14}, 1.5f), Color::rgb(190, 50, 70));
+      break;
+    case Mouth::Grin: {
+      Shape teeth = roundedRect(cx - 17, y - 4, 34, 15, 7);
+      c.fill(teeth, kWhite);
+      c.fill(capsule({cx - 15, y + 3.5f}, {cx + 15, y + 3.5f}, 1.5f), kInk);
+      for (float x : {cx - 8, cx, cx + 8}) c.fill(capsule({x, y - 3}, {x, y + 10}, 1.2f), kInk);
+      c.fill(outline(teeth, 2.0f), kInk);
+      break;
+    }
+    case Mouth::Wavy:
+      for (int i = 0; i < 4; ++i) {
+        const float x0 = cx - 16 + static_cast<float>(i) * 8;
+        c.fill(capsule({x0, y + (i % 2 == 0 ? 4.0f : -1.0f)}, {x0 + 8, y + (i % 2 == 0 ? -1.0f : 4.0f)}, 3), kInk);
+      }
+      break;
+    case Mouth::Kiss:
+      c.fill(arc(cx - 1, y - 2, 5, 3, false), kInk);
+      c.fill(arc(cx - 1, y + 6, 5, 3, false), kInk);
+      c.fill(heart(cx + 22, y - 8, 6), kRed);
+      break;
+    case Mouth::Small: c.fill(arc(cx, y - 4, 7, 3, true), kInk); break;
+  }
+}
+
+void drawExtra(Canvas& c, Extra extra) {
+  switch (extra) {
+    case Extra::None: break;
+    case Extra::Blush:
+      for (float x : {24.0f, 72.0f}) c.fill(ellipse(x, 56, 8, 5), Color::rgb(250, 110, 120, 0.55f));
+      break;
+    case Extra::Sweat:
+      c.fill(unite(circle(76, 30, 6), polygon({{70.5f, 28}, {81.5f, 28}, {76, 16}})), kTear);
+      c.fill(circle(74, 31, 2), Color::rgb(255, 255, 255, 0.7f));
+      break;
+    case Extra::Tears:
+      for (float x : {30.0f, 66.0f}) c.fill(roundedRect(x - 3, 46, 6, 34, 3), kTear.withAlpha(0.9f));
+      break;
+    case Extra::Anger: {
+      const Color vein = Color::rgb(220, 30, 40);
+      c.fill(capsule({70, 14}, {76, 20}, 3), vein);
+      c.fill(capsule({84, 14}, {78, 20}, 3), vein);
+      c.fill(capsule({70, 30}, {76, 24}, 3), vein);
+      c.fill(capsule({84, 30}, {78, 24}, 3), vein);
+      break;
+    }
+    case Extra::Sleep:
+      c.drawText("Z", 70, 4, 18, 18, Color::rgb(80, 110, 200), {.weight = 1.5f});
+      c.drawText("z", 82, 20, 11, 11, Color::rgb(80, 110, 200), {.weight = 1.0f});
+      break;
+    case Extra::JoyTears:
+      c.fill(unite(circle(18, 50, 6), polygon({{12.5f, 48}, {23.5f, 48}, {24, 38}})), kTear);
+      c.fill(unite(circle(78, 50, 6), polygon({{72.5f, 48}, {83.5f, 48}, {72, 38}})), kTear);
+      break;
+    case Extra::Sparkle:
+      c.fill(star(80, 16, 8), kWhite);
+      c.fill(star(14, 24, 5), kWhite);
+      break;
+  }
+}
+
+Canvas face(const Mood& mood) {
+  Canvas c(96, 96);
+  c.fill(circle(49, 50, 44), Color::rgb(0, 0, 0, 0.25f));
+  c.fill(circle(48, 48, 44), paints::radial(mood.skin.shade(0.35f), mood.skin.shade(-0.18f), 36, 32, 60));
+  c.fill(outline(circle(48, 48, 43), 2.5f), mood.skin.shade(-0.45f));
+  c.fill(ellipse(34, 20, 14, 7, -20), Color::rgb(255, 255, 255, 0.35f));
+  drawEyes(c, mood.eyes);
+  drawMouth(c, mood.mouth);
+  drawExtra(c, mood.extra);
+  return c;
+}
+
+const std::vector<Mood>& moods() {
+  const Color pink = Color::rgb(255, 170, 150), red = Color::rgb(240, 90, 70), green = Color::rgb(170, 220, 110);
+  const Color blue = Color::rgb(150, 200, 250);
+  static const std::vector<Mood> all = {
+      {kYellow, Eyes::Dots, Mouth::Smile, Extra::None},        // 1 smile
+      {kYellow, Eyes::Happy, Mouth::Laugh, Extra::None},       // 2 laugh
+      {kYellow, Eyes::Happy, Mouth::Laugh, Extra::JoyTears},   // 3 tears of joy
+      {kYellow, Eyes::Wink, Mouth::Tongue, Extra::None},       // 4 cheeky
+      {kYellow, Eyes::Hearts, Mouth::Smile, Extra::Blush},     // 5 in love
+      {kYellow, Eyes::Shades, Mouth::Grin, Extra::None},       // 6 cool
+      {kYellow, Eyes::Sad, Mouth::Frown, Extra::Tears},        // 7 crying
+      {red, Eyes::Angry, Mouth::Frown, Extra::Anger},          // 8 angry
+      {kYellow, Eyes::Round, Mouth::Oh, Extra::None},          // 9 surprised
+      {kYellow, Eyes::Sleepy, Mouth::Small, Extra::Sleep},     // 10 sleepy
+      {green, Eyes::Dizzy, Mouth::Wavy, Extra::None},          // 11 dizzy
+      {kYellow, Eyes::Dots, Mouth::Flat, Extra::Sweat},        // 12 awkward
+      {kYellow, Eyes::Stars, Mouth::Laugh, Extra::Sparkle},    // 13 dazzled
+      {pink, Eyes::Happy, Mouth::Kiss, Extra::Blush},          // 14 kiss
+      {kYellow, Eyes::Side, Mouth::Flat, Extra::None},         // 15 side-eye
+      {kYellow, Eyes::Sad, Mouth::Wavy, Extra::Sweat},         // 16 worried
+      {kYellow, Eyes::Happy, Mouth::Grin, Extra::Blush},       // 17 beaming
+      {blue, Eyes::Round, Mouth::Wavy, Extra::Sweat},          // 18 scared
+      {kYellow, Eyes::Wink, Mouth::Smile, Extra::Sparkle},     // 19 wink
+      {red, Eyes::Angry, Mouth::Grin, Extra::None},            // 20 furious grin
+      {kYellow, Eyes::Sleepy, Mouth::Flat, Extra::None},       // 21 unimpressed
+      {kYellow, Eyes::Dots, Mouth::Tongue, Extra::Blush},      // 22 playful
+      {pink, Eyes::Hearts, Mouth::Kiss, Extra::None},          // 23 smitten
+      {kYellow, Eyes::Shades, Mouth::Smile, Extra::Sparkle},   // 24 proud
+  };
+  return all;
+}
+
+// The strip of a quick-phrase row: a light rounded band with a thin rim (nine-sliced by the row).
+Canvas phraseStrip() {
+  Canvas c(120, 58);
+  c.fill(roundedRect(1, 1, 118, 56, 12), paints::vertical(Color::rgb(255, 250, 232), Color::rgb(240, 228, 196), 0, 58));
+  c.fill(outline(roundedRect(1.5f, 1.5f, 117, 55, 11), 1.5f), Color::rgb(196, 170, 120));
+  return c;
+}
+
+}  // namespace
+
+void drawRoomWindows(ArtOutput& out) {
+  const std::vector<Mood>& all = moods();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    out.writeImage("hall/gameCommon/face/face_" + std::to_string(i + 1) + ".png", face(all[i]));
+  }
+  out.writeImage("hall/gameCommon/chat_txt_bg.png", phraseStrip());
+  // A clear picture: the odd phrase rows show no strip but keep their size and their tap.
+  out.writeImage("games/ddz/common/blank.png", Canvas(8, 8));
+}
+
+}  // namespace art
