@@ -312,4 +312,70 @@ TEST_F(LobbyEndToEndTest, JoinedRoomShowsTheOwnersOptionsAndEndsWithTheDismissal
   EXPECT_EQ(m_client->stop(), 0);
 }
 
+
+// The record button: the list of past rooms as the server gives it, the rounds of the last
+// room (the driver taps the front-most of the rows' buttons), and the close buttons.
+TEST_F(LobbyEndToEndTest, RecordButtonListsPastRoomsAndTheRoundsOfOne) {
+  auto seat = [](const char* name, int score) { return Json{{"niN", name}, {"ca", score}}; };
+  const Json rooms = Json::array({
+      Json{{"ti", "20:15"}, {"da", "2024-05-01"}, {"roID", 123456},
+           {"usL", Json::array({seat("东风", 12), seat("南风", -4), seat("西风", 0), seat("北风", -8)})}},
+      Json{{"ti", "09:02"}, {"da", "2024-04-30"}, {"roID", 654321},
+           {"usL", Json::array({seat("甲", 3), seat("乙", -1), seat("丙", -2), seat("丁", 0)})}},
+  });
+  Json rounds = Json::array();
+  for (int n = 1; n <= 3; ++n) {
+    rounds.push_back(Json{{"gaST", "09:0" + std::to_string(n)}, {"gaSD", "2024-04-30"},
+                          {"plBF", "r_" + std::to_string(n) + ".json"},
+                          {"usL", Json::array({seat("甲", n), seat("乙", -n), seat("丙", 0), seat("丁", 0)})}});
+  }
+  start(Json{{"kind", "hall"}, {"records", rooms}, {"rounds", {{"654321", rounds}}}});
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(find(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }), "nickName"));
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+
+  ASSERT_TRUE(m_client->command("tap btn_record").ok());
+  auto nodes = dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 2; });
+  const auto asks = framesOf(*m_peer, 50300);
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0]["code"], 5);
+  EXPECT_EQ(asks[0]["length"], 0);
+  EXPECT_EQ(textsOf(nodes, "room_num"), (std::vector<std::string>{"123456", "654321"}));
+  EXPECT_EQ(textsOf(nodes, "time_text"), (std::vector<std::string>{"20:15", "09:02"}));
+  EXPECT_EQ(textsOf(nodes, "date_text"), (std::vector<std::string>{"2024-05-01", "2024-04-30"}));
+  EXPECT_EQ(textsOf(nodes, "player_name_1"), (std::vector<std::string>{"东风", "甲"}));
+  EXPECT_EQ(textsOf(nodes, "player_name_4"), (std::vector<std::string>{"北风", "丁"}));
+  EXPECT_EQ(textsOf(nodes, "player_score_2"), (std::vector<std::string>{"-4", "-1"}));
+  EXPECT_EQ(textsOf(nodes, "player_score_4"), (std::vector<std::string>{"-8", "0"}));
+
+  ASSERT_TRUE(m_client->command("tap record_list_btn").ok());
+  nodes = dumpUntil([](const auto& n) { return textsOf(n, "match_num").size() == 3; });
+  EXPECT_EQ(textsOf(nodes, "match_num"), (std::vector<std::string>{"第1局", "第2局", "第3局"}));
+  // The room list stays below: its two rows are drawn first.
+  EXPECT_EQ(textsOf(nodes, "player_score_1"), (std::vector<std::string>{"12", "3", "1", "2", "3"}));
+  const auto roundAsks = framesOf(*m_peer, 50302);
+  ASSERT_EQ(roundAsks.size(), 1u);
+  EXPECT_EQ(roundAsks[0]["body"], (Json{{"roI", 654321}}));
+
+  // The round list's close button, then the room list's.
+  ASSERT_TRUE(m_client->command("tap close_btn").ok());
+  ASSERT_TRUE(m_client->command("fast 0.1").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_TRUE(textsOf(nodes, "match_num").empty());
+  EXPECT_EQ(textsOf(nodes, "room_num").size(), 2u);
+  ASSERT_TRUE(m_client->command("tap close_btn").ok());
+  ASSERT_TRUE(m_client->command("fast 0.1").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_TRUE(textsOf(nodes, "room_num").empty());
+  EXPECT_TRUE(find(nodes, "btn_record").has_value());
+
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
 }  // namespace

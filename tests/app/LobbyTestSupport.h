@@ -42,6 +42,7 @@
 #include "app/hall/network/NetPacket.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
+#include "app/hall/videotape/VideotapeManager.h"
 #include "app/scenes/MainScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -57,6 +58,7 @@ using Json = nlohmann::json;
 
 // Drops every record and service of the lobby, so that the next use creates it afresh.
 inline void releaseLobby() {
+  VideotapeManager::releaseInstance();
   SocketManager::releaseInstance();
   HttpManager::releaseInstance();
   HallLinks::uninstall();

@@ -25,6 +25,7 @@
 #include "app/hall/friendRoom/FriendRoomRedPacket.h"
 #include "app/hall/friendRoom/FriendRoomScene.h"
 #include "app/hall/wnds/NewerTipsWnd.h"
+#include "app/hall/wnds/record/MatchRecordDialog.h"
 #include "app/hall/wnds/record/RecordDialog.h"
 #include "app/hall/wnds/rule/RuleDialog.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
@@ -88,6 +89,8 @@ const std::vector<WindowEntry>& windowTable() {
       {"FriendRoomEnterInfo", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo>(); }},
       {"FriendRoomEnterInfo_VuVidi", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo_VuVidi>(); }},
       {"RecordDialog", [] { return UIManager::getInstance().pushWnd<RecordDialog>(); }},
+      // A room row opens it with the row's room id.
+      {"MatchRecordDialog", [] { return UIManager::getInstance().pushWnd<MatchRecordDialog>(engine::Json(123456)); }},
       {"RuleDialog", [] { return UIManager::getInstance().pushWnd<RuleDialog>(); }},
       {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
       // The hall opens it in hall mode 1.
@@ -132,6 +135,8 @@ const std::set<std::string>& skipList() {
       // The shared bases of the password-recovery windows and of its two notices.
       "RetrieveWndBase",
       "RetrieveNoticeWnd",
+      // The shared base of the two lists of past games; each of them is opened.
+      "RecordListWnd",
   };
   return skipped;
 }

@@ -15,6 +15,8 @@ the desktop client and its end-to-end tests:
   30005 resume       -> 30005 {re 1, plI}
   23000 chat         -> the same body back to the sender
   20018 room state   -> 20018 {gaT 0} unless the scenario seats the player
+  50300 past rooms   -> 50301 {li: the scenario's "records"}
+  50302 rounds       -> 50303 {li: the scenario's "rounds" of the room roI, [] for another}
 
 Scenario keys of this mode (all optional):
 
@@ -30,6 +32,11 @@ Scenario keys of this mode (all optional):
                 room after the login (4 waiting, 5 in a running game)
   push_delay    seconds between the pushes after a login (default 0)
   room_number   the number given to a created room (default 123456)
+  records       the rows of the list of past rooms: [{"ti", "da", "roID", "usL": [{"niN",
+                "ca"}]}]; default none
+  rounds        the rounds of each past room, by its room id as text: {"123456": [{"gaST",
+                "gaSD", "usL", "plBF"}]}; plBF names a record file (served by http_server.py
+                under /files/); default none
 
 Account services (code type 5), before and after a login; see the section at the end:
 
@@ -105,6 +112,7 @@ class HallScenario(server.Scenario):
             23000: self.on_chat,
         })
         self.handlers.update(self._account_service_handlers())
+        self._register_records()
         user = _merged({"usI": 10086, "niN": "", "diamonds": 8, "imgId": "1", "sex": 1},
                        data.get("user"))
         self.user = user
@@ -232,6 +240,24 @@ class HallScenario(server.Scenario):
     def on_chat(self, conn, frame):
         body = self._body(frame)
         self._send(conn, CODE_ROOM, 23000, body)
+
+    # --- past games ---
+
+    def _register_records(self):
+        self.handlers.update({
+            50300: self.on_record_info,
+            50302: self.on_match_record_info,
+        })
+
+    def on_record_info(self, conn, frame):
+        rooms = self.data.get("records")
+        self._send(conn, CODE_USER, 50301, {"li": rooms if isinstance(rooms, list) else []})
+
+    def on_match_record_info(self, conn, frame):
+        room = self._body(frame).get("roI")
+        by_room = self.data.get("rounds")
+        rounds = by_room.get(str(room)) if isinstance(by_room, dict) and room is not None else None
+        self._send(conn, CODE_USER, 50303, {"li": rounds if isinstance(rounds, list) else []})
 
     # --- account services: verification codes, password reset, appeal, feedback ---
 

@@ -119,9 +119,9 @@ void GameManager::releaseDispatchHold() {
 
 // --- friend-room games ------------------------------------------------------------------------
 
-void GameManager::enterFriendRoomGame(const Json& record) {
+bool GameManager::enterFriendRoomGame(const Json& record) {
   Log::i(kTag, "enterFriendRoomGame", record);
-  if (engine::jsonInt(record, "re") != 1) return;
+  if (engine::jsonInt(record, "re") != 1) return false;
 
   const std::optional<std::string>& gameType = kFriendRoomInfo().getGameType();
   const GameModule* module = gameType ? GameModuleRegistry::getInstance().find(*gameType) : nullptr;
@@ -133,7 +133,7 @@ void GameManager::enterFriendRoomGame(const Json& record) {
     Log::i(kTag, "no game of type", gameType.value_or("(none)"));
     Toast::getInstance().show(kMissingGameToast);
     releaseDispatchHold();
-    return;
+    return false;
   }
   // The entry may replace the registry's entries (a variant registering its siblings), so
   // the steps are taken before anything runs.
@@ -141,13 +141,15 @@ void GameManager::enterFriendRoomGame(const Json& record) {
   if (steps.loadTypeConfig &&
       !engine::guardedCall("game type config", [&] { steps.loadTypeConfig(); })) {
     releaseDispatchHold();
-    return;
+    return false;
   }
   kFriendRoomInfo().setStartGameType(StartGameType::FIRENDROOM);
   if (!steps.enterGame || !engine::guardedCall("enterGame", [&] { steps.enterGame(record); })) {
     // Without a game scene nobody would restart the dispatch.
     releaseDispatchHold();
+    return false;
   }
+  return true;
 }
 
 // --- payments -----------------------------------------------------------------------------------

@@ -63,8 +63,9 @@ class GameManager {
 
   // --- friend-room games ----------------------------------------------------------------------
   // The record is a start message body with `re`; the hall's resume and the replay add `roI`,
-  // `gaI` and `isRusumeGame`. Anything but `re` 1 is ignored without a message.
-  void enterFriendRoomGame(const engine::Json& record);
+  // `gaI` and `isRusumeGame`. Anything but `re` 1 is ignored without a message. True when the
+  // variant's entry ran (the game scene is on its way); false when nothing was entered.
+  bool enterFriendRoomGame(const engine::Json& record);
 
   // Absent counts as not ready.
   bool isEntryComplete() const { return m_GameEntryComplete.value_or(false); }

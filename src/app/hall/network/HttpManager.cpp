@@ -66,17 +66,24 @@ bool isHttpAddress(std::string_view url) {
 
 enum class Kind { Image, Json };
 
-bool startDownload(std::string_view url, std::string_view fileName, Kind kind) {
+bool startDownload(std::string_view url, std::string_view fileName, Kind kind, const JsonDownload& json = {}) {
   const char* what = kind == Kind::Image ? "image" : "json";
   if (!isHttpAddress(url)) {
     Log::i(kTag, what, "download refused: not an http or https address");
     return false;
   }
-  const std::string& cacheDir = G().CACHEDIR;
-  if (cacheDir.empty()) {
+  if (G().CACHEDIR.empty()) {
     Log::i(kTag, what, "download refused: no cache folder");
     return false;
   }
+  const bool ownFolder = kind == Kind::Json && !json.folder.empty();
+  if (ownFolder) {
+    if (const engine::PathError error = engine::checkRelativePath(json.folder); error != engine::PathError::None) {
+      Log::i(kTag, what, "download refused: folder", engine::pathErrorText(error));
+      return false;
+    }
+  }
+  const std::string cacheDir = ownFolder ? G().CACHEDIR + json.folder : G().CACHEDIR;
   engine::SafePath target = engine::joinSafe(cacheDir, fileName);
   if (!target) {
     Log::i(kTag, what, "download refused: file name", engine::pathErrorText(target.error));
@@ -92,13 +99,14 @@ bool startDownload(std::string_view url, std::string_view fileName, Kind kind) {
   request.saveTo = target.path;
   request.connectTimeout = HttpManager::kConnectTimeout;
   request.totalTimeout = kind == Kind::Image ? HttpManager::kImageTimeout : HttpManager::kJsonTimeout;
-  request.maxBodyBytes = kind == Kind::Image ? HttpManager::kMaxImageBytes : HttpManager::kMaxJsonBytes;
+  request.maxBodyBytes = kind == Kind::Image ? HttpManager::kMaxImageBytes : json.maxBytes;
 
   // The completion holds only the name and the kind: the windows that hear of it are those
   // open when it arrives, found through the window stack at that moment.
   http()
       .get(std::move(request),
-           [name = std::string(fileName), kind, what](const engine::HttpResult& result) {
+           [name = std::string(fileName), kind, what, handOff = kind == Kind::Json && json.handOff,
+            saved = target.path](const engine::HttpResult& result) {
              if (result.failed) {
                Log::i(kTag, what, "download failed", name, result.error);
                return;
@@ -114,6 +122,7 @@ bool startDownload(std::string_view url, std::string_view fileName, Kind kind) {
              } else {
                UIManager::getInstance().onResponseNetJson(name);
              }
+             if (handOff) engine::FileUtils::getInstance().removeFile(saved);
            })
       .detach();
   return true;
@@ -190,6 +199,10 @@ bool HttpManager::getNetworkImage(std::string_view url, std::string_view fileNam
 
 bool HttpManager::getNetworkJson(std::string_view url, std::string_view fileName) {
   return startDownload(url, fileName, Kind::Json);
+}
+
+bool HttpManager::getNetworkJson(std::string_view url, std::string_view fileName, const JsonDownload& target) {
+  return startDownload(url, fileName, Kind::Json, target);
 }
 
 void HttpManager::getWeChatAccess_token(const engine::Json& record) {

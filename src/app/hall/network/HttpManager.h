@@ -7,7 +7,11 @@
 // names and names holding a separator, a backslash, a drive letter or a control character are
 // refused, and nothing is requested. The body goes to a temporary file beside the target and
 // is renamed over it only when the answer is 200, so another status, a failure, a time-out or
-// a body over the size limit leaves the folder as it was. A saved file is announced by name
+// a body over the size limit leaves the folder as it was. A JSON download may go to a folder
+// of its own inside the cache folder, with a lower size limit, and may be a hand-off: the file
+// lives only through its announcement, and whatever the windows leave of it is removed then
+// (a window that wanted it has read it by then; one that closed meanwhile leaves nothing
+// behind). A saved file is announced by name
 // through the window stack (`onResponseNetImg` / `onResponseNetJson`), which hands it to the
 // windows open at that moment, bottom to top: a window closed meanwhile hears nothing. Two
 // downloads of one name: the later completion replaces the file, and both are announced.
@@ -29,6 +33,7 @@
 //
 // All of it runs on the frame thread: the requests are polled once per frame by the Director,
 // and their completions run there.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,6 +41,13 @@
 #include "engine/util/JsonFwd.h"
 
 namespace app {
+
+// Where a JSON download goes (see the header comment).
+struct JsonDownload {
+  std::string folder;  // inside the cache folder, "" for the cache folder itself, e.g. "videotape/"
+  std::size_t maxBytes = 16 * 1024 * 1024;
+  bool handOff = false;
+};
 
 class HttpManager {
  public:
@@ -64,6 +76,7 @@ class HttpManager {
   // Start a download; false (and a log line) when the address or the name is refused.
   static bool getNetworkImage(std::string_view url, std::string_view fileName);
   static bool getNetworkJson(std::string_view url, std::string_view fileName);
+  static bool getNetworkJson(std::string_view url, std::string_view fileName, const JsonDownload& target);
 
   // Record {appid, secret, code} of the native WeChat login's answer.
   static void getWeChatAccess_token(const engine::Json& record);
