@@ -7,10 +7,12 @@
 // With MJ_WINDOW_SHOTS set to a folder, each window is also drawn there as a PNG
 // (<class>-<orientation>.png), to look at as a player would.
 #include "ShellTestSupport.h"
+#include "games/InRoomFixture.h"
 
 #include <ostream>
 
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
@@ -121,6 +123,14 @@ const std::vector<WindowEntry>& windowTable() {
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
        }},
+      // The room controller opens it at a vote's first broadcast, at the fixture table.
+      {"DismissDeskView",
+       [] {
+         seatFixtureTable();
+         auto wnd = UIManager::getInstance().pushWnd<DismissDeskView>();
+         wnd->updateUI(engine::Json{{"usI", 20001}, {"niN", "小红"}, {"re", 1}, {"CoD", 30}});
+         return wnd;
+       }},
   };
   return table;
 }
@@ -135,6 +145,9 @@ const std::set<std::string>& skipList() {
       // The shared bases of the password-recovery windows and of its two notices.
       "RetrieveWndBase",
       "RetrieveNoticeWnd",
+      // The friend room's controller during a game: a window's kind, never shown, on the
+      // empty layout; the game tests make it.
+      "OpenRoomGame",
       // The shared base of the two lists of past games; each of them is opened.
       "RecordListWnd",
   };
@@ -197,10 +210,12 @@ class EveryWindow : public ShellTest,
                     public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {
  protected:
   void TearDown() override {
-    // Windows first (the recovery hub takes its processor out of the socket manager), then the
-    // connection it opened, before the Director goes.
-    UIManager::releaseInstance();
+    // Windows first (the recovery hub takes its processor out of the socket manager and closes
+    // the connection it opened), then the records, before the Director goes.
+    UIManager::getInstance().popAllWnd();
     SocketManager::releaseInstance();
+    rizirave::MjProxy::releaseInstance();
+    FriendRoomInfo::releaseInstance();
     ShellTest::TearDown();
   }
 };

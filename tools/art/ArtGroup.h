@@ -22,6 +22,8 @@ class ArtOutput {
   void writeAtlas(const std::string& descriptorPath, const Atlas& atlas);
   // Writes one picture as a PNG file at a resource path.
   void writeImage(const std::string& path, const Canvas& picture);
+  // Writes a text file (a bitmap font's descriptor, say) at a resource path.
+  void writeText(const std::string& path, const std::string& text);
 
   // The resource paths written so far.
   const std::vector<std::string>& written() const { return m_written; }

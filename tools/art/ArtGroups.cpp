@@ -5,6 +5,7 @@ namespace art {
 // One function per file of groups/.
 void drawMjTiles(ArtOutput& out);
 void drawMjDice(ArtOutput& out);
+void drawMjSeats(ArtOutput& out);
 void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
 void drawAccountServices(ArtOutput& out);
@@ -13,6 +14,8 @@ const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
       {"mj-tiles", "the table's tile atlases: faces, bodies, backs, wall stacks, wild marks", drawMjTiles},
       {"mj-dice", "the dice faces of the table", drawMjDice},
+      {"mj-seats", "the seat widgets: head badge, fortune font, chat bubble, voice indicator",
+       drawMjSeats},
       {"mj-effects", "the table's effects: clock dial, winds and lights, digits, spinner, reveal labels, show panel",
        drawMjTableEffects},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},

@@ -36,10 +36,14 @@ void ArtOutput::writeAtlas(const std::string& descriptorPath, const Atlas& atlas
     text += "    " + nlohmann::json(p.name).dump() + ": " + rect.dump() + (i + 1 < placed.size() ? ",\n" : "\n");
   }
   text += "  }\n}\n";
-  std::ofstream file(fullPath(descriptorPath), std::ios::binary | std::ios::trunc);
+  writeText(descriptorPath, text);
+}
+
+void ArtOutput::writeText(const std::string& path, const std::string& text) {
+  std::ofstream file(fullPath(path), std::ios::binary | std::ios::trunc);
   file << text;
-  if (!file) throw std::runtime_error("cannot write " + descriptorPath);
-  m_written.push_back(descriptorPath);
+  if (!file) throw std::runtime_error("cannot write " + path);
+  m_written.push_back(path);
 }
 
 }  // namespace art

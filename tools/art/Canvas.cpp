@@ -223,6 +223,27 @@ void Canvas::fade(float opacity) {
   for (Color& c : m_pixels) c.a *= clamp01(opacity);
 }
 
+Canvas Canvas::shrunk(int factor) const {
+  if (factor < 1) throw std::invalid_argument("a shrink factor is 1 or more");
+  Canvas small(std::max(1, m_width / factor), std::max(1, m_height / factor));
+  const float n = static_cast<float>(factor * factor);
+  for (int y = 0; y < small.m_height; ++y) {
+    for (int x = 0; x < small.m_width; ++x) {
+      // Averaged with the colours weighted by their alpha, so clear pixels add no dark fringe.
+      Color sum{0, 0, 0, 0};
+      for (int j = 0; j < factor; ++j) {
+        for (int i = 0; i < factor; ++i) {
+          const Color& c = at(std::min(m_width - 1, x * factor + i), std::min(m_height - 1, y * factor + j));
+          sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+        }
+      }
+      Color& out = small.m_pixels[small.index(x, y)];
+      out = sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / n} : Color{0, 0, 0, 0};
+    }
+  }
+  return small;
+}
+
 engine::PixelImage Canvas::toImage() const {
   engine::PixelImage image;
   image.width = m_width;

@@ -93,6 +93,9 @@ class Canvas {
   void paste(const Canvas& other, int x, int y);
   // Multiplies every pixel's alpha by `opacity`.
   void fade(float opacity);
+  // A copy `factor` times smaller on each side, each pixel the average of its block (a picture
+  // drawn large and shrunk, as a face set small onto a small tile).
+  Canvas shrunk(int factor) const;
 
   const Color& at(int x, int y) const { return m_pixels[index(x, y)]; }
   engine::PixelImage toImage() const;

@@ -74,6 +74,9 @@ class Director {
   Scene* getRunningScene() const { return m_runningScene.get(); }
   ScenePtr getRunningScenePtr() const { return m_runningScene; }
   std::size_t getSceneCount() const { return m_sceneStack.size(); }
+  // The top of the scene stack: the running scene, or the one that runs from the switch asked
+  // for in this frame. Null with an empty stack.
+  Scene* getTopScene() const { return m_sceneStack.empty() ? nullptr : m_sceneStack.back().get(); }
 
   // --- Clock --------------------------------------------------------------------------------
   void setAnimationInterval(double seconds);

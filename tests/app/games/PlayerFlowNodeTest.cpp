@@ -3,6 +3,8 @@
 #include "app/config.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/hall/common/Log.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -249,6 +251,26 @@ TEST_F(PlayerFlowNodeTest, AnArrivalDuringASlideEndsAtTheLatestLayout) {
   EXPECT_EQ(node->flowerSprite(53)->getPosition(), (engine::Vec2{-80 - 2 * (w + 5), 0}));
   EXPECT_EQ(node->flowerSprite(54)->getPosition(), (engine::Vec2{-80 - (w + 5), 0}));
   EXPECT_EQ(node->flowerSprite(55)->getPosition(), (engine::Vec2{-80, 0}));
+}
+
+// The table's flower atlas holds a laid-aside tile for every flower, all of one size.
+TEST(PlayerFlowNodeArt, TheFlowerAtlasHoldsTheLaidAsideTiles) {
+  auto& files = engine::FileUtils::getInstance();
+  files.setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
+  files.setSearchPaths({"res/"});
+  auto& frames = engine::SpriteFrameCache::getInstance();
+  frames.removeSpriteFrames();
+  ASSERT_TRUE(loadTableAtlases());
+  auto first = frames.getSpriteFrameByName("chun.png");
+  ASSERT_NE(first, nullptr);
+  for (int v = 51; v <= 58; ++v) {
+    auto frame = frames.getSpriteFrameByName(PlayerFlowNode::getFlowerPng(v));
+    ASSERT_NE(frame, nullptr) << v;
+    EXPECT_TRUE(frame->hasPixels()) << v;
+    EXPECT_EQ(frame->getWidth(), first->getWidth()) << v;
+    EXPECT_EQ(frame->getHeight(), first->getHeight()) << v;
+  }
+  frames.removeSpriteFrames();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/data/SettingInfo.h"
@@ -91,6 +92,22 @@ TEST_F(TableEffectsTest, EveryPictureOfTheHandStartIsDrawn) {
   wait(2.0);
   shot("revealed");
 
+  std::vector<std::string> missing;
+  collectMissing(*m_scene, missing);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
+}
+
+TEST_F(TableEffectsTest, EveryPictureOfTheWinningHandShowIsDrawn) {
+  PaoPeiHand hand;
+  hand.melds = {{1, {12, 13, 14}, 4}, {2, {25, 25, 25}, 3}, {3, {41, 41, 41, 41}, 2}, {5, {17, 17, 17, 17}, 0}};
+  hand.closeCards = {33, 34, 35, 46, 46};
+  hand.winType = 1;
+  hand.huMj = 35;
+  hand.laizi = 46;
+  auto layer = PaoPeiAnimLayer::create(hand);
+  m_scene->addChild(layer, 100);
+  wait(1.0);
+  shot("paopei");
   std::vector<std::string> missing;
   collectMissing(*m_scene, missing);
   EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();

@@ -88,9 +88,9 @@ Canvas sealLabel(const std::string& first, const std::string& second) {
 }
 
 Canvas showPanel() {
-  Canvas c(1240, 150);
-  c.fill(roundedRect(0, 0, 1240, 150, 24), Color::rgb(8, 30, 20, 0.78f));
-  c.fill(outline(roundedRect(4, 4, 1232, 142, 20), 2.0f), kRim.withAlpha(0.9f));
+  Canvas c(1240, 180);
+  c.fill(roundedRect(0, 0, 1240, 180, 24), Color::rgb(8, 30, 20, 0.78f));
+  c.fill(outline(roundedRect(4, 4, 1232, 172, 20), 2.0f), kRim.withAlpha(0.9f));
   return c;
 }
 

@@ -392,15 +392,30 @@ void drawMjTiles(ArtOutput& out) {
   tiles.add("xuanzhonglaizi.png", wildMark(85, 120, 1, 25, 83, 94, true));
   out.writeAtlas("games/common/mj/majiang_pai.plist", tiles);
 
+  // Each flower twice: "h_chun.png" the face the tile widgets put on a body, "chun.png" the whole
+  // laid-aside tile of the flower displays and the result windows (a discard-sized tile lying
+  // face up, the face at half size).
+  struct Flower {
+    const char* name;
+    const char* word;
+    int number;
+    Color color;
+  };
+  const Flower kFlowers[] = {
+      {"chun", "春", 1, Color::rgb(232, 96, 140)}, {"xia", "夏", 2, Color::rgb(222, 58, 52)},
+      {"qiu", "秋", 3, Color::rgb(232, 134, 28)},  {"dong", "冬", 4, Color::rgb(64, 126, 210)},
+      {"mei", "梅", 1, Color::rgb(212, 48, 96)},   {"lan", "兰", 2, Color::rgb(150, 76, 186)},
+      {"ju", "菊", 3, Color::rgb(226, 168, 18)},   {"zhu", "竹", 4, Color::rgb(36, 150, 72)},
+  };
   Atlas flowers;
-  flowers.add("h_chun.png", flowerFace("春", 1, Color::rgb(232, 96, 140)));
-  flowers.add("h_xia.png", flowerFace("夏", 2, Color::rgb(222, 58, 52)));
-  flowers.add("h_qiu.png", flowerFace("秋", 3, Color::rgb(232, 134, 28)));
-  flowers.add("h_dong.png", flowerFace("冬", 4, Color::rgb(64, 126, 210)));
-  flowers.add("h_mei.png", flowerFace("梅", 1, Color::rgb(212, 48, 96)));
-  flowers.add("h_lan.png", flowerFace("兰", 2, Color::rgb(150, 76, 186)));
-  flowers.add("h_ju.png", flowerFace("菊", 3, Color::rgb(226, 168, 18)));
-  flowers.add("h_zhu.png", flowerFace("竹", 4, Color::rgb(36, 150, 72)));
+  for (const Flower& f : kFlowers) {
+    Canvas face = flowerFace(f.word, f.number, f.color);
+    Canvas laid = lyingFaceUp(38, 56, 42);
+    Canvas small = face.shrunk(2);
+    laid.paste(small, (37 - small.width()) / 2, 0);
+    flowers.add(std::string(f.name) + ".png", std::move(laid));
+    flowers.add("h_" + std::string(f.name) + ".png", std::move(face));
+  }
   out.writeAtlas("games/common/mj/flow.plist", flowers);
 
   // The wild marks of the side seats' standing tiles and of the opposite seat's meld tiles.

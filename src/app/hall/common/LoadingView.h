@@ -46,8 +46,11 @@ class LoadingView {
   std::string getText() const;
   bool isTouchable() const { return isTouchable_; }
 
- private:
+ protected:
+  // The game's own overlay of the same kind (a separate instance) derives from this one.
   LoadingView();
+
+ private:
 
   engine::ui::WidgetPtr m_pWidget;      // hall/null_layer
   engine::ui::Widget* root = nullptr;   // its "root", which takes the taps

@@ -31,8 +31,11 @@ class Toast {
   // The text of the toast on screen, if one is.
   std::optional<std::string> getShownText() const;
 
- private:
+ protected:
+  // The game's own overlay of the same kind (a separate instance) derives from this one.
   Toast();
+
+ private:
 
   engine::ui::WidgetPtr m_pWidget;  // hall/null_layer
 };

@@ -2,6 +2,7 @@
 
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/hall/data/UserInfo.h"
+#include "engine/util/Json.h"
 
 #include <utility>
 
@@ -14,19 +15,36 @@ std::shared_ptr<MjProxy>& slot() {
   return instance;
 }
 
+MjProxy::Factory& factory() {
+  static MjProxy::Factory make;
+  return make;
+}
+
+std::shared_ptr<MjProxy> makeStore() {
+  if (factory()) {
+    if (auto store = factory()()) return store;
+  }
+  return std::make_shared<MjProxy>();
+}
+
 }  // namespace
 
+MjProxy::MjProxy() = default;
+MjProxy::~MjProxy() = default;
+
 MjProxy& MjProxy::getInstance() {
-  if (!slot()) slot() = std::make_shared<MjProxy>();
+  if (!slot()) slot() = makeStore();
   return *slot();
 }
+
+void MjProxy::setFactory(Factory make) { factory() = std::move(make); }
 
 MjProxy* MjProxy::current() { return slot().get(); }
 
 std::weak_ptr<MjProxy> MjProxy::weakInstance() { return slot(); }
 
 MjProxy& MjProxy::create() {
-  install(std::make_shared<MjProxy>());
+  install(makeStore());
   return *slot();
 }
 
@@ -47,6 +65,15 @@ int MjProxy::getPlayerIndexById(std::int64_t userId) const {
 }
 
 std::int64_t MjProxy::getMyUserId() const { return kUserInfo().getUserId(); }
+
+void MjProxy::setRoomInfo(const engine::Json* roomInfo) {
+  m_roomInfo = roomInfo ? std::make_unique<engine::Json>(*roomInfo) : nullptr;
+}
+
+const engine::Json& MjProxy::getRoomInfo() const {
+  static const engine::Json empty = engine::Json::object();
+  return m_roomInfo ? *m_roomInfo : empty;
+}
 
 std::optional<int> MjProxy::getFanZi() const { return MjTool::fanZiOf(m_laizi); }
 

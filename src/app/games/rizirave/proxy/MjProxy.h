@@ -6,12 +6,17 @@
 // next. `getInstance` creates a plain store when none is installed (first use); `current` never
 // creates one and answers null between visits, for callers that may arrive late.
 //
+// The variant's loader names the kind of store its entry makes (setFactory); without one it is
+// the plain store.
+//
 // This holds the per-seat records and the values the table reads while it is built; the
 // message records (round start, discard, action, result...) and the message cache join as the
 // game's message handling grows.
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "engine/util/JsonFwd.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,16 +25,20 @@ namespace app::rizirave {
 
 class MjProxy {
  public:
+  using Factory = std::function<std::shared_ptr<MjProxy>()>;
+
   static MjProxy& getInstance();
   static MjProxy* current();
   static std::weak_ptr<MjProxy> weakInstance();
-  // A new plain store replaces any installed one.
+  // A new store of the factory's kind replaces any installed one.
   static MjProxy& create();
   static void install(std::shared_ptr<MjProxy> store);
   static void releaseInstance();
+  // The kind of store getInstance and create make from now on; empty: the plain store.
+  static void setFactory(Factory factory);
 
-  MjProxy() = default;
-  virtual ~MjProxy() = default;
+  MjProxy();
+  virtual ~MjProxy();
   MjProxy(const MjProxy&) = delete;
   MjProxy& operator=(const MjProxy&) = delete;
 
@@ -60,6 +69,9 @@ class MjProxy {
   int getGameId() const { return m_gameId; }
   void setRoomId(std::int64_t roomId) { m_roomId = roomId; }
   std::int64_t getRoomId() const { return m_roomId; }
+  // The hall's room record of the entry (absent in friend rooms): an empty record then.
+  void setRoomInfo(const engine::Json* roomInfo);
+  const engine::Json& getRoomInfo() const;
 
   // Claim and discard time-outs in seconds.
   void setActionTimeOut(int seconds) { m_actionTimeOut = seconds; }
@@ -78,6 +90,7 @@ class MjProxy {
   int m_laizi = 1;
   int m_gameId = 0;
   std::int64_t m_roomId = 0;
+  std::unique_ptr<engine::Json> m_roomInfo;
   int m_actionTimeOut = 10;
   int m_playTimeOut = 15;
   bool m_substitute = false;

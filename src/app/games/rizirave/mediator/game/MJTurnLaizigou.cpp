@@ -2,14 +2,13 @@
 
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
+#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-
-#include <array>
 
 namespace app::rizirave {
 namespace {
@@ -45,16 +44,10 @@ const std::string& LaiziRevealRules::label(int gameId) const {
 }
 
 std::optional<std::string> MJTurnLaizigou::facePicture(int value) {
-  static constexpr std::array<const char*, 7> kHonours{"f_dong.png", "f_nan.png", "f_xi.png", "f_bei.png",
-                                                       "f_zhong.png", "f_fa.png", "f_bai.png"};
-  const int suit = value / 10;
-  const int rank = value % 10;
-  if (suit >= 1 && suit <= 3 && rank >= 1) {
-    static constexpr std::array<char, 3> kSuitLetters{'w', 't', 'b'};
-    return std::to_string(rank) + kSuitLetters[static_cast<std::size_t>(suit - 1)] + ".png";
-  }
-  if (suit == 4 && rank >= 1 && rank <= 7) return kHonours[static_cast<std::size_t>(rank - 1)];
-  return std::nullopt;
+  // The flowers have faces too, but no wild tile is ever a flower.
+  const char* face = value < 50 ? mjFaceFrame(value) : nullptr;
+  if (!face) return std::nullopt;
+  return std::string(face);
 }
 
 engine::Vec2 MJTurnLaizigou::restingPoint() {

@@ -1,0 +1,17 @@
+#include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
+
+#include "app/games/doziriruzid/mediator/MjMediator.h"
+#include "app/games/doziriruzid/proxy/MjProxy.h"
+#include "app/games/rizirave/init.h"
+
+namespace app::doziriruzid {
+
+void DOZIRIRUZIDConfig::load() {
+  rizirave::initMj();
+  rizirave::MjProxy::releaseInstance();
+  rizirave::MjProxy::setFactory([] { return std::make_shared<MjProxy>(); });
+  rizirave::MjMediator::releaseInstance();
+  rizirave::MjMediator::setFactory([] { return std::make_shared<MjMediator>(); });
+}
+
+}  // namespace app::doziriruzid

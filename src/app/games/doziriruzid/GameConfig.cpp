@@ -1,0 +1,15 @@
+#include "app/games/doziriruzid/GameConfig.h"
+
+#include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
+
+namespace app::doziriruzid {
+
+GameModule GameConfig::module() {
+  GameModule module = rizirave::GameConfig::module(&DOZIRIRUZIDConfig::load);
+  module.gameRuleStr.reset();
+  return module;
+}
+
+std::string GameConfig::loadGameRule(int) { return ""; }
+
+}  // namespace app::doziriruzid

@@ -1,0 +1,23 @@
+#include "app/games/doziriruzid/mediator/MjMediator.h"
+
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/LoadingView.h"
+#include "app/hall/common/Toast.h"
+
+namespace app::doziriruzid {
+
+void MjMediator::registerListeners() { registerGameListeners(); }
+
+void MjMediator::releaseLoadingViews() {
+  if (LoadingView::hasInstance()) LoadingView::getInstance().hide();
+  Toast::releaseInstance();
+  LoadingView::releaseInstance();
+}
+
+std::optional<int> MjMediator::getFanZi() const {
+  const rizirave::MjProxy* store = rizirave::MjProxy::current();
+  if (!store) return std::nullopt;
+  return store->getFanZi();
+}
+
+}  // namespace app::doziriruzid

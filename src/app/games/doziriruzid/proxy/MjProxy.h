@@ -1,0 +1,13 @@
+#pragma once
+// The changzhou state store: the rizirave store, building changzhou seat records.
+#include "app/games/doziriruzid/mediator/game/data/Player.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+
+namespace app::doziriruzid {
+
+class MjProxy : public rizirave::MjProxy {
+ public:
+  std::shared_ptr<rizirave::Player> newPlayer() const override { return std::make_shared<Player>(); }
+};
+
+}  // namespace app::doziriruzid

@@ -1,0 +1,21 @@
+#include "app/games/rizirave/init.h"
+
+#include "app/hall/data/UserInfo.h"
+
+namespace app::rizirave {
+
+Gm& gm() {
+  static Gm record;
+  return record;
+}
+
+MjRecord& initMj() {
+  auto mj = std::make_shared<MjRecord>();
+  mj->userId = kUserInfo().getUserId();
+  gm().mj = mj;
+  return *mj;
+}
+
+void releaseMj() { gm().mj.reset(); }
+
+}  // namespace app::rizirave

@@ -1,0 +1,294 @@
+#include "app/games/rizirave/mediator/MjMediator.h"
+
+#include "app/common/NativeCall.h"
+#include "app/config.h"
+#include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/init.h"
+#include "app/games/rizirave/mediator/MjGameScene.h"
+#include "app/games/rizirave/mediator/game/GameLayer.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/GameManager.h"
+#include "app/hall/common/LoadingView.h"
+#include "app/hall/common/Log.h"
+#include "app/hall/common/UIManager.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "app/hall/network/SocketManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/util/Json.h"
+
+#include <utility>
+
+namespace app::rizirave {
+
+namespace {
+
+constexpr const char* kTag = "MjMediator";
+
+std::shared_ptr<MjMediator>& slot() {
+  static std::shared_ptr<MjMediator> instance;
+  return instance;
+}
+
+MjMediator::Factory& factory() {
+  static MjMediator::Factory make;
+  return make;
+}
+
+// The native bridge's end of voice playback, for whichever mediator runs then.
+void onSpeakingEnded(std::int64_t userId) {
+  if (MjMediator* mediator = MjMediator::current()) {
+    mediator->on_hideSpeaking(userId);
+  } else {
+    Log::i(kTag, "voice playback ended with no table; dropped", userId);
+  }
+}
+
+}  // namespace
+
+bool isResumeEntry(const engine::Json& data) {
+  if (!data.is_object()) return false;
+  auto it = data.find("isRusumeGame");
+  if (it == data.end() || it->is_null()) return false;
+  return !(it->is_boolean() && !it->get<bool>());
+}
+
+// --- instance -----------------------------------------------------------------------------------
+
+MjMediator& MjMediator::getInstance() {
+  if (!slot()) {
+    std::shared_ptr<MjMediator> made = factory() ? factory()() : nullptr;
+    if (!made) made = std::make_shared<MjMediator>();
+    slot() = made;
+    made->init();
+  }
+  return *slot();
+}
+
+MjMediator* MjMediator::current() { return slot().get(); }
+
+std::weak_ptr<MjMediator> MjMediator::weakInstance() { return slot(); }
+
+void MjMediator::setFactory(Factory make) { factory() = std::move(make); }
+
+void MjMediator::releaseInstance() {
+  std::shared_ptr<MjMediator> gone = std::move(slot());
+  slot().reset();
+  if (!gone) return;
+  if (gone->m_socketProcesser) SocketManager::getInstance().removeSocketProcesser(gone->m_socketProcesser.get());
+  for (const auto& listener : gone->_listeners) kVAViroru().removeEventListener(listener);
+  gone->_listeners.clear();
+}
+
+void MjMediator::abandonEntry() {
+  std::shared_ptr<MjMediator> mediator = slot();
+  if (!mediator) return;
+  Log::i(kTag, "abandonEntry");
+  kGameManager().setEntryComplete(false);
+  if (mediator->_gameLayer) {
+    mediator->_gameLayer->removeFromParent();
+    mediator->_gameLayer.reset();
+  }
+  MjProxy::releaseInstance();
+  releaseInstance();
+  releaseMj();
+  mediator->popOwnScene();
+}
+
+MjMediator::MjMediator() = default;
+
+MjMediator::~MjMediator() {
+  // A mediator dropped without its release leaves nothing on the bus.
+  for (const auto& listener : _listeners) kVAViroru().removeEventListener(listener);
+}
+
+void MjMediator::init() {
+  registerListeners();
+  m_socketProcesser = std::make_shared<MjGameSocketProcesser>(this);
+  SocketManager::getInstance().addSocketProcesser(m_socketProcesser);
+  NativeCall::getInstance().setSpeakingListener(NativeCall::SpeakingListener::Game, onSpeakingEnded);
+}
+
+void MjMediator::listen(const char* eventName, VAViroru::Callback callback) {
+  if (auto listener = kVAViroru().addCustomEventListener(eventName, std::move(callback))) {
+    _listeners.push_back(std::move(listener));
+  }
+}
+
+void MjMediator::registerGameListeners() {
+  // The bus removes these at release, before the mediator goes, so `this` stays valid.
+  listen(MJ_EVENT::MSG_SEND, [this](const MjCustomEvent& e) { onMsgSend(e); });
+  listen(MJ_EVENT::GAME_startAniEnd, [this](const MjCustomEvent&) { on_startAniEnd(); });
+  listen(MJ_EVENT::GAME_distrubuteEnd, [this](const MjCustomEvent&) { on_distrubuteEnd(); });
+  listen(MJ_EVENT::GAME_msgFlower, [this](const MjCustomEvent&) { on_flower(); });
+  listen(MJ_EVENT::GAME_putDownMj, [this](const MjCustomEvent& e) { on_putDownMj(e); });
+  listen(MJ_EVENT::GAME_msgGameStart, [this](const MjCustomEvent&) { on_gameStart(); });
+  listen(MJ_EVENT::GAME_msgPlayCard, [this](const MjCustomEvent&) { on_playCard(); });
+  listen(MJ_EVENT::GAME_msgAction, [this](const MjCustomEvent&) { on_action(); });
+  listen(MJ_EVENT::GAME_msgSubstitute, [this](const MjCustomEvent&) { on_substitute(); });
+  listen(MJ_EVENT::GAME_msgGameOver, [this](const MjCustomEvent&) { on_msgGameOver(); });
+  listen(MJ_EVENT::GAME_msgResume, [this](const MjCustomEvent&) { on_msgResume(); });
+  listen(MJ_EVENT::GAME_msgFlowAction, [this](const MjCustomEvent&) { on_flowaction(); });
+}
+
+void MjMediator::registerListeners() {
+  registerGameListeners();
+  listen(enMjEventUi::ACTION_SHOW_BTN_NTF, [this](const MjCustomEvent&) { on_videoAction(); });
+}
+
+// --- entry --------------------------------------------------------------------------------------
+
+void MjMediator::onGameEntry(const engine::Json& data) {
+  Log::i(kTag, "onGameEntry", data);
+  kGameManager().setEntryComplete(false);
+  UIManager::getInstance().popAllWnd();
+  LoadingView::releaseInstance();
+  _scene = MjGameScene::create(data);
+  engine::Director::getInstance().pushScene(_scene);
+}
+
+void MjMediator::onGameEntryComplete(const engine::Json& data) {
+  Log::i(kTag, "onGameEntryComplete");
+  MjProxy& store = MjProxy::getInstance();
+  const std::optional<engine::Json> room =
+      kGameManager().getRoomInfo(engine::jsonInt64(data, "gaI"), engine::jsonInt64(data, "roI"));
+  store.setRoomInfo(room ? &*room : nullptr);
+  store.setRoomId(kFriendRoomInfo().getRoomId());
+  store.setGameId(G().CONFIG_GAEMID);
+  UIManager::getInstance().changeToLandscape();
+  suitDefinePos();
+  replaceGameLayer(makeGameLayer(isResumeEntry(data), false));
+  kGameManager().setEntryComplete(true);
+}
+
+void MjMediator::suitDefinePos() {
+  const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+  Define& define = kDefine();
+  // The wall writes these while it deals; each visit (and each play of a record) starts alike.
+  define.resetWallState();
+  define.applyVisibleSize(visible.width, visible.height);
+}
+
+std::shared_ptr<GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
+  return GameLayer::create(isResume, isContinue);
+}
+
+void MjMediator::replaceGameLayer(std::shared_ptr<GameLayer> layer) {
+  if (_gameLayer) {
+    _gameLayer->removeFromParent();
+    _gameLayer.reset();
+  }
+  _gameLayer = std::move(layer);
+  if (_gameLayer && _scene) _scene->addChild(_gameLayer);
+}
+
+void MjMediator::clearData(std::optional<int> ty) {
+  // The hand's records live in the state store; this drops the seat records unless the next
+  // hand keeps them.
+  MjProxy* store = MjProxy::current();
+  if (!store) return;
+  if (ty != 1) store->_players.clear();
+}
+
+// --- exit ---------------------------------------------------------------------------------------
+
+void MjMediator::exitGame() {
+  if (m_exiting) {
+    Log::i(kTag, "exitGame already running");
+    return;
+  }
+  m_exiting = true;
+  Log::i(kTag, "exitGame");
+  // Releasing the instance below must not end this call's object.
+  const std::shared_ptr<MjMediator> keep = slot().get() == this ? slot() : nullptr;
+
+  kGameManager().setEntryComplete(false);
+  if (_gameLayer) {
+    _gameLayer->removeFromParent();
+    _gameLayer.reset();
+  }
+  releaseLoadingViews();
+  UIManager::getInstance().popAllWnd();
+  clearData();
+  MjProxy::releaseInstance();
+  if (keep) {
+    releaseInstance();
+  } else {
+    if (m_socketProcesser) SocketManager::getInstance().removeSocketProcesser(m_socketProcesser.get());
+    for (const auto& listener : _listeners) kVAViroru().removeEventListener(listener);
+    _listeners.clear();
+  }
+  releaseMj();
+  engine::AudioEngine::getInstance().stopBackgroundMusic();
+  popOwnScene();
+}
+
+void MjMediator::releaseLoadingViews() {
+  LoadingView::releaseInstance();
+  if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
+}
+
+void MjMediator::popOwnScene() {
+  auto& director = engine::Director::getInstance();
+  if (_scene && director.getTopScene() == _scene.get() && director.getSceneCount() > 1) {
+    director.popScene();
+  }
+}
+
+void MjMediator::dropScene() { _scene.reset(); }
+
+// --- bus handlers -------------------------------------------------------------------------------
+// Each passes the event to the table root while one exists.
+
+void MjMediator::onMsgSend(const MjCustomEvent& event) { Log::i(kTag, "onMsgSend", event.intAt(0)); }
+
+void MjMediator::on_startAniEnd() {
+  if (_gameLayer) _gameLayer->on_startAniEnd();
+}
+
+void MjMediator::on_distrubuteEnd() {
+  if (_gameLayer) _gameLayer->on_distrubuteEnd();
+}
+
+void MjMediator::on_flower() {
+  if (_gameLayer) _gameLayer->on_flower();
+}
+
+void MjMediator::on_putDownMj(const MjCustomEvent& event) {
+  if (_gameLayer) _gameLayer->on_putDownMj(event);
+}
+
+void MjMediator::on_gameStart() {
+  if (_gameLayer) _gameLayer->on_gameStart();
+}
+
+void MjMediator::on_playCard() {
+  if (_gameLayer) _gameLayer->on_playCard();
+}
+
+void MjMediator::on_action() {
+  if (_gameLayer) _gameLayer->on_action();
+}
+
+void MjMediator::on_substitute() {
+  if (_gameLayer) _gameLayer->on_substitute();
+}
+
+void MjMediator::on_msgGameOver() {
+  if (_gameLayer) _gameLayer->on_msgGameOver();
+}
+
+void MjMediator::on_msgResume() { Log::i(kTag, "on_msgResume"); }
+
+void MjMediator::on_flowaction() { Log::i(kTag, "on_flowaction"); }
+
+void MjMediator::on_videoAction() { Log::i(kTag, "on_videoAction"); }
+
+void MjMediator::on_hideSpeaking(std::int64_t userId) {
+  if (_gameLayer) _gameLayer->on_hideSpeaking(userId);
+}
+
+}  // namespace app::rizirave

@@ -1,0 +1,130 @@
+#pragma once
+// The table's controller: one instance from the entry to a table to leaving it.
+//
+// Made on the first getInstance of a visit (the variant's loader names its kind, setFactory),
+// it registers its listeners on the table's bus (VAViroru), makes its game processor with
+// itself as delegate and puts it in the socket manager's chain, and listens to the native
+// bridge's end of voice playback. Released by exitGame: the processor leaves the chain, the
+// listeners leave the bus, and the next getInstance makes a new one.
+//
+// Road in: the variant's entry calls onGameEntry (scene pushed, entry not complete); the scene's
+// first enter calls onGameEntryComplete (room and ids into the state store, landscape, layout
+// recomputed, table root built, entry complete). Road out: exitGame.
+//
+// Late callers (native playback end, the room controller, windows, delayed actions) use
+// current(), which never makes an instance: a new mediator's processor would stand in front of
+// the hall's and swallow its messages. With none, the call is dropped with a log line.
+//
+// States: absent -> created (listeners, processor) -> entering (scene pushed) -> running (table
+// root in the scene, entry complete) -> absent (exitGame, from any state).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/hall/network/SocketProcesserDelegate.h"
+#include "engine/util/JsonFwd.h"
+
+namespace app::rizirave {
+
+class GameLayer;
+class MjGameScene;
+class MjGameSocketProcesser;
+
+class MjMediator : public SocketProcesserDelegate {
+ public:
+  using Factory = std::function<std::shared_ptr<MjMediator>()>;
+
+  // The instance, made (with its listeners and processor) when there is none.
+  static MjMediator& getInstance();
+  // The instance, or null; never makes one.
+  static MjMediator* current();
+  static std::weak_ptr<MjMediator> weakInstance();
+  // Takes the processor out of the chain and the listeners off the bus, then forgets the
+  // instance. Nothing without one.
+  static void releaseInstance();
+  // The kind of mediator getInstance makes from now on; empty: this class.
+  static void setFactory(Factory factory);
+  // Drops a half-made entry that failed: the scene popped if it is on top, the mediator, the
+  // state store and the game record released. Nothing without a mediator.
+  static void abandonEntry();
+
+  MjMediator();
+  ~MjMediator() override;
+  MjMediator(const MjMediator&) = delete;
+  MjMediator& operator=(const MjMediator&) = delete;
+
+  // --- lifecycle -------------------------------------------------------------------------------
+  // Entry not complete, every window closed, the hall's loading view released, the game scene
+  // made with the entry record and pushed over the main scene.
+  virtual void onGameEntry(const engine::Json& data);
+  // Called once by the scene on its first enter, after the room controller was made.
+  virtual void onGameEntryComplete(const engine::Json& data);
+  // The layout constants from the visible size (after the turn to landscape).
+  void suitDefinePos();
+  // Between hands and at the end: the state store's hand records go; the seat records too
+  // unless `ty` is 1.
+  void clearData(std::optional<int> ty = std::nullopt);
+  // Leaves the table. Runs its steps whatever exists; pops the game scene only while it is on
+  // top of the scene stack, so a second caller never pops the main scene.
+  virtual void exitGame();
+
+  MjGameScene* getScene() const { return _scene.get(); }
+  GameLayer* getGameLayer() const { return _gameLayer.get(); }
+  const std::shared_ptr<MjGameSocketProcesser>& getSocketProcesser() const { return m_socketProcesser; }
+  const std::vector<VAViroru::ListenerPtr>& getListeners() const { return _listeners; }
+
+  // --- bus handlers ----------------------------------------------------------------------------
+  // The send requests of the table (MSG_SEND).
+  virtual void onMsgSend(const MjCustomEvent& event);
+  virtual void on_startAniEnd();
+  virtual void on_distrubuteEnd();
+  virtual void on_flower();
+  virtual void on_putDownMj(const MjCustomEvent& event);
+  virtual void on_gameStart();
+  virtual void on_playCard();
+  virtual void on_action();
+  virtual void on_substitute();
+  virtual void on_msgGameOver();
+  virtual void on_msgResume();
+  virtual void on_flowaction();
+  virtual void on_videoAction();
+  // The native bridge: the voice message of that user has finished playing.
+  virtual void on_hideSpeaking(std::int64_t userId);
+
+ protected:
+  // The creation steps, run once right after construction by getInstance.
+  void init();
+  // The bus listeners, in registration order: 13 here (the twelve game events and the replay's
+  // action badge).
+  virtual void registerListeners();
+  void listen(const char* eventName, VAViroru::Callback callback);
+  void registerGameListeners();
+  // exitGame's steps 3 and 4: the loading views.
+  virtual void releaseLoadingViews();
+  // A table root for this variant.
+  virtual std::shared_ptr<GameLayer> makeGameLayer(bool isResume, bool isContinue);
+  // Removes the current table root (its delayed actions end with it) and adds `layer`.
+  void replaceGameLayer(std::shared_ptr<GameLayer> layer);
+  // Forgets the scene after a failed entry.
+  void dropScene();
+
+ private:
+  void popOwnScene();
+
+  std::shared_ptr<MjGameScene> _scene;
+  std::shared_ptr<GameLayer> _gameLayer;
+  std::shared_ptr<MjGameSocketProcesser> m_socketProcesser;
+  std::vector<VAViroru::ListenerPtr> _listeners;
+  bool m_exiting = false;
+  // Native answers find nothing once this is gone.
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// True when the entry record asks to rebuild a running hand: `isRusumeGame` present and neither
+// false nor null.
+bool isResumeEntry(const engine::Json& data);
+
+}  // namespace app::rizirave
