@@ -1,6 +1,7 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 
 #include "app/config.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelAtlas.h"
@@ -64,6 +65,26 @@ TEST_F(ClockTest, ANewClockShowsNoLightAndZeroAtTheBanker) {
   EXPECT_EQ(clock->dial()->getPosition(), (engine::Vec2{640, 360}));
   EXPECT_EQ(clock->timeLabel()->getName(), "clock_time");
   EXPECT_EQ(clock->light(2)->getName(), "clock_light_2");
+}
+
+TEST_F(ClockTest, SeatsComeFromTheGameState) {
+  MjProxy& proxy = MjProxy::create();
+  for (int seat = 1; seat <= 3; ++seat) {  // seat 4 has no record
+    auto player = proxy.newPlayer();
+    player->setDoorWind(seat + 1);
+    proxy._players[seat] = player;
+  }
+  proxy.setPlayTimeOut(12);
+  proxy.setActionTimeOut(6);
+  const ClockSeats seats = ClockSeats::fromGameState(proxy, 2);
+  EXPECT_EQ(seats.doorWinds, (std::array<int, 4>{2, 3, 4, 1}));
+  EXPECT_EQ(seats.bankerSeat, 2);
+  auto clock = makeClock(seats);
+  clock->setThePoint(3, Clock::e_type_action);
+  EXPECT_EQ(digits(*clock), "06");
+  clock->setThePoint(3, Clock::e_type_play);
+  EXPECT_EQ(digits(*clock), "12");
+  MjProxy::releaseInstance();
 }
 
 TEST_F(ClockTest, BankerMatchingNoSeatLeavesThePointerAtTheOwnSeat) {

@@ -4,6 +4,7 @@
 #include "app/games/doziriruzid/mediator/game/sound/DoziriruzidVoices.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "engine/audio/HeadlessAudioEngine.h"
@@ -138,10 +139,13 @@ TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
 }
 
 TEST_F(SoundTest, TheRunningGamesIdChoosesTheRows) {
-  G().CONFIG_GAEMID = 10007;
+  MjProxy::create().setGameId(10007);
   Sound::loadEffectTable("p_");
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
   EXPECT_EQ(Sound::loadedGameId(), 10007);
+  MjProxy::releaseInstance();
+  Sound::loadEffectTable("p_");
+  EXPECT_EQ(_gameAudioEffectPath, "doziriruzid") << "outside a table the id is 0";
 }
 
 TEST_F(SoundTest, EveryLoadHoldsEveryEffectForOneSecond) {

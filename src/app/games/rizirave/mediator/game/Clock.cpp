@@ -1,5 +1,6 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -28,6 +29,18 @@ const char* windWord(int doorWind) {
 bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 }  // namespace
+
+ClockSeats ClockSeats::fromGameState(const MjProxy& proxy, int bankerSeat) {
+  ClockSeats seats;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Player* player = proxy.getPlayer(seat);
+    seats.doorWinds[static_cast<std::size_t>(seat - 1)] = player ? player->getDoorWind() : 1;
+  }
+  seats.bankerSeat = bankerSeat;
+  seats.playTimeOut = proxy.getPlayTimeOut();
+  seats.actionTimeOut = proxy.getActionTimeOut();
+  return seats;
+}
 
 std::shared_ptr<Clock> Clock::create(bool isResume, const ClockSeats& seats) {
   auto clock = std::make_shared<Clock>(isResume, seats);

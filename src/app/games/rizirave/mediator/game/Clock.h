@@ -8,7 +8,7 @@
 // reads upright from its own seat.
 //
 // Use from the table layers (the background layer keeps one in `_clock`):
-//   auto clock = Clock::create(isResume);        // reads the seats from the game state
+//   auto clock = Clock::create(isResume, ClockSeats::fromGameState(proxy, proxy.getBanPosition()));
 //   bgLayer->addChild(clock);
 //   clock->setThePoint(seat, Clock::e_type_play);     // a draw, an action result
 //   clock->setThePoint(1, Clock::e_type_action);      // the own seat may claim
@@ -36,12 +36,18 @@ class Sprite;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 // What the clock needs of the game state when it is built.
 struct ClockSeats {
   std::array<int, 4> doorWinds{1, 1, 1, 1};  // seats 1 to 4: 1 east, 2 south, 3 west, 4 north
   int bankerSeat = 1;                        // the seat of the start record's `bankPlay`
   int playTimeOut = 15;                      // seconds of `e_type_play`
   int actionTimeOut = 10;                    // seconds of `e_type_action`
+
+  // The seats' door winds and the time-outs of the game state, with the banker's seat
+  // (`getBanPosition`: 1 when no seat's user is the banker). A seat without a record shows east.
+  static ClockSeats fromGameState(const MjProxy& proxy, int bankerSeat);
 };
 
 class Clock : public engine::Node {

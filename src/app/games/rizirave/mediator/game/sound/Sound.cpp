@@ -1,8 +1,8 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 
-#include "app/config.h"
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"
 #include "app/games/rizirave/mediator/game/sound/VoiceRows.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/data/SettingInfo.h"
 #include "engine/util/Random.h"
 
@@ -19,8 +19,11 @@ Loaded& loaded() {
   return state;
 }
 
-// The game id of the running table: the build's, which the game state takes at game entry.
-int runningGameId() { return G().CONFIG_GAEMID; }
+// The game id of the running table's state (0 outside a table).
+int runningGameId() {
+  const MjProxy* proxy = MjProxy::current();
+  return proxy ? proxy->getGameId() : 0;
+}
 
 bool soundOn() { return kSettingInfo().getSoundStatus(); }
 
