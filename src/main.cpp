@@ -7,7 +7,6 @@
 #include "app/AppEntry.h"
 #include "app/MyApp.h"
 #include "app/config.h"
-#include "app/hall/network/ISocketManager.h"
 #include "app/hall/network/SocketManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/HeadlessAudioEngine.h"
@@ -167,9 +166,6 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onStopSignal);
 
   bool quit = false;
-  // The one connection to the game server, for the whole run; the shell reaches it through its
-  // ISocketManager, so it is installed before the main scene hands it the sync processor.
-  app::ISocketManager::install(&app::SocketManager::getInstance());
   app::MyApp& myApp = app::startClient();
   myApp.setExitHandler([&quit] { quit = true; });
 

@@ -1,5 +1,7 @@
 #include "app/AppEntry.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/MyApp.h"
 #include "app/hall/common/Log.h"
 #include "engine/core/Log.h"
@@ -9,8 +11,8 @@
 namespace app {
 namespace {
 
-std::unique_ptr<MyApp>& instance() {
-  static std::unique_ptr<MyApp> app;
+Singleton<MyApp>& instance() {
+  static Singleton<MyApp> app;
   return app;
 }
 
@@ -39,13 +41,15 @@ MyApp& startClient() {
   installErrorTrace();
   Log::print("module search path: " + MyApp::modulePath());
   MyApp::modulePath() = MyApp::kShippedModulePath;
-  instance() = std::make_unique<MyApp>();
-  instance()->run();
-  return *instance();
+  // A second start begins a new application object, as the first did.
+  instance().release();
+  MyApp& app = instance().get();
+  app.run();
+  return app;
 }
 
-MyApp* MyAppInstance() { return instance().get(); }
+MyApp* MyAppInstance() { return instance().find(); }
 
-void releaseClient() { instance().reset(); }
+void releaseClient() { instance().release(); }
 
 }  // namespace app

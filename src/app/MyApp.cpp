@@ -1,6 +1,7 @@
 #include "app/MyApp.h"
 
 #include "app/common/DevicePlatform.h"
+#include "app/common/Singletons.h"
 #include "app/common/NativeCall.h"
 #include "app/config.h"
 #include "app/hall/common/CommonAnimManager.h"
@@ -28,8 +29,8 @@ std::string withSlash(std::string path) {
 }  // namespace
 
 std::string& MyApp::modulePath() {
-  static std::string path = kShippedModulePath;
-  return path;
+  static ProcessValue<std::string> path(kShippedModulePath);
+  return path.get();
 }
 
 MyApp::MyApp() {

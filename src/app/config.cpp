@@ -1,5 +1,7 @@
 #include "app/config.h"
 
+#include "app/common/Singletons.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -156,8 +158,8 @@ std::vector<std::string_view> Config::names() {
 }
 
 Config& G() {
-  static Config config;
-  return config;
+  static ProcessValue<Config> config;
+  return config.get();
 }
 
 }  // namespace app

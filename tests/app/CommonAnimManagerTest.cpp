@@ -2,6 +2,7 @@
 
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/data/SettingInfo.h"
+#include "app/common/Singletons.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -51,9 +52,7 @@ class CommonAnimManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::reset();
-    SoundManager::reset();
-    CommonAnimManager::releaseInstance();
-    SettingInfo::releaseInstance();
+    Singletons::releaseAll();
     auto audio = std::make_unique<engine::HeadlessAudioEngine>();
     m_audio = audio.get();
     engine::AudioEngine::setInstance(std::move(audio));
@@ -62,9 +61,7 @@ class CommonAnimManagerTest : public ::testing::Test {
     engine::Random::getInstance().seed(kSeed);
   }
   void TearDown() override {
-    CommonAnimManager::releaseInstance();
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
+    Singletons::releaseAll();
     engine::AudioEngine::destroyInstance();
     engine::Director::reset();
   }

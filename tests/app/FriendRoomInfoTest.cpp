@@ -1,5 +1,6 @@
 #include "app/config.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "app/common/Singletons.h"
 #include "ScratchStore.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,8 @@ using Texts = std::vector<std::string>;
 
 class FriendRoomInfoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    G() = Config{};
-    FriendRoomInfo::releaseInstance();
-  }
-  void TearDown() override {
-    FriendRoomInfo::releaseInstance();
-    G() = Config{};
-  }
+  void SetUp() override { Singletons::releaseAll(); }
+  void TearDown() override { Singletons::releaseAll(); }
   FriendRoomInfo& room() { return kFriendRoomInfo(); }
   // A 22013 body carrying the configuration as JSON text.
   static json config(const json& coI) { return json{{"coI", coI.dump()}}; }

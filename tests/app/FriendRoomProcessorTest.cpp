@@ -17,6 +17,7 @@
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
 #include "app/hall/socket/HallSocketProcesser.h"
+#include "app/common/Singletons.h"
 
 namespace app {
 namespace {
@@ -53,11 +54,10 @@ class ScriptedWindow : public SocketProcesserDelegate {
 class FriendRoomProcessorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    G() = Config{};
-    FriendRoomInfo::releaseInstance();
+    Singletons::releaseAll();
     dispatcher.addSocketProcesser(hallProc);
   }
-  void TearDown() override { FriendRoomInfo::releaseInstance(); }
+  void TearDown() override { Singletons::releaseAll(); }
 
   void deliver(int code, int cmd, const std::optional<std::string>& body) {
     std::vector<NetPacket> packets = buffer.parseMessage(

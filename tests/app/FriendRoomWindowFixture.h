@@ -30,6 +30,8 @@
 #include "app/hall/network/NetPacket.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/SocketProcesser.h"
+#include "app/common/Singletons.h"
+#include "app/scenes/MainScene.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace app::test {
@@ -56,7 +58,7 @@ class FriendRoomWindowTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
-    releaseRoomState();
+    MainScene::wireShell();
     m_scene = runScene();
     stack().setCurScene(m_scene.get());
     NativeCall::getInstance().setHost(std::make_unique<RecordingHost>(hostSent));
@@ -72,15 +74,7 @@ class FriendRoomWindowTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  static void releaseRoomState() {
-    SocketManager::releaseInstance();
-    GameModuleRegistry::getInstance().clear();
-    GameManager::releaseInstance();
-    FriendRoomInfo::releaseInstance();
-    UserInfo::releaseInstance();
-    UserData_userInfo::releaseInstance();
-    UserData_userPointInfo::releaseInstance();
-  }
+  static void releaseRoomState() { Singletons::releaseAll(); }
 
   static void setUser(const std::string& name, double diamonds) {
     const std::string key = std::to_string(kMe);

@@ -13,6 +13,8 @@
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/network/SecretMask.h"
+#include "app/common/Singletons.h"
+#include "app/scenes/MainScene.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -48,7 +50,9 @@ class GameManagerTest : public ::testing::Test {
   void SetUp() override {
     engine::Director::reset();
     resetAll();
-    G() = Config{};
+    // The game manager reads the hall's records through the shell's wiring; the messages it
+    // sends come here instead.
+    MainScene::wireShell();
     m_scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(m_scene);
     UIManager::getInstance().setCurScene(m_scene.get());
@@ -62,18 +66,7 @@ class GameManagerTest : public ::testing::Test {
     engine::Director::reset();
     G() = Config{};
   }
-  static void resetAll() {
-    GameModuleRegistry::getInstance().clear();
-    GameManager::releaseInstance();
-    NativeCall::releaseInstance();
-    Toast::releaseInstance();
-    LoadingView::releaseInstance();
-    UIManager::releaseInstance();
-    FriendRoomInfo::releaseInstance();
-    ChargeListInfo::releaseInstance();
-    UserInfo::releaseInstance();
-    UserData_userPointInfo::releaseInstance();
-  }
+  static void resetAll() { Singletons::releaseAll(); }
 
   // A variant that writes down what the game manager asks of it.
   void registerFake(const std::string& type = "rizirave") {

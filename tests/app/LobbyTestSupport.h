@@ -21,7 +21,6 @@
 #include "../support/GameServerPeer.h"
 #include "../support/Polling.h"
 #include "ShellTestSupport.h"
-#include "app/hall/HallLinks.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/GameModuleRegistry.h"
@@ -56,37 +55,14 @@ namespace app::test {
 
 using Json = nlohmann::json;
 
-// Drops every record and service of the lobby, so that the next use creates it afresh.
-inline void releaseLobby() {
-  VideotapeManager::releaseInstance();
-  SocketManager::releaseInstance();
-  HttpManager::releaseInstance();
-  HallLinks::uninstall();
-  GameManager::releaseInstance();
-  GameModuleRegistry::getInstance().clear();
-  LoginInfo::releaseInstance();
-  FriendRoomInfo::releaseInstance();
-  ServerInfo::releaseInstance();
-  UserInfo::releaseInstance();
-  UserData_userInfo::releaseInstance();
-  UserData_userExtInfo::releaseInstance();
-  UserData_userPointInfo::releaseInstance();
-  UserData_userRecordInfo::releaseInstance();
-  PlaybackInfo::releaseInstance();
-  SystemConfig::releaseInstance();
-  ChargeListInfo::releaseInstance();
-}
-
 class LobbyTest : public ShellTest {
  protected:
   static constexpr std::int64_t kUserId = 10086;
 
   void SetUp() override {
     ShellTest::SetUp();
-    releaseLobby();
-    // As the desktop program does at start, then the main scene's constructor wires the lobby;
-    // its first entry (the login window) is left to each test.
-    ISocketManager::install(&SocketManager::getInstance());
+    // The main scene's constructor wires the lobby as at start; its first entry (the login
+    // window) is left to each test.
     m_mainScene = MainScene::create();
     m_scene = runScene();
     stack().setCurScene(m_scene.get());
@@ -94,10 +70,9 @@ class LobbyTest : public ShellTest {
   }
 
   void TearDown() override {
-    // Windows first: they take their processors out of the live socket manager.
-    UIManager::releaseInstance();
     m_peer.reset();
-    releaseLobby();
+    // Newest first: the windows take their processors out of the live socket manager.
+    Singletons::releaseAll();
     m_mainScene.reset();
     m_scene.reset();
     ShellTest::TearDown();
@@ -112,7 +87,6 @@ class LobbyTest : public ShellTest {
     for (const char* key : {"account", "visitor_account", "access_token", "openid", "refresh_token"}) {
       engine::ProtectedStore::getInstance().deleteValueForKey(key);
     }
-    NativeCall::releaseInstance();
     SetUp();
   }
 

@@ -141,7 +141,6 @@ TEST_F(LoginInfoTest, LoginRequestReachesTheGameServerAndIsSentAgainAfterAReconn
   useServer(server);
   setIdentity();
   setDevicePlatform(DevicePlatform::Windows);
-  LoginInfo::installLoginRequest();
 
   // The desktop host answers 1001 from the settings; 0.1 s later the connection opens.
   login().getPhoneInfoAndLink();

@@ -28,6 +28,7 @@
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/network/HttpManager.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/scenes/MainScene.h"
 #include "engine/scene/Director.h"
 
 namespace app::test {
@@ -41,22 +42,18 @@ class LoginFixture : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    SocketManager::releaseInstance();
-    HttpManager::releaseInstance();
-    LoginInfo::releaseInstance();
     G().DEBUG = 1;  // every debug line is written, so none may carry a credential
     G().CACHEDIR = m_store.path() + "/cache/";
     G().SERVIER_PORT = std::to_string(m_refusing.port());
     // No sign-in request of a test may leave the machine.
     G().WX_API_BASE = "http://127.0.0.1:" + std::to_string(m_refusing.port());
     REGION = 34;
+    MainScene::wireShell();
     Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
     m_scene = runScene();
   }
   void TearDown() override {
-    HttpManager::releaseInstance();
-    SocketManager::releaseInstance();
-    LoginInfo::releaseInstance();
+    Singletons::releaseAll();
     m_scene.reset();
     ShellTest::TearDown();
     Log::setSink({});

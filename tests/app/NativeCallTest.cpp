@@ -8,6 +8,8 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "app/common/Singletons.h"
+#include "app/scenes/MainScene.h"
 #include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +44,15 @@ class NativeCallTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::reset();
-    NativeCall::releaseInstance();
-    G() = Config{};
+    Singletons::releaseAll();
+    // The bridge reads the hall's records through the shell's wiring.
+    MainScene::wireShell();
     Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
   }
   void TearDown() override {
-    NativeCall::releaseInstance();
-    resetDevicePlatform();
-    FriendRoomInfo::releaseInstance();
-    UserInfo::releaseInstance();
+    Singletons::releaseAll();
     engine::Director::reset();
     Log::setSink({});
-    G() = Config{};
   }
 
   NativeCall& bridge() { return NativeCall::getInstance(); }

@@ -10,6 +10,7 @@
 #include "app/hall/common/GameConst.h"
 #include "app/hall/main/HallLogin.h"
 #include "app/hall/main/HallMain.h"
+#include "app/scenes/MainScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ class NetworkReactionsTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ISocketManager::install(&m_socket);
+    MainScene::wireShell();
     runScene();
     // The newcomer tips would stand over the main hall of a first run.
     kLoginInfo().setIsNewer(false);

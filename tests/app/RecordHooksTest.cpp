@@ -15,6 +15,8 @@
 #include "app/hall/socket/HallSocketCmd.h"
 #include "app/hall/socket/HallSocketProcesser.h"
 #include "app/hall/socket/UserDataProcesser.h"
+#include "app/common/Singletons.h"
+#include "app/scenes/MainScene.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,16 +31,7 @@ namespace {
 using nlohmann::json;
 using namespace HallSocketCmd;
 
-void releaseRecords() {
-  UserData_userInfo::releaseInstance();
-  UserData_userExtInfo::releaseInstance();
-  UserData_userPointInfo::releaseInstance();
-  UserData_userRecordInfo::releaseInstance();
-  UserInfo::releaseInstance();
-  ServerInfo::releaseInstance();
-  SystemConfig::releaseInstance();
-  FriendRoomInfo::releaseInstance();
-}
+void releaseRecords() { Singletons::releaseAll(); }
 
 // The main hall as far as these tests need it: what it reads from the records when a
 // command reaches it.
@@ -59,10 +52,7 @@ class RecordHooksTest : public ::testing::Test {
     dispatcher.setUserDataProcesser(std::make_shared<UserDataProcesser>());
     dispatcher.addSocketProcesser(hall);
   }
-  void TearDown() override {
-    HallRecordHooks::install(nullptr);
-    releaseRecords();
-  }
+  void TearDown() override { releaseRecords(); }
 
   void deliver(int code, int cmd, const std::string& body) {
     std::vector<NetPacket> packets = buffer.parseMessage(PacketBuffer::createMessage(code, cmd, body));
@@ -126,6 +116,8 @@ TEST_F(RecordHooksTest, ServerInformationAndSystemConfiguration) {
 }
 
 TEST_F(RecordHooksTest, FriendRoomMessagesReachTheModel) {
+  // The friend-room model sits above the records: the shell's hooks carry these.
+  MainScene::wireShell();
   json config = {{"roundSum", "8|16"}, {"isNeedRoomFee", "N"}, {"difen", 1}};
   deliver(2, CODE_RECV_FRIEND_ROOM_CONFIG, json{{"coI", config.dump()}}.dump());
   EXPECT_EQ(kFriendRoomInfo().getRoomBaseInfo().roundSum(), (std::vector<std::string>{"8", "16"}));

@@ -4,6 +4,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/data/UserYinSiXieYi.h"
 #include "app/hall/data/regionConfig.h"
+#include "app/common/Singletons.h"
 #include "ScratchStore.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,8 @@ namespace {
 class SettingInfoTest : public ::testing::Test {
  protected:
   void SetUp() override { resetRecords(); }
-  void TearDown() override {
-    resetRecords();
-    SettingInfo::setGameFolderSource({});
-  }
-  static void resetRecords() {
-    SettingInfo::releaseInstance();
-    UserInfo::releaseInstance();
-    UserData_userInfo::releaseInstance();
-  }
+  void TearDown() override { resetRecords(); }
+  static void resetRecords() { Singletons::releaseAll(); }
   void setUserSex(int sex) {
     kUserInfo().setUserId(7);
     kUserData_userInfo().syncData(20, nlohmann::json::array({{{"keyID", "7"}, {"sex", sex}}}));

@@ -28,6 +28,7 @@
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/network/ISocketManager.h"
 #include "app/hall/socket/HallRecordHooks.h"
+#include "app/common/Singletons.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -52,25 +53,10 @@ class StatusSocketManager : public ISocketManager {
   }
 };
 
-// Drops every singleton of the shell, so that the next use creates it afresh.
+// Drops every singleton and hook of the client, so that the next use creates it afresh.
 inline void resetShell() {
-  releaseClient();
-  UIManager::releaseInstance();
-  LoadingView::releaseInstance();
-  Toast::releaseInstance();
-  TouchCaptureView::release();
-  NativeCall::releaseInstance();
-  CommonAnimManager::releaseInstance();
-  SoundManager::reset();
-  SettingInfo::releaseInstance();
-  ISocketManager::install(nullptr);
-  HallRecordHooks::install(nullptr);
-  HallConfig::reset();
-  resetDevicePlatform();
-  gameArmatureFileInfoCfg().reset();
+  Singletons::releaseAll();
   engine::setCaughtErrorHandler({});
-  MyApp::modulePath() = MyApp::kShippedModulePath;
-  G() = Config{};
 }
 
 class ShellTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "../support/GameServerPeer.h"
 #include "../support/Polling.h"
 #include "app/config.h"
+#include "app/common/Singletons.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/SocketProcesser.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
@@ -117,18 +118,14 @@ class RecordingProcesser : public SocketProcesser {
 class SocketManagerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    SocketManager::releaseInstance();
+    Singletons::releaseAll();
     engine::Director::reset();
-    m_savedIp = G().SERVER_IP;
-    m_savedPort = G().SERVIER_PORT;
     m_processer = std::make_shared<RecordingProcesser>(&m_delegate, std::initializer_list<int>{});
   }
 
   void TearDown() override {
-    SocketManager::releaseInstance();
+    Singletons::releaseAll();
     engine::Director::reset();
-    G().SERVER_IP = m_savedIp;
-    G().SERVIER_PORT = m_savedPort;
   }
 
   static SocketManager& sm() { return SocketManager::getInstance(); }
@@ -198,8 +195,6 @@ class SocketManagerFixture : public ::testing::Test {
   std::shared_ptr<RecordingProcesser> m_processer;
 
  private:
-  std::string m_savedIp;
-  std::string m_savedPort;
 };
 
 }  // namespace app::test

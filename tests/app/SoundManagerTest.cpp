@@ -3,6 +3,8 @@
 #include "app/config.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/data/SettingInfo.h"
+#include "app/scenes/MainScene.h"
+#include "app/common/Singletons.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 #include "ScratchStore.h"
@@ -20,22 +22,19 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::reset();
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
+    Singletons::releaseAll();
+    // The settings reach the sound manager through the shell's wiring.
+    MainScene::wireShell();
     auto audio = std::make_unique<engine::HeadlessAudioEngine>();
     m_audio = audio.get();
     engine::AudioEngine::setInstance(std::move(audio));
-    G() = Config{};
     Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
   }
   void TearDown() override {
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
-    SettingInfo::setGameFolderSource({});
+    Singletons::releaseAll();
     engine::AudioEngine::destroyInstance();
     engine::Director::reset();
     Log::setSink({});
-    G() = Config{};
   }
 
   // The table of a running xuzhou game and the common table effects, as their modules set them.
@@ -177,8 +176,7 @@ TEST_F(SoundManagerTest, HallEffectsFollowTheLastGamesFolderSetting) {
   EXPECT_EQ(played().size(), 1u);
 }
 
-TEST_F(SoundManagerTest, SettingsStoreAsksTheRunningFolderOnceInstalled) {
-  SoundManager::installSettingsFolder();
+TEST_F(SoundManagerTest, SettingsStoreAsksTheRunningFolderOnceWired) {
   _gameAudioEffectPath = "rizirave";
   EXPECT_EQ(SettingInfo::runningGameFolder(), "rizirave");
 }

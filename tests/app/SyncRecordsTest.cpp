@@ -5,6 +5,7 @@
 #include "app/hall/data/UserData_userInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/data/UserData_userRecordInfo.h"
+#include "app/common/Singletons.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,12 +21,7 @@ constexpr int kInsert = CODE_TYPE_INSERT;
 constexpr int kUpdate = CODE_TYPE_UPDATE;
 constexpr int kDelete = CODE_TYPE_DELETE;
 
-void releaseTables() {
-  UserData_userInfo::releaseInstance();
-  UserData_userExtInfo::releaseInstance();
-  UserData_userPointInfo::releaseInstance();
-  UserData_userRecordInfo::releaseInstance();
-}
+void releaseTables() { Singletons::releaseAll(); }
 
 // Every table is reached through the one sync road, by its command.
 struct TableCase {

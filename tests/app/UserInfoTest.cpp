@@ -7,6 +7,7 @@
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/data/UserData_userRecordInfo.h"
 #include "app/hall/data/UserInfo.h"
+#include "app/common/Singletons.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,16 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-void releaseRecords() {
-  UserData_userInfo::releaseInstance();
-  UserData_userExtInfo::releaseInstance();
-  UserData_userPointInfo::releaseInstance();
-  UserData_userRecordInfo::releaseInstance();
-  UserInfo::releaseInstance();
-  ServerInfo::releaseInstance();
-  SystemConfig::releaseInstance();
-  ChargeListInfo::releaseInstance();
-}
+void releaseRecords() { Singletons::releaseAll(); }
 
 class RecordsTest : public ::testing::Test {
  protected:

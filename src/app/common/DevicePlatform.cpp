@@ -1,5 +1,7 @@
 #include "app/common/DevicePlatform.h"
 
+#include "app/common/Singletons.h"
+
 #include <sys/utsname.h>
 
 namespace app {
@@ -18,8 +20,8 @@ constexpr DevicePlatform builtPlatform() {
 }
 
 DevicePlatform& current() {
-  static DevicePlatform platform = builtPlatform();
-  return platform;
+  static ProcessValue<DevicePlatform> platform(builtPlatform());
+  return platform.get();
 }
 
 }  // namespace

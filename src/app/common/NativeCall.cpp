@@ -1,14 +1,13 @@
 #include "app/common/NativeCall.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/common/AndroidNativeHost.h"
 #include "app/common/DesktopNativeHost.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/IosNativeHost.h"
 #include "app/config.h"
 #include "app/hall/common/Log.h"
-#include "app/hall/data/UserInfo.h"
-#include "app/hall/data/regionConfig.h"
-#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"
@@ -27,8 +26,8 @@ using engine::Json;
 
 constexpr const char* kTag = "NativeCall";
 
-std::unique_ptr<NativeCall>& instanceSlot() {
-  static std::unique_ptr<NativeCall> instance;
+Singleton<NativeCall>& instanceSlot() {
+  static Singleton<NativeCall> instance;
   return instance;
 }
 
@@ -124,12 +123,10 @@ std::string NativeMessage::logText() const {
 // --- NativeCall ---------------------------------------------------------------------------------
 
 NativeCall& NativeCall::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot = std::make_unique<NativeCall>();
-  return *slot;
+  return instanceSlot().get();
 }
 
-void NativeCall::releaseInstance() { instanceSlot().reset(); }
+void NativeCall::releaseInstance() { instanceSlot().release(); }
 
 NativeCall::NativeCall() = default;
 NativeCall::~NativeCall() = default;
@@ -223,8 +220,10 @@ std::optional<Json> NativeCall::simulatedReply(const Json& args) {
   Json reply;
   switch (*cmd) {
     case CMD_GET_PHONEINFO:
-      reply = {{"imei", g.IMEI},       {"model", g.MODEL},     {"pu", REGION},
-               {"spid", g.SPID},       {"version", g.VERSION}, {"netmode", g.NETMODE}};
+      reply = {{"imei", g.IMEI},       {"model", g.MODEL},     {"spid", g.SPID},
+               {"version", g.VERSION}, {"netmode", g.NETMODE}};
+      // Without the hall's records the phone names no province, and the client keeps its own.
+      if (const HallContext& hall = getInstance().m_hallContext; hall.region) reply["pu"] = hall.region();
       break;
     case CMD_GETBATTERY:
       reply = {{"baPro", 80}};
@@ -257,6 +256,8 @@ Json NativeCall::maskForLog(const Json& record) { return masked(record, 0); }
 
 void NativeCall::setSayMsgSender(SayMsgSender sender) { m_sayMsgSender = std::move(sender); }
 
+void NativeCall::setHallContext(HallContext context) { m_hallContext = std::move(context); }
+
 void NativeCall::setSpeakingListener(SpeakingListener who, SpeakingCallback callback, Owner owner) {
   if (!callback) {
     removeSpeakingListener(who);
@@ -284,17 +285,14 @@ void NativeCall::onVoiceUploaded(const NativeMessage& data) {
   Log::i(kTag, "NativeActiveCallUpLoad", data.logText());
   auto record = data.record();
   if (!record || !engine::jsonHas(*record, "fileUrl")) return;
-  const Json& roomId = kFriendRoomInfo().getRoomInfo().roI();
-  if (roomId.is_null()) return;
+  Json body = m_hallContext.speaker ? m_hallContext.speaker() : Json();
+  if (!body.is_object() || !engine::jsonHas(body, "roI") || body.at("roI").is_null()) return;
   if (!m_sayMsgSender) {
     Log::i(kTag, "voice message uploaded, but no chat sender is installed");
     return;
   }
-  const Json body = {{"usI", kUserInfo().getUserId()},
-                     {"niN", kUserInfo().getUserName()},
-                     {"roI", roomId},
-                     {"ty", 1},
-                     {"co", record->at("fileUrl")}};
+  body["ty"] = 1;
+  body["co"] = record->at("fileUrl");
   m_sayMsgSender(body);
 }
 

@@ -102,6 +102,14 @@ class NativeCall {
   using Owner = std::weak_ptr<const void>;
   using SayMsgSender = std::function<void(const engine::Json& body)>;
   using SpeakingCallback = std::function<void(std::int64_t userId)>;
+  // What the bridge reads of the hall's records; installed by the shell's wiring.
+  struct HallContext {
+    // The province code the phone reports (the desktop host's phone information).
+    std::function<int()> region;
+    // The sender of an uploaded voice message: {`usI`, `niN`, `roI`} of the player in the room
+    // the message belongs to, or null outside a room.
+    std::function<engine::Json()> speaker;
+  };
 
   // Who is told that a voice message finished playing.
   enum class SpeakingListener { WaitingRoom, Game };
@@ -154,6 +162,7 @@ class NativeCall {
   // --- the host's own calls -------------------------------------------------------------------
   // The friend-room processor's `sendSayMsg`: sends one chat message 23000 with the body given.
   void setSayMsgSender(SayMsgSender sender);
+  void setHallContext(HallContext context);
   // Registers the listener of finished voice playback (replacing any earlier one of that kind);
   // with an owner, it is dropped once the owner has gone. An empty callback removes it.
   void setSpeakingListener(SpeakingListener who, SpeakingCallback callback, Owner owner = {});
@@ -198,6 +207,7 @@ class NativeCall {
   int m_platformHostFor = -1;  // the DevicePlatform m_platformHost was made for
   std::deque<std::string> m_sent;
   SayMsgSender m_sayMsgSender;
+  HallContext m_hallContext;
   std::map<SpeakingListener, Listener> m_speakingListeners;
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -1,8 +1,8 @@
 #include "app/hall/HallConfig.h"
 
+#include "app/common/Singletons.h"
 #include "app/config.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/SoundManager.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/ServerInfo.h"
 #include "app/hall/data/SettingInfo.h"
@@ -14,8 +14,8 @@ namespace app {
 namespace {
 
 bool& loaded() {
-  static bool flag = false;
-  return flag;
+  static ProcessValue<bool> flag(false);
+  return flag.get();
 }
 
 }  // namespace
@@ -33,12 +33,9 @@ void HallConfig::load() {
   kSettingInfo();
   kFriendRoomInfo();
   kGameManager();
-  // The sound manager's folder answers the settings asked for "the running game".
-  SoundManager::installSettingsFolder();
 }
 
 bool HallConfig::isLoaded() { return loaded(); }
 
-void HallConfig::reset() { loaded() = false; }
 
 }  // namespace app

@@ -9,9 +9,8 @@ class HallConfig {
  public:
   // Runs once per process; later calls do nothing.
   static void load();
+  // Forgets that the hall was loaded on the client's reset (Singletons::releaseAll).
   static bool isLoaded();
-  // Forgets that the hall was loaded (tests).
-  static void reset();
 };
 
 }  // namespace app

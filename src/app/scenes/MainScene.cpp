@@ -1,19 +1,30 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/AppEntry.h"
+#include "app/MyApp.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/GameArmatureCfg.h"
+#include "app/common/NativeCall.h"
 #include "app/hall/HallConfig.h"
-#include "app/hall/HallLinks.h"
 #include "app/hall/common/GameConst.h"
+#include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Log.h"
+#include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
+#include "app/hall/common/UIWndBase.h"
+#include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/LoginInfo.h"
 #include "app/hall/data/RecordHooks.h"
 #include "app/hall/data/SettingInfo.h"
+#include "app/hall/data/UserInfo.h"
+#include "app/hall/data/regionConfig.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/main/HallLogin.h"
 #include "app/hall/main/HallMain.h"
+#include "app/hall/network/HttpManager.h"
 #include "app/hall/network/ISocketManager.h"
+#include "app/hall/network/SocketManager.h"
 #include "app/hall/socket/UserDataProcesser.h"
 #include "engine/anim/Armature.h"
 #include "engine/audio/AudioEngine.h"
@@ -26,10 +37,14 @@
 namespace app {
 namespace {
 
-// The record hooks of the hall processors, with the one hook that belongs to the shell: the
-// room-state message hides the loading view.
+// The record hooks of the hall processors: the records' own, the friend-room model's setters,
+// and the one hook that belongs to the shell: the room-state message hides the loading view.
 class ShellRecordHooks : public RecordHooks {
  public:
+  void setRoomBaseInfo(const nlohmann::json& body) override { kFriendRoomInfo().setRoomBaseInfo(body); }
+  void setRoomInfo(const nlohmann::json& body) override { kFriendRoomInfo().setRoomInfo(body); }
+  void setMoneyInfo(const nlohmann::json& body) override { kFriendRoomInfo().setMoneyInfo(body); }
+  void setSelectRoomInfo(const nlohmann::json& body) override { kFriendRoomInfo().setSelectRoomInfo(body); }
   void hideLoadingView() override { LoadingView::getInstance().hide(); }
 };
 
@@ -40,13 +55,67 @@ ShellRecordHooks& shellRecordHooks() {
 
 }  // namespace
 
-MainScene::MainScene() {
+void MainScene::wireShell() {
   HallConfig::load();
-  HallLinks::install();
+  // The desktop program and the tests run the real socket manager; a test may have put a
+  // stand-in in its place first.
+  if (!ISocketManager::isInstalled()) ISocketManager::install(&SocketManager::getInstance());
+
+  // Every hook below finds its services afresh each time it runs, so it outlives a release of
+  // either side (tests release them between runs).
+  SocketManager& socket = SocketManager::getInstance();
+  socket.setEntryCompleteQuery([] { return kGameManager().isEntryComplete(); });
+  socket.setRequestLogin([] { kLoginInfo().requestLogin(); });
+
+  GameManager& games = kGameManager();
+  games.setSocketLink(GameManager::SocketLink{
+      [](int code, int cmd, const engine::Json& body) { SocketManager::getInstance().send(code, cmd, body); },
+      [] { SocketManager::getInstance().releaseHold(); }});
+  games.setHallRecords(GameManager::HallRecords{
+      [] { return kFriendRoomInfo().getGameType(); },
+      [] { kFriendRoomInfo().setStartGameType(StartGameType::FIRENDROOM); },
+      [] { return kUserInfo().getMoney(); },
+      [] { return kChargeListInfo().getChargeList(); },
+      [](std::int64_t gameId, std::int64_t roomId) {
+        kChargeListInfo().setChargeEnvironment(ChargeListInfo::RECHARGE_PATH_FAST, gameId, roomId);
+      },
+      [] {
+        const ChargeListInfo& charge = kChargeListInfo();
+        return engine::Json{{"gaI", charge.getGameId()}, {"roI", charge.getRoomId()}, {"paW", charge.getChargePath()}};
+      }});
+
+  HallRecordHooks::install(&shellRecordHooks());
+  kLoginInfo().setAppExit([] {
+    if (MyApp* app = MyAppInstance()) app->exit();
+  });
+  HttpManager::setSignInLink(HttpManager::SignInLink{
+      [](const engine::Json& reply) { kLoginInfo().recordWeChatTokens(reply); },
+      [] { kLoginInfo().clearRefreshToken(); },
+      [] { kLoginInfo().getPhoneInfoAndLink(); }});
+  NativeCall::getInstance().setHallContext(NativeCall::HallContext{
+      [] { return REGION; },
+      [] {
+        const engine::Json& roomId = kFriendRoomInfo().getRoomInfo().roI();
+        if (roomId.is_null()) return engine::Json();
+        return engine::Json{{"usI", kUserInfo().getUserId()}, {"niN", kUserInfo().getUserName()}, {"roI", roomId}};
+      }});
+
+  UIWndBase::setLoginWindowOpener(
+      [](const engine::Json& data) { UIManager::getInstance().replaceWnd<HallLogin>(data); });
+
+  // The settings answer "the running game" with the sound manager's folder, and the sound
+  // manager asks the settings whether a sound may play.
+  SettingInfo::setGameFolderSource([] { return _gameAudioEffectPath; });
+  SoundManager::installSettings(SoundManager::Settings{
+      [] { return kSettingInfo().getSoundStatus(); },
+      [](std::string_view folder) { return kSettingInfo().getGameSoundStatus(folder); },
+      [](std::string_view folder) { return kSettingInfo().getGameDubStatus(folder); }});
+}
+
+MainScene::MainScene() {
+  wireShell();
   m_userDataProcesser = std::make_shared<UserDataProcesser>();
   ISocketManager::current().setUserDataProcesser(m_userDataProcesser);
-  LoginInfo::installLoginRequest();
-  HallRecordHooks::install(&shellRecordHooks());
   engine::Director::getInstance().setAnimationInterval(kFrameInterval);
 }
 

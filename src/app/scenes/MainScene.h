@@ -1,6 +1,6 @@
 #pragma once
-// The hall's one scene. Created once per run: its constructor loads the hall configuration,
-// installs the sync processor and sets the frame interval. Its first entry installs the back
+// The hall's one scene. Created once per run: its constructor wires the shell (wireShell), installs
+// the sync processor and sets the frame interval. Its first entry installs the back
 // key, pushes the login window and applies the stored volumes; every later entry is a return
 // from a game, which turns the screen back to portrait and replaces the window stack with the
 // main hall (connected) or the login window without automatic login (not connected).
@@ -21,6 +21,13 @@ class MainScene : public engine::Scene, public IAppSceneHandler {
   static constexpr double kFrameInterval = 0.025;
 
   MainScene();
+  // The one place where the shell is wired: loads the hall configuration, installs the socket
+  // manager as the shell's (unless a stand-in is installed), joins the socket manager, the game
+  // manager and the login service, and installs every hook by which a lower folder reaches a
+  // higher one (the record hooks, the game manager's records, the sign-in link, the bridge's
+  // hall context, the login window of the network dialogs, the sound settings). Idempotent;
+  // tests that need the links without a scene call it alone.
+  static void wireShell();
   ~MainScene() override;
   static std::shared_ptr<MainScene> create() { return std::make_shared<MainScene>(); }
   const char* getTypeName() const override { return "MainScene"; }

@@ -1,5 +1,7 @@
 #include "app/hall/common/CommonAnimManager.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/hall/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "engine/action/ActionEase.h"
@@ -17,20 +19,18 @@ constexpr const char* kTag = "CommonAnimManager";
 constexpr double kEaseRate = 2.0;
 constexpr double kSpinStep = 0.1;
 
-std::unique_ptr<CommonAnimManager>& instanceSlot() {
-  static std::unique_ptr<CommonAnimManager> instance;
+Singleton<CommonAnimManager>& instanceSlot() {
+  static Singleton<CommonAnimManager> instance;
   return instance;
 }
 
 }  // namespace
 
 CommonAnimManager& CommonAnimManager::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot = std::make_unique<CommonAnimManager>();
-  return *slot;
+  return instanceSlot().get();
 }
 
-void CommonAnimManager::releaseInstance() { instanceSlot().reset(); }
+void CommonAnimManager::releaseInstance() { instanceSlot().release(); }
 
 CommonAnimManager::CommonAnimManager() = default;
 

@@ -1,5 +1,7 @@
 #include "app/hall/common/GameManager.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/common/NativeCall.h"
 #include "app/config.h"
 #include "app/hall/common/CommonDialog.h"
@@ -8,9 +10,6 @@
 #include "app/hall/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
-#include "app/hall/data/ChargeListInfo.h"
-#include "app/hall/data/UserInfo.h"
-#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
 #include "engine/core/Log.h"
@@ -33,8 +32,8 @@ constexpr const char* kIsShieldGame = "isShieldGame";
 constexpr int kHiddenLevel = 10;
 constexpr int kFriendRoomFunction = 50;
 
-std::unique_ptr<GameManager>& instanceSlot() {
-  static std::unique_ptr<GameManager> instance;
+Singleton<GameManager>& instanceSlot() {
+  static Singleton<GameManager> instance;
   return instance;
 }
 
@@ -82,12 +81,10 @@ const Json& emptyList() {
 }  // namespace
 
 GameManager& GameManager::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot = std::make_unique<GameManager>();
-  return *slot;
+  return instanceSlot().get();
 }
 
-void GameManager::releaseInstance() { instanceSlot().reset(); }
+void GameManager::releaseInstance() { instanceSlot().release(); }
 
 GameManager& kGameManager() { return GameManager::getInstance(); }
 
@@ -100,6 +97,8 @@ GameManager::GameManager()
 GameManager::~GameManager() = default;
 
 void GameManager::setSocketLink(SocketLink link) { m_socket = std::move(link); }
+
+void GameManager::setHallRecords(HallRecords records) { m_records = std::move(records); }
 
 void GameManager::setChargePromptOpener(ChargePromptOpener opener) {
   m_chargePromptOpener = std::move(opener);
@@ -123,7 +122,7 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
   Log::i(kTag, "enterFriendRoomGame", record);
   if (engine::jsonInt(record, "re") != 1) return false;
 
-  const std::optional<std::string>& gameType = kFriendRoomInfo().getGameType();
+  const std::optional<std::string> gameType = m_records.gameType ? m_records.gameType() : std::nullopt;
   const GameModule* module = gameType ? GameModuleRegistry::getInstance().find(*gameType) : nullptr;
   bool loaded = false;
   if (module && module->loadGameConfig) {
@@ -143,7 +142,7 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
     releaseDispatchHold();
     return false;
   }
-  kFriendRoomInfo().setStartGameType(StartGameType::FIRENDROOM);
+  if (m_records.markFriendRoom) m_records.markFriendRoom();
   if (!steps.enterGame || !engine::guardedCall("enterGame", [&] { steps.enterGame(record); })) {
     // Without a game scene nobody would restart the dispatch.
     releaseDispatchHold();
@@ -199,11 +198,11 @@ void GameManager::sendIOSCharge(const Json& reply) {
     return;
   }
   LoadingView::getInstance().show(std::string(kAddingBeansText));
-  const ChargeListInfo& charge = kChargeListInfo();
-  Json body = {{"buW", 4},
-               {"gaI", charge.getGameId()},
-               {"roI", charge.getRoomId()},
-               {"paW", charge.getChargePath()}};
+  const Json charge = m_records.chargeEnvironment ? m_records.chargeEnvironment() : Json::object();
+  Json body = {{"buW", 4}};
+  copyField(body, "gaI", charge, "gaI");
+  copyField(body, "roI", charge, "roI");
+  copyField(body, "paW", charge, "paW");
   copyField(body, "boS", reply, "bodyString");
   if (auto product = asNumber(reply, "product")) body["stID"] = *product;
   if (auto price = asNumber(reply, "price")) body["pa"] = *price;
@@ -282,6 +281,8 @@ std::optional<std::string> GameManager::getGameNameById(std::int64_t gameId) con
   return engine::jsonString(*game, "gaN");
 }
 
+double GameManager::playerBeans() const { return m_records.beans ? m_records.beans() : 0.0; }
+
 bool GameManager::loadsGameConfig(const Json& game) const {
   const GameModule* module = GameModuleRegistry::getInstance().find(engine::jsonString(game, "clP"));
   if (!module || !module->loadGameConfig) return false;
@@ -322,7 +323,7 @@ std::optional<Json> GameManager::getRoomInfo(std::int64_t gameId, std::int64_t r
 
 std::optional<Json> GameManager::getFastRoomInfo(std::int64_t gameId) const {
   const Json rooms = getRoomListInfo(gameId);
-  const double beans = kUserInfo().getMoney();
+  const double beans = playerBeans();
   std::optional<Json> best;
   double bestValue = 0;
   for (auto it = rooms.rbegin(); it != rooms.rend(); ++it) {
@@ -342,7 +343,8 @@ std::optional<Json> GameManager::getFastRoomInfo(std::int64_t gameId) const {
 
 std::optional<Json> GameManager::getChargeItem(double beans) const {
   const std::string beansId = std::to_string(kBeansItemId);
-  for (const Json& item : kChargeListInfo().getChargeList()) {
+  const Json items = m_records.chargeList ? m_records.chargeList() : Json::array();
+  for (const Json& item : items) {
     const std::string pairs = engine::jsonString(item, "trI");
     std::size_t start = 0;
     while (start <= pairs.size()) {
@@ -394,7 +396,7 @@ void GameManager::enterGame(std::int64_t gameId, std::optional<std::int64_t> roo
     send(CODE_TYPE_ROOM, HallSocketCmd::CODE_SEND_ROOMLIST, Json{{"gaI", gameId}});
     return;
   }
-  const double beans = kUserInfo().getMoney();
+  const double beans = playerBeans();
   // No subsidy service exists in this client, so the subsidy window never opens.
   if (roomId) {
     auto room = getRoomInfo(gameId, *roomId);
@@ -418,7 +420,7 @@ void GameManager::enterGame(std::int64_t gameId, std::optional<std::int64_t> roo
         UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
       }
     } else if (auto item = getChargeItem(least)) {
-      kChargeListInfo().setChargeEnvironment(ChargeListInfo::RECHARGE_PATH_FAST, gameId, *roomId);
+      if (m_records.setFastChargeEnvironment) m_records.setFastChargeEnvironment(gameId, *roomId);
       openChargePrompt(Json{{"chargeId", item->value("Id", Json())},
                             {"chargeFirst", engine::jsonInt(*room, "ta") == 0}});
     } else {
@@ -433,7 +435,7 @@ void GameManager::enterGame(std::int64_t gameId, std::optional<std::int64_t> roo
   const Json rooms = getRoomListInfo(gameId);
   const double least = rooms.empty() ? 0.0 : engine::jsonDouble(rooms.front(), "thM");
   if (auto item = rooms.empty() ? std::nullopt : getChargeItem(least)) {
-    kChargeListInfo().setChargeEnvironment(ChargeListInfo::RECHARGE_PATH_FAST, gameId, 0);
+    if (m_records.setFastChargeEnvironment) m_records.setFastChargeEnvironment(gameId, 0);
     openChargePrompt(Json{{"landScape", true}, {"chargeId", item->value("Id", Json())}});
   } else {
     Toast::getInstance().show(std::string("金豆不足"));

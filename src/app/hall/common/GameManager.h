@@ -18,9 +18,11 @@
 // The bean-room path (game and room lists, the best room for the player's beans, entering such
 // a room) is complete but nothing in this client fills its lists or starts it.
 //
-// Links to services built elsewhere: the socket manager installs its send and the dispatch's
-// hold release through setSocketLink (and asks isEntryComplete itself); the in-room windows
-// install the charge prompt through setChargePromptOpener.
+// Links to services built elsewhere, all installed by the shell's wiring (MainScene::wireShell)
+// but the charge prompt: the socket manager's send and the dispatch's hold release
+// (setSocketLink; the socket manager asks isEntryComplete itself), the hall's records that the
+// entry and the bean-room path read and write (setHallRecords), and the charge prompt, which
+// the in-room windows install (setChargePromptOpener).
 #include "engine/util/JsonFwd.h"
 
 #include <cstdint>
@@ -39,6 +41,22 @@ class GameManager {
     std::function<void(int codeType, int cmd, const engine::Json& body)> send;
     // Releases a hold of the dispatch (PacketDispatcher::releaseHold).
     std::function<void()> releaseHold;
+  };
+  // What the game manager reads and writes of the hall's records. Without them there is no game
+  // type (a start shows the missing-game toast), no beans and no charge list.
+  struct HallRecords {
+    // The friend-room model's game type ("rizirave" in this build).
+    std::function<std::optional<std::string>()> gameType;
+    // Marks the room about to be entered as a friend room.
+    std::function<void()> markFriendRoom;
+    // The player's beans.
+    std::function<double()> beans;
+    // The charge list's items.
+    std::function<engine::Json()> chargeList;
+    // A charge asked for by the bean-room path for that game and room.
+    std::function<void(std::int64_t gameId, std::int64_t roomId)> setFastChargeEnvironment;
+    // The charge environment as the store report carries it: {`gaI`, `roI`, `paW`}.
+    std::function<engine::Json()> chargeEnvironment;
   };
   // Opens the charge prompt `RoomChargeView` with its window data.
   using ChargePromptOpener = std::function<void(const engine::Json& data)>;
@@ -81,6 +99,7 @@ class GameManager {
 
   // --- links ----------------------------------------------------------------------------------
   void setSocketLink(SocketLink link);
+  void setHallRecords(HallRecords records);
   void setChargePromptOpener(ChargePromptOpener opener);
 
   // --- bean-room path -------------------------------------------------------------------------
@@ -104,6 +123,7 @@ class GameManager {
  private:
   void releaseDispatchHold();
   void send(int codeType, int cmd, const engine::Json& body);
+  double playerBeans() const;
   bool loadsGameConfig(const engine::Json& game) const;
   void sendGameStart(std::int64_t gameId, const engine::Json& room);
   void openChargePrompt(const engine::Json& data);
@@ -114,6 +134,7 @@ class GameManager {
   std::unique_ptr<engine::Json> m_RoomListInfo;  // game id (as text) -> room list
   std::unique_ptr<engine::Json> m_functionOpenList;
   SocketLink m_socket;
+  HallRecords m_records;
   ChargePromptOpener m_chargePromptOpener;
   // Native answers and screen captures arrive later; they find nothing once this is gone.
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -1,10 +1,12 @@
 #include "app/hall/common/GameModuleRegistry.h"
 
+#include "app/common/Singletons.h"
+
 namespace app {
 
 GameModuleRegistry& GameModuleRegistry::getInstance() {
-  static GameModuleRegistry registry;
-  return registry;
+  static Singleton<GameModuleRegistry> registry;
+  return registry.get();
 }
 
 void GameModuleRegistry::registerGame(std::string gameType, GameModule module) {

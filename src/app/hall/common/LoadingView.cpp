@@ -1,5 +1,7 @@
 #include "app/hall/common/LoadingView.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/UIManager.h"
@@ -13,21 +15,20 @@
 namespace app {
 namespace {
 
-std::unique_ptr<LoadingView>& slot() {
-  static std::unique_ptr<LoadingView> instance;
+Singleton<LoadingView>& slot() {
+  static Singleton<LoadingView> instance;
   return instance;
 }
 
 }  // namespace
 
 LoadingView& LoadingView::getInstance() {
-  if (!slot()) slot().reset(new LoadingView());
-  return *slot();
+  return slot().get();
 }
 
-bool LoadingView::hasInstance() { return slot() != nullptr; }
+bool LoadingView::hasInstance() { return slot().has(); }
 
-void LoadingView::releaseInstance() { slot().reset(); }
+void LoadingView::releaseInstance() { slot().release(); }
 
 LoadingView::LoadingView() {
   using namespace engine::ui;

@@ -6,6 +6,7 @@
 // States: hidden; visible with an automatic hide pending; visible without one. Each `show`
 // cancels the pending hide of the one before, so the latest call decides; `hide`, the timer or
 // a permitted tap hide it.
+#include "app/common/Singletons.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,7 @@ class LoadingView {
   LoadingView();
 
  private:
+  friend class Singleton<LoadingView>;
 
   engine::ui::WidgetPtr m_pWidget;      // hall/null_layer
   engine::ui::Widget* root = nullptr;   // its "root", which takes the taps

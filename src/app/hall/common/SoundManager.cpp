@@ -1,8 +1,8 @@
 #include "app/hall/common/SoundManager.h"
 
+#include "app/common/Singletons.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/MomentPause.h"
-#include "app/hall/data/SettingInfo.h"
 
 namespace app {
 
@@ -23,17 +23,39 @@ SoundTable sameNames(std::initializer_list<const char*> keys) {
   return table;
 }
 
+// The state below returns to a fresh start's on the client's reset (tests).
+void enrolReset() {
+  static bool enrolled = false;
+  if (enrolled) return;
+  enrolled = true;
+  Singletons::enrol(&enrolled, [] {
+    reset();  // touches the state, which must not enrol it again
+    enrolled = false;
+  });
+}
+
+Settings& settings() {
+  static ProcessValue<Settings> installed;
+  return installed.get();
+}
+
+bool soundOn() { return !settings().soundOn || settings().soundOn(); }
+bool gameSoundOn(std::string_view folder) { return !settings().gameSoundOn || settings().gameSoundOn(folder); }
+bool gameDubOn(std::string_view folder) { return !settings().gameDubOn || settings().gameDubOn(folder); }
+
 std::optional<double>& lastPause() {
   static std::optional<double> seconds;
   return seconds;
 }
 
 MomentPause& pauseFlag() {
+  enrolReset();
   static MomentPause pause;
   return pause;
 }
 
 std::map<std::string, std::optional<engine::AudioHandle>, std::less<>>& handles() {
+  enrolReset();
   static std::map<std::string, std::optional<engine::AudioHandle>, std::less<>> kept;
   return kept;
 }
@@ -64,15 +86,15 @@ struct Resolved {
 };
 
 Resolved resolve(std::string_view key, std::string_view scope, bool checkSettings) {
-  SettingInfo& settings = kSettingInfo();
+  enrolReset();
   if (auto stem = lookup(hallEffectTable(), key)) {
-    if (checkSettings && scope != kHallScope && !settings.getGameSoundStatus(_gameAudioEffectPath)) {
+    if (checkSettings && scope != kHallScope && !gameSoundOn(_gameAudioEffectPath)) {
       return {std::nullopt, false};
     }
     return {hallFile(*stem)};
   }
   if (auto stem = lookup(chatPhraseTable(), key)) {
-    if (checkSettings && !settings.getGameDubStatus(_gameAudioEffectPath)) return {std::nullopt, false};
+    if (checkSettings && !gameDubOn(_gameAudioEffectPath)) return {std::nullopt, false};
     return {hallFile(*stem)};
   }
   if (auto stem = lookup(_gameAudioEffectCfg, key)) return {gameFile(_gameAudioEffectPath, *stem)};
@@ -105,7 +127,7 @@ const SoundTable& chatPhraseTable() {
 
 std::optional<engine::AudioHandle> playEffect(std::string_view key, std::string_view scope, bool loop) {
   if (pauseFlag().isPaused()) return std::nullopt;
-  if (!kSettingInfo().getSoundStatus()) return std::nullopt;
+  if (!soundOn()) return std::nullopt;
   const Resolved resolved = resolve(key, scope, true);
   if (!resolved.allowed) return std::nullopt;
   Log::i(kTag, "playEffect", key, resolved.file.value_or("(no file)"));
@@ -116,7 +138,7 @@ std::optional<engine::AudioHandle> playEffect(std::string_view key, std::string_
 }
 
 void playEffectLoop(std::string_view key) {
-  if (!kSettingInfo().getSoundStatus()) return;
+  if (!soundOn()) return;
   auto handle = playEffect(key, {}, true);
   if (handle && *handle == engine::kInvalidAudioHandle) handle.reset();
   handles()[std::string(key)] = handle;
@@ -141,9 +163,7 @@ std::optional<double> lastPauseSeconds() { return lastPause(); }
 
 std::optional<std::string> resolvePath(std::string_view key) { return resolve(key, {}, false).file; }
 
-void installSettingsFolder() {
-  SettingInfo::setGameFolderSource([] { return _gameAudioEffectPath; });
-}
+void installSettings(Settings installed) { settings() = std::move(installed); }
 
 void reset() {
   pauseFlag().reset();

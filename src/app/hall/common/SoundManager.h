@@ -21,6 +21,7 @@
 // Background music is not played here: its callers use the audio engine directly.
 #include "engine/audio/AudioEngine.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,9 +69,16 @@ std::optional<double> lastPauseSeconds();
 // The file `key` resolves to, ignoring settings and pauses; nothing when no table holds it.
 std::optional<std::string> resolvePath(std::string_view key);
 
-// Lets the settings store answer "the running game" with `_gameAudioEffectPath` for the
-// getters called without a folder. The application calls it once at start.
-void installSettingsFolder();
+// The player's sound settings, as the settings store keeps them; installed by the shell's
+// wiring. A setting without an answer counts as on.
+struct Settings {
+  // The global sound switch.
+  std::function<bool()> soundOn;
+  // A game's effect and dub switches, by the game's folder.
+  std::function<bool(std::string_view folder)> gameSoundOn;
+  std::function<bool(std::string_view folder)> gameDubOn;
+};
+void installSettings(Settings settings);
 
 // Back to the state of a fresh start: no pause, no loop handles, the game tables emptied and
 // the folder "ddz" (tests).

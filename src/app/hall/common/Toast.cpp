@@ -1,5 +1,7 @@
 #include "app/hall/common/Toast.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/UIManager.h"
@@ -12,8 +14,8 @@
 namespace app {
 namespace {
 
-std::unique_ptr<Toast>& slot() {
-  static std::unique_ptr<Toast> instance;
+Singleton<Toast>& slot() {
+  static Singleton<Toast> instance;
   return instance;
 }
 
@@ -28,13 +30,12 @@ void removeToasts(engine::ui::Widget& layer) {
 }  // namespace
 
 Toast& Toast::getInstance() {
-  if (!slot()) slot().reset(new Toast());
-  return *slot();
+  return slot().get();
 }
 
-bool Toast::hasInstance() { return slot() != nullptr; }
+bool Toast::hasInstance() { return slot().has(); }
 
-void Toast::releaseInstance() { slot().reset(); }
+void Toast::releaseInstance() { slot().release(); }
 
 Toast::Toast() {
   engine::ui::LayoutLoad layer = engine::ui::LayoutLoader::load("hall/null_layer");

@@ -2,6 +2,7 @@
 // The toast: one short text at a time that floats up and vanishes, on a layer at z-order 1001
 // that takes no touches. A new toast replaces the one on screen at once; the old one's end
 // cannot touch the new one, since it goes together with its action.
+#include "app/common/Singletons.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ class Toast {
   Toast();
 
  private:
+  friend class Singleton<Toast>;
 
   engine::ui::WidgetPtr m_pWidget;  // hall/null_layer
 };

@@ -1,5 +1,7 @@
 #include "app/hall/common/TouchCaptureView.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/UIManager.h"
@@ -11,21 +13,20 @@
 namespace app {
 namespace {
 
-std::unique_ptr<TouchCaptureView>& slot() {
-  static std::unique_ptr<TouchCaptureView> instance;
+Singleton<TouchCaptureView>& slot() {
+  static Singleton<TouchCaptureView> instance;
   return instance;
 }
 
 }  // namespace
 
 TouchCaptureView& TouchCaptureView::getInstance() {
-  if (!slot()) slot().reset(new TouchCaptureView());
-  return *slot();
+  return slot().get();
 }
 
-bool TouchCaptureView::hasInstance() { return slot() != nullptr; }
+bool TouchCaptureView::hasInstance() { return slot().has(); }
 
-void TouchCaptureView::release() { slot().reset(); }
+void TouchCaptureView::release() { slot().release(); }
 
 TouchCaptureView::TouchCaptureView() {
   engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load("hall/null_layer");

@@ -1,5 +1,7 @@
 #include "app/hall/common/UIManager.h"
 
+#include "app/common/Singletons.h"
+
 #include "app/common/DevicePlatform.h"
 #include "app/common/Display.h"
 #include "app/common/NativeCall.h"
@@ -16,19 +18,18 @@
 namespace app {
 namespace {
 
-std::unique_ptr<UIManager>& slot() {
-  static std::unique_ptr<UIManager> instance;
+Singleton<UIManager>& slot() {
+  static Singleton<UIManager> instance;
   return instance;
 }
 
 }  // namespace
 
 UIManager& UIManager::getInstance() {
-  if (!slot()) slot().reset(new UIManager());
-  return *slot();
+  return slot().get();
 }
 
-void UIManager::releaseInstance() { slot().reset(); }
+void UIManager::releaseInstance() { slot().release(); }
 
 void UIManager::addToRoot(const engine::NodePtr& node, int zOrder) {
   if (!node) return;

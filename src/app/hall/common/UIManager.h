@@ -24,6 +24,7 @@
 //
 // The stack also turns the screen: portrait for the hall (720 x 1280, fixed height) and
 // landscape for the game (1280 x 720, fixed width).
+#include "app/common/Singletons.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,6 +136,7 @@ class UIManager {
  private:
   UIManager() = default;
   friend struct std::default_delete<UIManager>;
+  friend class Singleton<UIManager>;
   ~UIManager() = default;
 
   void closeAllBelow(const UIWndBase& wnd);

@@ -1,6 +1,7 @@
 #include "app/hall/common/UIWndBase.h"
 
 #include "app/common/Display.h"
+#include "app/common/Singletons.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/LoadingView.h"
@@ -8,7 +9,6 @@
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/TouchCaptureView.h"
 #include "app/hall/common/UIManager.h"
-#include "app/hall/main/HallLogin.h"
 #include "app/hall/network/ISocketManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -41,6 +41,11 @@ bool networkDialogOpen() {
   return type == COMNONDIALOG_TYPE_NETWORK || type == COMNONDIALOG_TYPE_KICKED;
 }
 
+std::function<void(const engine::Json&)>& loginWindowOpener() {
+  static ProcessValue<std::function<void(const engine::Json&)>> opener;
+  return opener.get();
+}
+
 void pushNetworkDialog(const char* content, bool stayOnLogin) {
   CommonDialogData data;
   data.type = 1;
@@ -51,12 +56,16 @@ void pushNetworkDialog(const char* content, bool stayOnLogin) {
     ISocketManager::current().closeSocket();
     UIManager& stack = UIManager::getInstance();
     if (stayOnLogin && stack.getWnd("HallLogin")) return;
-    if (stack.getWnd("HallMain")) stack.replaceWnd<HallLogin>(engine::Json{{"isExit", true}});
+    if (stack.getWnd("HallMain") && loginWindowOpener()) loginWindowOpener()(engine::Json{{"isExit", true}});
   };
   UIManager::getInstance().pushWnd<CommonDialog>(std::move(data));
 }
 
 }  // namespace
+
+void UIWndBase::setLoginWindowOpener(std::function<void(const engine::Json& data)> opener) {
+  loginWindowOpener() = std::move(opener);
+}
 
 UIWndBase::UIWndBase(std::string uiConfig, const engine::Json* data, int zOrder,
                      SocketProcesserDelegate* delegate)

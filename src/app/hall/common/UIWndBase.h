@@ -108,6 +108,9 @@ class UIWndBase : public SocketProcesserDelegate, public std::enable_shared_from
   virtual void keyBack();
 
   // --- Network reactions (defaults of the hall) ---------------------------------------------
+  // Replaces the main hall by the login window (with that window's data) when a network
+  // dialog closes; the shell's wiring installs it, as the base knows no concrete window.
+  static void setLoginWindowOpener(std::function<void(const engine::Json& data)> opener);
   void onNetWorkConnected() override {}
   void onNetWorkClosed() override;
   void onNetWorkClose() override {}

@@ -1,12 +1,14 @@
 #include "app/hall/data/ChargeListInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include "engine/util/Json.h"
 
 namespace app {
 namespace {
 
-std::unique_ptr<ChargeListInfo>& instance() {
-  static std::unique_ptr<ChargeListInfo> record;
+Singleton<ChargeListInfo>& instance() {
+  static Singleton<ChargeListInfo> record;
   return record;
 }
 
@@ -18,11 +20,10 @@ ChargeListInfo::ChargeListInfo()
 ChargeListInfo::~ChargeListInfo() = default;
 
 ChargeListInfo& ChargeListInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<ChargeListInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void ChargeListInfo::releaseInstance() { instance().reset(); }
+void ChargeListInfo::releaseInstance() { instance().release(); }
 
 ChargeListInfo& kChargeListInfo() { return ChargeListInfo::getInstance(); }
 

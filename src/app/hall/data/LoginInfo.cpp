@@ -1,5 +1,7 @@
 #include "app/hall/data/LoginInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -7,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "app/AppEntry.h"
-#include "app/MyApp.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/NativeCall.h"
 #include "app/config.h"
@@ -37,8 +37,8 @@ constexpr int kWeChatNotInstalled = -8;
 constexpr int kVisitorNumberLow = 1000;
 constexpr int kVisitorNumberHigh = 10000;
 
-std::unique_ptr<LoginInfo>& instance() {
-  static std::unique_ptr<LoginInfo> service;
+Singleton<LoginInfo>& instance() {
+  static Singleton<LoginInfo> service;
   return service;
 }
 
@@ -137,18 +137,14 @@ int secureVisitorNumber() {
 }  // namespace
 
 LoginInfo& LoginInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<LoginInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void LoginInfo::releaseInstance() { instance().reset(); }
+void LoginInfo::releaseInstance() { instance().release(); }
 
 void LoginInfo::cleanup() { releaseInstance(); }
 
-void LoginInfo::installLoginRequest() {
-  // The hook finds the service afresh each time, so it outlives a cleanup.
-  SocketManager::getInstance().setRequestLogin([] { kLoginInfo().requestLogin(); });
-}
+void LoginInfo::setAppExit(std::function<void()> exitApp) { m_appExit = std::move(exitApp); }
 
 LoginInfo& kLoginInfo() { return LoginInfo::getInstance(); }
 
@@ -187,7 +183,8 @@ bool LoginInfo::checkNetWork(int mode) {
         data.cancelTitle = "关闭";
         data.content = kNoNetworkText;
         data.yesCallback = [] {
-          if (MyApp* app = MyAppInstance()) app->exit();
+          // The dialog may outlive the service; the exit is asked of the one in force.
+          if (const auto& exitApp = kLoginInfo().m_appExit) exitApp();
         };
         UIManager::getInstance().pushWnd<CommonDialog>(std::move(data));
         LoadingView::getInstance().hide();

@@ -30,6 +30,7 @@
 // reconnection sends the same login request again.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,9 +64,9 @@ class LoginInfo {
   static void releaseInstance();
   // Releases the service; the next use creates it anew.
   static void cleanup();
-  // Makes the socket manager send the login request again after each successful
-  // reconnection (its `setRequestLogin` hook). The main scene calls it once at start.
-  static void installLoginRequest();
+  // What "退出游戏" of the no-network dialog does: the shell's wiring installs the end of the
+  // application. Without it the dialog only closes.
+  void setAppExit(std::function<void()> exitApp);
 
   // --- phone information and connection ------------------------------------------------------
   // Sends native command 1001 with getPhoneInfoCallBack as the answer's callback.
@@ -148,6 +149,9 @@ class LoginInfo {
   bool getIsReview() const;
   // Stores true; nothing stores false again.
   void setIsReview();
+
+ private:
+  std::function<void()> m_appExit;
 };
 
 // Global alias of the service.

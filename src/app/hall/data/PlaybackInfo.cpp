@@ -1,5 +1,7 @@
 #include "app/hall/data/PlaybackInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 #include <string>
 
@@ -8,19 +10,18 @@
 namespace app {
 namespace {
 
-std::unique_ptr<PlaybackInfo>& instance() {
-  static std::unique_ptr<PlaybackInfo> record;
+Singleton<PlaybackInfo>& instance() {
+  static Singleton<PlaybackInfo> record;
   return record;
 }
 
 }  // namespace
 
 PlaybackInfo& PlaybackInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<PlaybackInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void PlaybackInfo::releaseInstance() { instance().reset(); }
+void PlaybackInfo::releaseInstance() { instance().release(); }
 
 PlaybackInfo& kPlaybackInfo() { return PlaybackInfo::getInstance(); }
 

@@ -7,7 +7,6 @@
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/data/UserData_userRecordInfo.h"
 #include "app/hall/data/UserInfo.h"
-#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/util/Json.h"
 
 namespace app {
@@ -34,18 +33,6 @@ void RecordHooks::setUserId(const nlohmann::json& usI) {
 
 void RecordHooks::setSystemConfigList(const nlohmann::json& li) {
   kSystemConfig().setSystemConfigList(li);
-}
-
-void RecordHooks::setRoomBaseInfo(const nlohmann::json& body) {
-  kFriendRoomInfo().setRoomBaseInfo(body);
-}
-
-void RecordHooks::setRoomInfo(const nlohmann::json& body) { kFriendRoomInfo().setRoomInfo(body); }
-
-void RecordHooks::setMoneyInfo(const nlohmann::json& body) { kFriendRoomInfo().setMoneyInfo(body); }
-
-void RecordHooks::setSelectRoomInfo(const nlohmann::json& body) {
-  kFriendRoomInfo().setSelectRoomInfo(body);
 }
 
 void RecordHooks::syncData(UserDataTable table, int code, const nlohmann::json& list) {

@@ -1,15 +1,13 @@
 #pragma once
-// The hall processors' store steps, carried out on the records of this folder and on the
-// friend-room model.
+// The hall processors' store steps, carried out on the records of this folder.
 //
 // The processors reach the records only through `HallRecordHooks`; `RecordHooks` is the
-// implementation that writes the real records. The main scene installs it once, when it
-// installs the sync processor:
+// implementation that writes the real records of this folder. The friend-room model and the
+// loading view live above it: the shell's wiring (MainScene::wireShell) derives from
+// `RecordHooks`, carries out the friend-room setters and the loading view's hook, and installs
+// its own instance. Tests of this folder's records alone install this one:
 //
 //     RecordHooks::install();
-//
-// `hideLoadingView` is not a record's business and keeps the base's no-op here: the owner of
-// the loading view derives from `RecordHooks`, overrides it and installs its own instance.
 #include "app/hall/socket/HallRecordHooks.h"
 
 namespace app {
@@ -25,10 +23,6 @@ class RecordHooks : public HallRecordHooks {
   // An id that is not a whole number (absent included) is stored as 0.
   void setUserId(const nlohmann::json& usI) override;
   void setSystemConfigList(const nlohmann::json& li) override;
-  void setRoomBaseInfo(const nlohmann::json& body) override;
-  void setRoomInfo(const nlohmann::json& body) override;
-  void setMoneyInfo(const nlohmann::json& body) override;
-  void setSelectRoomInfo(const nlohmann::json& body) override;
   void syncData(UserDataTable table, int code, const nlohmann::json& list) override;
 };
 

@@ -1,5 +1,7 @@
 #include "app/hall/data/ServerInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <cmath>
 #include <ctime>
 
@@ -8,8 +10,8 @@
 namespace app {
 namespace {
 
-std::unique_ptr<ServerInfo>& instance() {
-  static std::unique_ptr<ServerInfo> record;
+Singleton<ServerInfo>& instance() {
+  static Singleton<ServerInfo> record;
   return record;
 }
 
@@ -26,11 +28,10 @@ ServerInfo::ServerInfo() : m_data(std::make_unique<nlohmann::json>(nlohmann::jso
 ServerInfo::~ServerInfo() = default;
 
 ServerInfo& ServerInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<ServerInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void ServerInfo::releaseInstance() { instance().reset(); }
+void ServerInfo::releaseInstance() { instance().release(); }
 
 ServerInfo& kServerInfo() { return ServerInfo::getInstance(); }
 

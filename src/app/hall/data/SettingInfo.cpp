@@ -1,5 +1,7 @@
 #include "app/hall/data/SettingInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 
 #include "app/hall/data/UserInfo.h"
@@ -18,14 +20,14 @@ constexpr std::string_view kSingleStatus = "single_status";
 constexpr std::string_view kDubStatus = "Dub_status";
 constexpr double kDefaultVolume = 50.0;
 
-std::unique_ptr<SettingInfo>& instance() {
-  static std::unique_ptr<SettingInfo> record;
+Singleton<SettingInfo>& instance() {
+  static Singleton<SettingInfo> record;
   return record;
 }
 
 SettingInfo::FolderSource& folderSource() {
-  static SettingInfo::FolderSource source;
-  return source;
+  static ProcessValue<SettingInfo::FolderSource> source;
+  return source.get();
 }
 
 std::string join(std::string_view folder, std::string_view suffix) {
@@ -37,11 +39,10 @@ std::string join(std::string_view folder, std::string_view suffix) {
 }  // namespace
 
 SettingInfo& SettingInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<SettingInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void SettingInfo::releaseInstance() { instance().reset(); }
+void SettingInfo::releaseInstance() { instance().release(); }
 
 void SettingInfo::cleanup() {
   releaseInstance();

@@ -53,8 +53,8 @@ class SettingInfo {
   // Releases the record and creates it anew; `kSettingInfo()` then answers the new one.
   static void cleanup();
 
-  // The sound manager installs its folder here; an empty function restores "ddz". The
-  // source outlives `cleanup` (it belongs to the sound manager, not to this record).
+  // The shell's wiring installs the sound manager's folder here; an empty function restores
+  // "ddz". The source outlives `cleanup` (it belongs to the sound manager, not to this record).
   static void setGameFolderSource(FolderSource source);
   static std::string runningGameFolder();
 

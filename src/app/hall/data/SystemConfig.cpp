@@ -1,5 +1,7 @@
 #include "app/hall/data/SystemConfig.h"
 
+#include "app/common/Singletons.h"
+
 #include <fmt/format.h>
 
 #include "engine/util/Json.h"
@@ -7,8 +9,8 @@
 namespace app {
 namespace {
 
-std::unique_ptr<SystemConfig>& instance() {
-  static std::unique_ptr<SystemConfig> record;
+Singleton<SystemConfig>& instance() {
+  static Singleton<SystemConfig> record;
   return record;
 }
 
@@ -20,11 +22,10 @@ SystemConfig::SystemConfig()
 SystemConfig::~SystemConfig() = default;
 
 SystemConfig& SystemConfig::getInstance() {
-  if (!instance()) instance() = std::make_unique<SystemConfig>();
-  return *instance();
+  return instance().get();
 }
 
-void SystemConfig::releaseInstance() { instance().reset(); }
+void SystemConfig::releaseInstance() { instance().release(); }
 
 SystemConfig& kSystemConfig() { return SystemConfig::getInstance(); }
 

@@ -1,23 +1,24 @@
 #include "app/hall/data/UserData_userExtInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 
 namespace app {
 namespace {
 
-std::unique_ptr<UserData_userExtInfo>& instance() {
-  static std::unique_ptr<UserData_userExtInfo> table;
+Singleton<UserData_userExtInfo>& instance() {
+  static Singleton<UserData_userExtInfo> table;
   return table;
 }
 
 }  // namespace
 
 UserData_userExtInfo& UserData_userExtInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<UserData_userExtInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void UserData_userExtInfo::releaseInstance() { instance().reset(); }
+void UserData_userExtInfo::releaseInstance() { instance().release(); }
 
 UserData_userExtInfo& kUserData_userExtInfo() { return UserData_userExtInfo::getInstance(); }
 

@@ -1,23 +1,24 @@
 #include "app/hall/data/UserData_userInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 
 namespace app {
 namespace {
 
-std::unique_ptr<UserData_userInfo>& instance() {
-  static std::unique_ptr<UserData_userInfo> table;
+Singleton<UserData_userInfo>& instance() {
+  static Singleton<UserData_userInfo> table;
   return table;
 }
 
 }  // namespace
 
 UserData_userInfo& UserData_userInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<UserData_userInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void UserData_userInfo::releaseInstance() { instance().reset(); }
+void UserData_userInfo::releaseInstance() { instance().release(); }
 
 UserData_userInfo& kUserData_userInfo() { return UserData_userInfo::getInstance(); }
 

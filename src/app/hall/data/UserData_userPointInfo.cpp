@@ -1,23 +1,24 @@
 #include "app/hall/data/UserData_userPointInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 
 namespace app {
 namespace {
 
-std::unique_ptr<UserData_userPointInfo>& instance() {
-  static std::unique_ptr<UserData_userPointInfo> table;
+Singleton<UserData_userPointInfo>& instance() {
+  static Singleton<UserData_userPointInfo> table;
   return table;
 }
 
 }  // namespace
 
 UserData_userPointInfo& UserData_userPointInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<UserData_userPointInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void UserData_userPointInfo::releaseInstance() { instance().reset(); }
+void UserData_userPointInfo::releaseInstance() { instance().release(); }
 
 UserData_userPointInfo& kUserData_userPointInfo() { return UserData_userPointInfo::getInstance(); }
 

@@ -1,23 +1,24 @@
 #include "app/hall/data/UserData_userRecordInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 
 namespace app {
 namespace {
 
-std::unique_ptr<UserData_userRecordInfo>& instance() {
-  static std::unique_ptr<UserData_userRecordInfo> table;
+Singleton<UserData_userRecordInfo>& instance() {
+  static Singleton<UserData_userRecordInfo> table;
   return table;
 }
 
 }  // namespace
 
 UserData_userRecordInfo& UserData_userRecordInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<UserData_userRecordInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void UserData_userRecordInfo::releaseInstance() { instance().reset(); }
+void UserData_userRecordInfo::releaseInstance() { instance().release(); }
 
 UserData_userRecordInfo& kUserData_userRecordInfo() {
   return UserData_userRecordInfo::getInstance();

@@ -1,5 +1,7 @@
 #include "app/hall/data/UserInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <memory>
 
 #include "app/hall/data/UserData_userInfo.h"
@@ -9,19 +11,18 @@
 namespace app {
 namespace {
 
-std::unique_ptr<UserInfo>& instance() {
-  static std::unique_ptr<UserInfo> record;
+Singleton<UserInfo>& instance() {
+  static Singleton<UserInfo> record;
   return record;
 }
 
 }  // namespace
 
 UserInfo& UserInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<UserInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void UserInfo::releaseInstance() { instance().reset(); }
+void UserInfo::releaseInstance() { instance().release(); }
 
 UserInfo& kUserInfo() { return UserInfo::getInstance(); }
 

@@ -1,5 +1,7 @@
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 
+#include "app/common/Singletons.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,8 +14,8 @@
 namespace app {
 namespace {
 
-std::unique_ptr<FriendRoomInfo>& instance() {
-  static std::unique_ptr<FriendRoomInfo> record;
+Singleton<FriendRoomInfo>& instance() {
+  static Singleton<FriendRoomInfo> record;
   return record;
 }
 
@@ -43,11 +45,10 @@ FriendRoomInfo::FriendRoomInfo()
 FriendRoomInfo::~FriendRoomInfo() = default;
 
 FriendRoomInfo& FriendRoomInfo::getInstance() {
-  if (!instance()) instance() = std::make_unique<FriendRoomInfo>();
-  return *instance();
+  return instance().get();
 }
 
-void FriendRoomInfo::releaseInstance() { instance().reset(); }
+void FriendRoomInfo::releaseInstance() { instance().release(); }
 
 FriendRoomInfo& kFriendRoomInfo() { return FriendRoomInfo::getInstance(); }
 

@@ -1,5 +1,7 @@
 #include "app/hall/network/HttpManager.h"
 
+#include "app/common/Singletons.h"
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -11,7 +13,6 @@
 
 #include "app/config.h"
 #include "app/hall/common/Log.h"
-#include "app/hall/data/LoginInfo.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
@@ -27,26 +28,31 @@ constexpr const char* kTag = "HttpManager";
 
 // The client of the hall's HTTP work and its place in the frame's I/O step.
 struct Client {
+  Client() {
+    poller = engine::Director::getInstance().addIoPoller([] {
+      // A completion may release the client; HttpClient allows its own destruction there.
+      if (Client* c = slot().find()) c->http.poll();
+    });
+  }
+  ~Client() { engine::Director::getInstance().removeIoPoller(poller); }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  static Singleton<Client>& slot() {
+    static Singleton<Client> client;
+    return client;
+  }
+
   engine::HttpClient http;
   engine::PollerHandle poller = 0;
 };
 
-std::unique_ptr<Client>& slot() {
-  static std::unique_ptr<Client> client;
-  return client;
+HttpManager::SignInLink& signInLink() {
+  static ProcessValue<HttpManager::SignInLink> link;
+  return link.get();
 }
 
-engine::HttpClient& http() {
-  std::unique_ptr<Client>& client = slot();
-  if (!client) {
-    client = std::make_unique<Client>();
-    client->poller = engine::Director::getInstance().addIoPoller([] {
-      // A completion may release the client; HttpClient allows its own destruction there.
-      if (Client* c = slot().get()) c->http.poll();
-    });
-  }
-  return client->http;
-}
+engine::HttpClient& http() { return Client::slot().get().http; }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -220,7 +226,7 @@ void HttpManager::getWeChatAccess_token(const engine::Json& record) {
               const int errcode = errcodeOf(reply);
               if (errcode == kErrInvalidCode) return failSignIn("access token: invalid code");
               if (errcode != 0) return failSignIn(fmt::format("access token: errcode {}", errcode));
-              kLoginInfo().recordWeChatTokens(reply);
+              if (signInLink().recordTokens) signInLink().recordTokens(reply);
               getWeChatUserInfo(reply);
             });
 }
@@ -235,11 +241,11 @@ void HttpManager::getWeChatRefresh_token(const engine::Json& record) {
             [openid = engine::jsonString(record, "openid", "")](const engine::Json& reply) {
               const int errcode = errcodeOf(reply);
               if (errcode == kErrInvalidRefreshToken) {
-                kLoginInfo().clearRefreshToken();
+                if (signInLink().clearRefreshToken) signInLink().clearRefreshToken();
                 return failSignIn("refresh: the refresh token has expired", kAuthExpiredText);
               }
               if (errcode != 0) return failSignIn(fmt::format("refresh: errcode {}", errcode));
-              kLoginInfo().recordWeChatTokens(reply);
+              if (signInLink().recordTokens) signInLink().recordTokens(reply);
               engine::Json next = reply;
               if (!nonEmptyText(next, "openid") && !openid.empty()) next["openid"] = openid;
               getWeChatUserInfo(next);
@@ -265,7 +271,7 @@ void HttpManager::getWeChatUserInfo(const engine::Json& record) {
               g.WX_CO = engine::jsonString(reply, "country", "");
               g.WX_HEAD = engine::jsonString(reply, "headimgurl", "");
               g.WX_SEX = engine::jsonInt(reply, "sex", 0);
-              kLoginInfo().getPhoneInfoAndLink();
+              if (signInLink().link) signInLink().link();
             });
 }
 
@@ -288,16 +294,13 @@ std::string HttpManager::encodeQueryValue(std::string_view value) {
   return out;
 }
 
+void HttpManager::setSignInLink(SignInLink link) { signInLink() = std::move(link); }
+
 std::size_t HttpManager::pendingCount() {
-  const std::unique_ptr<Client>& client = slot();
+  const Client* client = Client::slot().find();
   return client ? client->http.pendingCount() : 0;
 }
 
-void HttpManager::releaseInstance() {
-  std::unique_ptr<Client>& client = slot();
-  if (!client) return;
-  engine::Director::getInstance().removeIoPoller(client->poller);
-  client.reset();
-}
+void HttpManager::releaseInstance() { Client::slot().release(); }
 
 }  // namespace app

@@ -22,8 +22,9 @@
 //   getWeChatRefresh_token  /sns/oauth2/refresh_token appid (WX_APP_ID), grant_type,
 //                                                     refresh_token
 //   getWeChatUserInfo       /sns/userinfo             access_token, openid
-// Token replies store their values (LoginInfo::recordWeChatTokens) and ask for the user
-// information, which sets the `WX_*` identity settings and links (getPhoneInfoAndLink).
+// Token replies store their values and ask for the user information, which sets the `WX_*`
+// identity settings and links to the game server; the login service carries out both steps
+// through the sign-in link that the shell's wiring installs (setSignInLink).
 // errcode 40029 on the access token: "微信登录失败，请重试". errcode 40030 on the refresh: the
 // stored refresh token becomes "" and "您的微信授权已过期，请重新登录". Every other failure (no
 // answer, a status other than 200, a reply that is not JSON, another errcode, a reply without
@@ -34,6 +35,7 @@
 // All of it runs on the frame thread: the requests are polled once per frame by the Director,
 // and their completions run there.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,7 +73,19 @@ class HttpManager {
   static constexpr engine::Ticks kWeChatTimeout = 20 * engine::kTicksPerSecond;
   static constexpr std::size_t kMaxWeChatBytes = 64 * 1024;
 
+  // What the WeChat sign-in hands on to the login service.
+  struct SignInLink {
+    // Stores a token reply's access token, open id and refresh token.
+    std::function<void(const engine::Json& reply)> recordTokens;
+    // The stored refresh token has expired.
+    std::function<void()> clearRefreshToken;
+    // The identity is complete: ask the host for its phone information and connect.
+    std::function<void()> link;
+  };
+
   HttpManager() = delete;
+
+  static void setSignInLink(SignInLink link);
 
   // Start a download; false (and a log line) when the address or the name is refused.
   static bool getNetworkImage(std::string_view url, std::string_view fileName);

@@ -1,5 +1,6 @@
 #include "app/hall/network/ISocketManager.h"
 
+#include "app/common/Singletons.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/network/SocketProcesser.h"
 
@@ -25,8 +26,8 @@ OfflineSocketManager& offline() {
 }
 
 ISocketManager*& installed() {
-  static ISocketManager* manager = nullptr;
-  return manager;
+  static ProcessValue<ISocketManager*> manager(nullptr);
+  return manager.get();
 }
 
 }  // namespace
@@ -36,5 +37,7 @@ ISocketManager& ISocketManager::current() {
 }
 
 void ISocketManager::install(ISocketManager* manager) { installed() = manager; }
+
+bool ISocketManager::isInstalled() { return installed() != nullptr; }
 
 }  // namespace app

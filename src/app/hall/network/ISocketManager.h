@@ -26,6 +26,8 @@ class ISocketManager {
   static ISocketManager& current();
   // Installs a manager (not owned; it must outlive its use); null restores the stand-in.
   static void install(ISocketManager* manager);
+  // Whether a manager other than the offline stand-in is installed.
+  static bool isInstalled();
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/hall/network/SocketManager.h"
 
+#include "app/common/Singletons.h"
+
 #include <charconv>
 #include <chrono>
 #include <exception>
@@ -20,8 +22,8 @@ namespace {
 
 constexpr std::string_view kTag = "SocketManager";
 
-SocketManager*& instanceSlot() {
-  static SocketManager* instance = nullptr;
+Singleton<SocketManager>& instanceSlot() {
+  static Singleton<SocketManager> instance;
   return instance;
 }
 
@@ -40,17 +42,9 @@ std::uint16_t serverPort() {
 
 }  // namespace
 
-SocketManager& SocketManager::getInstance() {
-  SocketManager*& instance = instanceSlot();
-  if (!instance) instance = new SocketManager();
-  return *instance;
-}
+SocketManager& SocketManager::getInstance() { return instanceSlot().get(); }
 
-void SocketManager::releaseInstance() {
-  SocketManager*& instance = instanceSlot();
-  delete instance;
-  instance = nullptr;
-}
+void SocketManager::releaseInstance() { instanceSlot().release(); }
 
 SocketManager::SocketManager() = default;
 

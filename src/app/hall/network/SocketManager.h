@@ -42,6 +42,7 @@
 // once and resumes one packet per frame from the next frame on. Neither a close nor a
 // reconnection ends a hold; the queue survives connection changes. The reassembly buffer does
 // not: a frame is never completed with bytes of another connection.
+#include "app/common/Singletons.h"
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -165,6 +166,8 @@ class SocketManager : public ISocketManager {
   std::size_t bufferedBytes() const { return m_buf.bufferedBytes(); }
 
  private:
+  friend class Singleton<SocketManager>;
+  friend struct std::default_delete<SocketManager>;
   SocketManager();
   ~SocketManager() override;
 

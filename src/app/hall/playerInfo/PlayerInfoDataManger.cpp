@@ -1,5 +1,7 @@
 #include "app/hall/playerInfo/PlayerInfoDataManger.h"
 
+#include "app/common/Singletons.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -9,8 +11,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::unique_ptr<PlayerInfoDataManger>& instance() {
-  static std::unique_ptr<PlayerInfoDataManger> cache;
+Singleton<PlayerInfoDataManger>& instance() {
+  static Singleton<PlayerInfoDataManger> cache;
   return cache;
 }
 
@@ -23,13 +25,12 @@ PlayerInfoDataManger::PlayerInfoDataManger() { resetPlayerInfoData(); }
 PlayerInfoDataManger::~PlayerInfoDataManger() = default;
 
 PlayerInfoDataManger& PlayerInfoDataManger::getInstance() {
-  if (!instance()) instance() = std::make_unique<PlayerInfoDataManger>();
-  return *instance();
+  return instance().get();
 }
 
 void PlayerInfoDataManger::releaseInstance() {
-  if (instance()) instance()->resetPlayerInfoData();
-  instance().reset();
+  if (PlayerInfoDataManger* cache = instance().find()) cache->resetPlayerInfoData();
+  instance().release();
 }
 
 PlayerInfoDataManger& kPlayerInfoDataManger() { return PlayerInfoDataManger::getInstance(); }

@@ -1,5 +1,7 @@
 #include "app/hall/socket/HallRecordHooks.h"
 
+#include "app/common/Singletons.h"
+
 namespace app {
 namespace {
 
@@ -9,8 +11,8 @@ HallRecordHooks& noHooks() {
 }
 
 HallRecordHooks*& installed() {
-  static HallRecordHooks* hooks = nullptr;
-  return hooks;
+  static ProcessValue<HallRecordHooks*> hooks(nullptr);
+  return hooks.get();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/hall/videotape/VideotapeManager.h"
 
+#include "app/common/Singletons.h"
+
 #include <charconv>
 
 #include <fmt/format.h>
@@ -30,8 +32,8 @@ constexpr const char* kTag = "VideotapeManager";
 constexpr std::int32_t kGameStart = 31001;
 constexpr std::int32_t kDiscard = 31003;
 
-std::unique_ptr<VideotapeManager>& slot() {
-  static std::unique_ptr<VideotapeManager> instance;
+Singleton<VideotapeManager>& slot() {
+  static Singleton<VideotapeManager> instance;
   return instance;
 }
 
@@ -50,11 +52,10 @@ std::uint64_t seedOf(std::string_view text) {
 }  // namespace
 
 VideotapeManager& VideotapeManager::getInstance() {
-  if (!slot()) slot() = std::make_unique<VideotapeManager>();
-  return *slot();
+  return slot().get();
 }
 
-void VideotapeManager::releaseInstance() { slot().reset(); }
+void VideotapeManager::releaseInstance() { slot().release(); }
 
 VideotapeManager::VideotapeManager() = default;
 
