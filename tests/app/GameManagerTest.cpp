@@ -109,7 +109,7 @@ class StartResultTest : public GameManagerTest, public ::testing::WithParamInter
 
 TEST_P(StartResultTest, ResultOtherThanOneDoesNothing) {
   registerFake();
-  kGameManager().enterFriendRoomGame(GetParam());
+  EXPECT_FALSE(kGameManager().enterFriendRoomGame(GetParam()));
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(kFriendRoomInfo().getStartGameType(), StartGameType::NONE);
   EXPECT_EQ(toast(), std::nullopt);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartResultTest,
 TEST_F(GameManagerTest, RegisteredVariantIsLoadedMarkedAndEnteredWithTheRecord) {
   registerFake();
   const json record = {{"re", 1}, {"gaI", 10007}, {"roI", 3301}, {"isRusumeGame", true}};
-  kGameManager().enterFriendRoomGame(record);
+  EXPECT_TRUE(kGameManager().enterFriendRoomGame(record));
   EXPECT_EQ(steps, (std::vector<std::string>{"GameConfig", "TypeConfig", "enterGame (friend room)"}));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0], record);
@@ -137,7 +137,7 @@ TEST_F(GameManagerTest, RegisteredVariantIsLoadedMarkedAndEnteredWithTheRecord) 
 TEST_F(GameManagerTest, MissingTypeShowsTheToastAndReleasesTheHold) {
   registerFake("doziriruzid");  // another variant: the build's "rizirave" is not carried
   holdGameStart();
-  kGameManager().enterFriendRoomGame(json{{"re", 1}});
+  EXPECT_FALSE(kGameManager().enterFriendRoomGame(json{{"re", 1}}));
   EXPECT_EQ(toast(), std::optional<std::string>("请先下载此游戏！"));
   EXPECT_EQ(kFriendRoomInfo().getStartGameType(), StartGameType::NONE);
   EXPECT_FALSE(dispatcher.isHolding()) << "the client goes on dispatching";
@@ -150,7 +150,7 @@ TEST_F(GameManagerTest, FailingGameConfigCountsAsMissing) {
   broken.enterGame = [this](const json&) { steps.push_back("enterGame"); };
   GameModuleRegistry::getInstance().registerGame("rizirave", broken);
   holdGameStart();
-  kGameManager().enterFriendRoomGame(json{{"re", 1}});
+  EXPECT_FALSE(kGameManager().enterFriendRoomGame(json{{"re", 1}}));
   EXPECT_EQ(toast(), std::optional<std::string>("请先下载此游戏！"));
   EXPECT_FALSE(dispatcher.isHolding());
   EXPECT_TRUE(steps.empty());
@@ -162,7 +162,7 @@ TEST_F(GameManagerTest, EntryThatFailsReleasesTheHold) {
   failing.enterGame = [](const json&) { throw std::runtime_error("no table"); };
   GameModuleRegistry::getInstance().registerGame("rizirave", failing);
   holdGameStart();
-  kGameManager().enterFriendRoomGame(json{{"re", 1}});
+  EXPECT_FALSE(kGameManager().enterFriendRoomGame(json{{"re", 1}}));
   EXPECT_FALSE(dispatcher.isHolding());
 }
 

@@ -23,15 +23,6 @@ class HallMainTest : public LobbyTest {
     kUserInfo().setUserId(kUserId);
     return stack().replaceWnd<HallMain>();
   }
-  // Logs in through the login window against the server, up to the main hall.
-  void loginThroughTheServer(Json scenario = Json::object()) {
-    startPeer(std::move(scenario));
-    auto login = stack().pushWnd<HallLogin>(Json{{"isExit", true}});
-    auto* button = widget<engine::ui::Button>(*login, "btn_login");
-    ASSERT_NE(button, nullptr);
-    tap(*button);
-    ASSERT_TRUE(runUntil([] { return countOf("HallMain") == 1; }));
-  }
   std::shared_ptr<HallMain> hall() const { return stack().getWnd<HallMain>(); }
   static std::shared_ptr<CommonDialog> topDialog() {
     return std::dynamic_pointer_cast<CommonDialog>(stack().getTopWnd());

@@ -98,6 +98,15 @@ class LobbyTest : public ShellTest {
     G().SERVER_IP = "127.0.0.1";
     G().SERVIER_PORT = std::to_string(m_peer->port());
   }
+  // Logs in through the login window against the server in its hall mode, up to the main hall.
+  void loginThroughTheServer(Json scenario = Json::object()) {
+    startPeer(std::move(scenario));
+    auto login = stack().pushWnd<HallLogin>(Json{{"isExit", true}});
+    auto* button = widget<engine::ui::Button>(*login, "btn_login");
+    ASSERT_NE(button, nullptr);
+    tap(*button);
+    ASSERT_TRUE(runUntil([] { return countOf("HallMain") == 1; }));
+  }
   // Frames the server received, as logged ({code, command, body}); with `command`, only those.
   std::vector<Json> peerFrames(std::optional<int> command = std::nullopt) const {
     std::vector<Json> out;

@@ -61,15 +61,10 @@ class RecordWindowsTest : public RecordTest {
     ASSERT_TRUE(m_http.started());
   }
 
-  // Logs in through the login window against the game server, up to the main hall.
-  void loginThroughTheServer(Json scenario) {
-    if (!scenario.contains("server_info")) scenario["server_info"] = Json{{"reURL", m_http.base() + "/files/"}};
-    startPeer(std::move(scenario));
-    auto login = stack().pushWnd<HallLogin>(Json{{"isExit", true}});
-    auto* button = widget<engine::ui::Button>(*login, "btn_login");
-    ASSERT_NE(button, nullptr);
-    tap(*button);
-    ASSERT_TRUE(runUntil([] { return countOf("HallMain") == 1; }));
+  // Logs in against the game server, whose server information names the record server.
+  void loginWithRecords(Json scenario) {
+    scenario["server_info"] = Json{{"reURL", m_http.base() + "/files/"}};
+    loginThroughTheServer(std::move(scenario));
   }
   // The record address as the server information gives it.
   static void useRecordAddress(const std::optional<std::string>& address) {
@@ -151,7 +146,7 @@ TEST(RecordLayouts, HoldTheWidgetsOfTheirRows) {
 
 // The road a player takes: the record button, the rooms, a room's rounds, back to the hall.
 TEST_F(RecordWindowsTest, RoomsThenTheRoundsOfOneFromTheServer) {
-  loginThroughTheServer(Json{{"records", rooms()}, {"rounds", {{"123456", rounds(3)}}}});
+  loginWithRecords(Json{{"records", rooms()}, {"rounds", {{"123456", rounds(3)}}}});
   auto hall = stack().getWnd<HallMain>();
   tap(*widget<engine::ui::Button>(*hall, "btn_record"));
   auto list = stack().getWnd<RecordDialog>();
@@ -347,7 +342,7 @@ TEST_F(RecordWindowsTest, APooledRowActsForTheRowItShows) {
 // the replay but heartbeats.
 TEST_F(RecordWindowsTest, ARoundFromTheListPlaysToItsEnd) {
   VideotapeManager::releaseInstance();  // the player's own links: socket manager, game manager, Director
-  loginThroughTheServer(Json{{"records", rooms()}, {"rounds", {{"123456", rounds(3)}}}});
+  loginWithRecords(Json{{"records", rooms()}, {"rounds", {{"123456", rounds(3)}}}});
   m_http.addFile("r_1.json", aRound());
   auto table = std::make_shared<TableStandIn>();
   GameModule game;

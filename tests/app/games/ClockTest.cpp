@@ -7,6 +7,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "TableSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,10 @@
 namespace app::rizirave {
 namespace {
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize(1280, 720);
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_WIDTH);
-    m_scene = engine::Scene::create();
-    director.runWithScene(m_scene);
+    TableSceneTest::SetUp();
     G() = Config{};
     G().DEBUG = 1;
     Log::setSink([this](std::string_view line) { m_log.emplace_back(line); });
@@ -32,7 +28,7 @@ class ClockTest : public ::testing::Test {
   void TearDown() override {
     Log::setSink({});
     G() = Config{};
-    engine::Director::reset();
+    TableSceneTest::TearDown();
   }
 
   std::shared_ptr<Clock> makeClock(ClockSeats seats = {}) {
@@ -40,7 +36,6 @@ class ClockTest : public ::testing::Test {
     m_scene->addChild(clock);
     return clock;
   }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
   static std::string digits(const Clock& clock) { return clock.timeLabel()->getString(); }
   static bool lit(const Clock& clock, int seat) { return clock.light(seat)->isVisible(); }
   static int opacity(const Clock& clock, int seat) { return clock.light(seat)->getOpacity(); }
@@ -50,7 +45,6 @@ class ClockTest : public ::testing::Test {
     return n;
   }
 
-  engine::ScenePtr m_scene;
   std::vector<std::string> m_log;
 };
 
@@ -68,7 +62,7 @@ TEST_F(ClockTest, ANewClockShowsNoLightAndZeroAtTheBanker) {
 }
 
 TEST_F(ClockTest, SeatsComeFromTheGameState) {
-  MjProxy& proxy = MjProxy::create();
+  MjProxy& proxy = MjProxy::getInstance();
   for (int seat = 1; seat <= 3; ++seat) {  // seat 4 has no record
     auto player = proxy.newPlayer();
     player->setDoorWind(seat + 1);
@@ -84,7 +78,6 @@ TEST_F(ClockTest, SeatsComeFromTheGameState) {
   EXPECT_EQ(digits(*clock), "06");
   clock->setThePoint(3, Clock::e_type_play);
   EXPECT_EQ(digits(*clock), "12");
-  MjProxy::releaseInstance();
 }
 
 TEST_F(ClockTest, BankerMatchingNoSeatLeavesThePointerAtTheOwnSeat) {

@@ -1,5 +1,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
@@ -12,10 +14,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/util/Random.h"
-#include "../ScratchStore.h"
+#include "TableSceneTest.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,34 +26,19 @@
 namespace app::rizirave {
 namespace {
 
-class MJTricksTest : public ::testing::Test {
+class MJTricksTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize(1280, 720);
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_WIDTH);
-    kDefine().restoreLoadValues();
-    kDefine().applyVisibleSize(1280, 720);
-    ASSERT_TRUE(loadTableAtlases());
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
-    CommonSound::loadEffectName();
-    m_layer = engine::Scene::create();
-    director.runWithScene(m_layer);
-    MJTricks::setStartAniEndHandler([this] { ++m_startAniEnds; });
+    TableSceneTest::SetUp();
+    m_layer = m_scene;
+    m_listener = kVAViroru().addCustomEventListener(MJ_EVENT::GAME_startAniEnd, [this](const MjCustomEvent&) {
+      ++m_startAniEnds;
+      if (m_onStartAniEnd) m_onStartAniEnd();
+    });
   }
   void TearDown() override {
-    MJTricks::setStartAniEndHandler({});
-    kDefine().restoreLoadValues();
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::Director::reset();
+    kVAViroru().removeEventListener(m_listener);
+    TableSceneTest::TearDown();
   }
 
   std::shared_ptr<MJTricks> wallOnTable() {
@@ -58,15 +46,6 @@ class MJTricksTest : public ::testing::Test {
     wall->initTriacks();
     m_layer->addChild(wall, 0);
     return wall;
-  }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
-  std::vector<std::string> effects() {
-    std::vector<std::string> paths;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect) paths.push_back(call.path);
-    }
-    m_audio->clearCalls();
-    return paths;
   }
   static int countNamed(const engine::Node& root, const std::string& name) {
     int n = 0;
@@ -81,10 +60,10 @@ class MJTricksTest : public ::testing::Test {
     return sprite ? sprite->getImageName() : "";
   }
 
-  test::ScratchStore m_scratch;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
   engine::ScenePtr m_layer;
   int m_startAniEnds = 0;
+  std::function<void()> m_onStartAniEnd;
+  VAViroru::ListenerPtr m_listener;
 };
 
 TEST(MJTricksStartSide, DiceSumAndBankerChooseTheSide) {
@@ -157,10 +136,7 @@ TEST_F(MJTricksTest, WallIsFourSidesOfEighteenStacksAtTheirSteps) {
 TEST_F(MJTricksTest, HandStartRollsThenTheDealClearsTheWall) {
   auto wall = wallOnTable();
   // The play layer starts the deal from the roll's end, as the table does.
-  MJTricks::setStartAniEndHandler([&] {
-    ++m_startAniEnds;
-    wall->initTriacksCard(MJTricks::startSide(3 + 4, 1), 3 + 4);
-  });
+  m_onStartAniEnd = [&] { wall->initTriacksCard(MJTricks::startSide(3 + 4, 1), 3 + 4); };
   wall->diceAnimation(3, 4);
   EXPECT_EQ(effects(), std::vector<std::string>{"games/common/mj/audio/mp3/effect/dasezi.mp3"});
   auto* roll = dynamic_cast<engine::Armature*>(wall->getChildByName("dice_roll"));

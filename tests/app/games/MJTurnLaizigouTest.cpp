@@ -13,7 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "../ScratchStore.h"
+#include "TableSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,48 +23,17 @@
 namespace app::rizirave {
 namespace {
 
-class MJTurnLaizigouTest : public ::testing::Test {
+class MJTurnLaizigouTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize(1280, 720);
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_WIDTH);
-    ASSERT_TRUE(loadTableAtlases());
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
-    CommonSound::loadEffectName();
-    MjProxy::create().setGameId(Define::gameId_vuvidi);
-    m_layer = engine::Scene::create();
-    director.runWithScene(m_layer);
-  }
-  void TearDown() override {
-    MjProxy::releaseInstance();
-    SoundManager::reset();
-    SettingInfo::releaseInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::Director::reset();
-  }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
-  std::vector<std::string> effects() {
-    std::vector<std::string> paths;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect) paths.push_back(call.path);
-    }
-    m_audio->clearCalls();
-    return paths;
+    TableSceneTest::SetUp();
+    m_layer = m_scene;
   }
   static std::string faceOf(const MJTurnLaizigou& node) {
     auto* face = dynamic_cast<engine::Sprite*>(node.tile()->getChildByName("laizi_face"));
     return face ? face->getImageName() : "";
   }
 
-  test::ScratchStore m_scratch;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
   engine::ScenePtr m_layer;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "TableSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,8 @@
 namespace app::rizirave {
 namespace {
 
-class PaoPeiAnimLayerTest : public ::testing::Test {
+class PaoPeiAnimLayerTest : public test::TableSceneTest {
  protected:
-  void SetUp() override {
-    engine::Director::reset();
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize(1280, 720);
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_WIDTH);
-    ASSERT_TRUE(loadTableAtlases());
-    m_scene = engine::Scene::create();
-    director.runWithScene(m_scene);
-  }
-  void TearDown() override {
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::Director::reset();
-  }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
-
   std::shared_ptr<PaoPeiAnimLayer> show(const PaoPeiHand& hand) {
     auto layer = PaoPeiAnimLayer::create(hand);
     m_scene->addChild(layer);
@@ -66,8 +52,6 @@ class PaoPeiAnimLayerTest : public ::testing::Test {
     return values;
   }
   static bool marked(const engine::Node& tile) { return tile.getChildByName(kLaiziMarkName) != nullptr; }
-
-  engine::ScenePtr m_scene;
 };
 
 TEST(PaoPeiAnimLayerShows, OnlyTheOwnPaoPeiWinOfTheXuzhouGame) {

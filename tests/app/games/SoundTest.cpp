@@ -10,7 +10,7 @@
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Random.h"
-#include "../ScratchStore.h"
+#include "TableSceneTest.h"
 #include "engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
@@ -27,26 +27,16 @@ namespace {
 
 using doziriruzid::DoziriruzidVoices;
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    SoundManager::reset();
+    TableSceneTest::SetUp();
     Sound::reset();
-    SettingInfo::releaseInstance();
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
-    G() = Config{};
     engine::Random::getInstance().seed(7);
   }
   void TearDown() override {
-    SoundManager::reset();
     Sound::reset();
-    SettingInfo::releaseInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::Director::reset();
-    G() = Config{};
+    TableSceneTest::TearDown();
   }
 
   // Loads and lets the one-second hold of the load run out.
@@ -55,20 +45,7 @@ class SoundTest : public ::testing::Test {
     wait(1.0);
     played();
   }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
-
-  // Paths of the effects started since the last call.
-  std::vector<std::string> played() {
-    std::vector<std::string> paths;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect) paths.push_back(call.path);
-    }
-    m_audio->clearCalls();
-    return paths;
-  }
-
-  test::ScratchStore m_scratch;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
+  std::vector<std::string> played() { return effects(); }
 };
 
 std::string effectFile(std::string_view folder, std::string_view stem) {
@@ -320,7 +297,7 @@ TEST_F(SoundTest, APickPlaysItsClipOnceNotLooped) {
 class DoziriruzidPickTest : public ::testing::TestWithParam<std::tuple<bool, PickCase>> {};
 
 TEST_P(DoziriruzidPickTest, LanguageAndDrawChooseTheClip) {
-  test::ScratchStore scratch;
+  app::test::ScratchStore scratch;
   SettingInfo::releaseInstance();
   const auto& [dialect, c] = GetParam();
   kSettingInfo().setGameDialectStatus(dialect);

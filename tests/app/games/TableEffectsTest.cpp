@@ -16,7 +16,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "../ScratchStore.h"
+#include "TableSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +27,12 @@
 namespace app::rizirave {
 namespace {
 
-class TableEffectsTest : public ::testing::Test {
+class TableEffectsTest : public test::TableSceneTest {
  protected:
   void SetUp() override {
-    engine::Director::reset();
-    engine::Director& director = engine::Director::getInstance();
-    director.setFrameSize(1280, 720);
-    director.setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FIXED_WIDTH);
-    kDefine().restoreLoadValues();
-    kDefine().applyVisibleSize(1280, 720);
-    ASSERT_TRUE(loadTableAtlases());
-    engine::AudioEngine::setInstance(std::make_unique<engine::HeadlessAudioEngine>());
-    MjProxy::create().setGameId(Define::gameId_vuvidi);
-    m_scene = engine::Scene::create();
+    TableSceneTest::SetUp();
     m_scene->addChild(engine::LayerColor::create({20, 92, 60, 255}), -10);
-    director.runWithScene(m_scene);
   }
-  void TearDown() override {
-    MjProxy::releaseInstance();
-    SettingInfo::releaseInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    kDefine().restoreLoadValues();
-    engine::Director::reset();
-  }
-  void wait(double seconds) { engine::Director::getInstance().advance(seconds); }
 
   // Sprites under `root` that show a placeholder in place of their picture.
   static void collectMissing(const engine::Node& root, std::vector<std::string>& missing) {
@@ -67,9 +48,6 @@ class TableEffectsTest : public ::testing::Test {
       EXPECT_TRUE(engine::renderNodeToFile(*m_scene, {1280, 720}, std::string(folder) + "/" + name + ".png"));
     }
   }
-
-  test::ScratchStore m_scratch;
-  engine::ScenePtr m_scene;
 };
 
 TEST_F(TableEffectsTest, EveryPictureOfTheHandStartIsDrawn) {

@@ -1,5 +1,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "engine/action/ActionInstant.h"
@@ -18,11 +20,6 @@ namespace {
 constexpr int kDiceZ = 10000;  // above every stack
 constexpr float kFaceOffset = 35.0f;
 constexpr float kRollOffset = 120.0f;
-
-std::function<void()>& startAniEndHandler() {
-  static std::function<void()> handler;
-  return handler;
-}
 
 engine::Vec2 screenCentre() {
   const engine::Director& director = engine::Director::getInstance();
@@ -62,8 +59,6 @@ engine::Vec2 anchorOf(int side) {
 }  // namespace
 
 std::shared_ptr<MJTricks> MJTricks::create(int) { return std::make_shared<MJTricks>(); }
-
-void MJTricks::setStartAniEndHandler(std::function<void()> handler) { startAniEndHandler() = std::move(handler); }
 
 const std::vector<std::shared_ptr<engine::Sprite>>& MJTricks::sideCards(int side) const {
   return const_cast<MJTricks*>(this)->cardsOf(side);
@@ -143,7 +138,7 @@ void MJTricks::diceAnimation(int die1, int die2, bool showOnly) {
       [this, die1, die2, showOnly] {
         showFaces(die1, die2);
         if (!showOnly) {
-          if (auto& handler = startAniEndHandler()) handler();
+          kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_startAniEnd);
           return;
         }
         scheduleOnce([this] { removeFromParent(); }, kKongDiceStay, "dice_gone");

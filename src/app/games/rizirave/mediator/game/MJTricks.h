@@ -12,7 +12,7 @@
 //   wall->initTriacks();                         // addMJOfTricks: lays the wall
 //   gameLayer->addChild(wall, 0);
 //   wall->diceAnimation(d1, d2);                 // the start record's dice
-//     -> raises GAME_startAniEnd once at 0.82 s (also when a die is missing or outside 1-6:
+//     -> raises MJ_EVENT::GAME_startAniEnd on kVAViroru() once at 0.82 s (also when a die is missing or outside 1-6:
 //        then no faces show, but the deal is never left waiting)
 //   wall->initTriacksCard(MJTricks::startSide(d1 + d2, bankerSeat), d1 + d2);
 //     -> the deal starts: 0.3 s later the wall and faces go and the node removes itself
@@ -24,7 +24,6 @@
 // "dice_1", "dice_2" (the faces, from 0.82 s).
 #include "engine/scene/Node.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,9 +61,6 @@ class MJTricks : public engine::Node {
   // The show-only roll of a gang: under game id 10007 adds a new node to `layer` (z 0) rolling
   // two faces drawn from the shared generator and returns it; under any other id does nothing.
   static std::shared_ptr<MJTricks> rollForKong(engine::Node& layer, int gameId);
-
-  // What runs when a start roll ends (GAME_startAniEnd of the table's events).
-  static void setStartAniEndHandler(std::function<void()> handler);
 
   // The tile pictures of a side (1 to 4), stack by stack, lower tile first.
   const std::vector<std::shared_ptr<engine::Sprite>>& sideCards(int side) const;
