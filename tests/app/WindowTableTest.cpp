@@ -13,6 +13,7 @@
 
 #include "app/games/common/wnd/RoomChatView.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
+#include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
@@ -122,6 +123,17 @@ const std::vector<WindowEntry>& windowTable() {
              "快点吧，我等得花儿都谢了", "又断线了，网络怎么这么差", "和你合作真是太愉快了", "我们交个朋友吧",
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
+       }},
+      // The room controller opens it with the end-of-room ranking, at the fixture table.
+      {"FriendTotalOverView",
+       [] {
+         seatFixtureTable();
+         const engine::Json ranking{{"plL",
+                                     {{{"usI", 10086}, {"niN", "阿明"}, {"to", 1012}, {"hu", 3}},
+                                      {{"usI", 20001}, {"niN", "小红"}, {"to", 995}, {"hu", 1}},
+                                      {{"usI", 20002}, {"niN", "老王"}, {"to", 1012}, {"hu", 2}},
+                                      {{"usI", 20003}, {"niN", "张三丰收大吉"}, {"to", 981}, {"hu", 0}}}}};
+         return UIManager::getInstance().pushWnd<FriendTotalOverView>(ranking);
        }},
       // The room controller opens it at a vote's first broadcast, at the fixture table.
       {"DismissDeskView",

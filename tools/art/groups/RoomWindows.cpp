@@ -1,5 +1,6 @@
 // The pictures of the in-room windows: the chat panel's 24 faces ("hall/gameCommon/face/
-// face_1.png" to "face_24.png", which the seats' chat bubbles show too) and its phrase strip.
+// face_1.png" to "face_24.png", which the seats' chat bubbles show too) and its phrase strip;
+// the final standings' owner and big-winner marks.
 //
 // Faces are round cartoon heads of 96 x 96 on a transparent ground, each a different mood, drawn
 // from a few parts (eyes, mouth, an extra) so the set reads as one family.
@@ -251,6 +252,28 @@ Canvas phraseStrip() {
   return c;
 }
 
+// The owner mark on the standings' first card: a red tab with "房主".
+Canvas hostMark() {
+  Canvas c(76, 40);
+  c.fill(roundedRect(1.5f, 2, 74, 37, 9), Color::rgb(0, 0, 0, 0.3f));
+  c.fill(roundedRect(0, 0, 74, 36, 9), paints::vertical(Color::rgb(236, 72, 56), Color::rgb(176, 30, 26), 0, 36));
+  c.fill(outline(roundedRect(1.5f, 1.5f, 71, 33, 8), 1.6f), Color::rgb(255, 214, 120));
+  c.drawText("房主", 10, 6, 54, 24, kWhite, {.weight = 1.0f});
+  return c;
+}
+
+// The big-winner mark: a tilted golden seal with "大赢家" in red.
+Canvas bigWinnerMark() {
+  Canvas c(128, 76);
+  const Color gold = Color::rgb(248, 196, 48);
+  c.fill(ellipse(65, 40, 60, 33, -8), Color::rgb(0, 0, 0, 0.3f));
+  c.fill(ellipse(64, 38, 60, 33, -8), paints::radial(gold.shade(0.45f), gold.shade(-0.2f), 50, 26, 70));
+  c.fill(outline(ellipse(64, 38, 55, 28, -8), 2.5f), kRed);
+  c.fill(star(14, 14, 8), Color::rgb(255, 250, 210));
+  c.drawText("大赢家", 22, 22, 84, 32, kRed, {.weight = 1.6f});
+  return c;
+}
+
 }  // namespace
 
 void drawRoomWindows(ArtOutput& out) {
@@ -261,6 +284,9 @@ void drawRoomWindows(ArtOutput& out) {
   out.writeImage("hall/gameCommon/chat_txt_bg.png", phraseStrip());
   // A clear picture: the odd phrase rows show no strip but keep their size and their tap.
   out.writeImage("games/ddz/common/blank.png", Canvas(8, 8));
+
+  out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_host.png", hostMark());
+  out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_dyj.png", bigWinnerMark());
 }
 
 }  // namespace art
