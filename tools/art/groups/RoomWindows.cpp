@@ -22,8 +22,6 @@ const Color kWhite = Color::rgb(255, 255, 255);
 const Color kTear = Color::rgb(90, 170, 240);
 const Color kYellow = Color::rgb(255, 206, 60);
 
-Shape band(float x, float y, float w, float h) { return roundedRect(x, y, w, h, 0); }
-
 // The arc of a circle's outline below (smile) or above (frown) its centre.
 Shape arc(float cx, float cy, float r, float width, bool lower) {
   return intersect(outline(circle(cx, cy, r), width), lower ? band(cx - r - width, cy, 2 * r + 2 * width, r + width)
@@ -33,16 +31,6 @@ Shape arc(float cx, float cy, float r, float width, bool lower) {
 Shape heart(float cx, float cy, float s) {
   return unite(unite(circle(cx - s * 0.5f, cy - s * 0.2f, s * 0.55f), circle(cx + s * 0.5f, cy - s * 0.2f, s * 0.55f)),
                polygon({{cx - s * 1.02f, cy - s * 0.02f}, {cx + s * 1.02f, cy - s * 0.02f}, {cx, cy + s * 1.1f}}));
-}
-
-Shape star(float cx, float cy, float r) {
-  std::vector<Point> points;
-  for (int i = 0; i < 10; ++i) {
-    const float rad = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
-    const float len = i % 2 == 0 ? r : r * 0.45f;
-    points.push_back({cx + len * std::sin(rad), cy - len * std::cos(rad)});
-  }
-  return polygon(points);
 }
 
 enum class Eyes { Dots, Happy, Wink, Sleepy, Round, Hearts, Stars, Angry, Shades, Dizzy, Sad, Side };
