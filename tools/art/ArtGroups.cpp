@@ -9,6 +9,7 @@ void drawMjSeats(ArtOutput& out);
 void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
 void drawMjTable(ArtOutput& out);
+void drawAccountServices(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -21,6 +22,7 @@ const std::vector<ArtGroup>& artGroups() {
       {"mj-table", "the table: felt, pointer, ting mark, menu button, pao buttons, ready mark, status bar",
        drawMjTable},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
+      {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
   };
   return groups;
 }
