@@ -33,6 +33,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Drawables.h"
 #include "engine/util/Json.h"
 
 namespace app {
@@ -57,6 +58,8 @@ ShellRecordHooks& shellRecordHooks() {
 }  // namespace
 
 void MainScene::wireShell() {
+  // Menus make their image items' pictures through the drawables.
+  engine::installDrawables();
   HallConfig::load();
   // The games this client carries, linked in.
   GameModules::registerAll();

@@ -7,9 +7,11 @@
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "engine/input/Menu.h"
+#include "engine/render/ScreenCapture.h"
 #include "TableLayerFixture.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace app::rizirave::test {
 namespace {
@@ -86,6 +88,12 @@ TEST_F(BgLayerTest, DiscardsSettleInRowsAndColumnsUnderThePointer) {
   expectNear(bg().pointSprite->getPosition(), {817 - 38, 559.2f + half - 5});
   EXPECT_EQ(bg().pointSprite->getLocalZOrder(), -2);
   EXPECT_EQ(countNamed(*bg()._outPokerLayer, "out_poker_point"), 1u);
+  bg().on_gameStart();
+  bg().showTingMark(2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*m_scene, engine::Director::getInstance().getWinSize(),
+                                         std::string(folder) + "/table-discards.png"));
+  }
 }
 
 TEST_F(BgLayerTest, ALandingTileStartsHalfSeenAtItsStartAndThePointerBobs) {

@@ -189,6 +189,7 @@ TEST_F(GameLayerTest, APaoHandBetsFirstAndBuildsTheTableAfterTheLastEcho) {
     EXPECT_EQ(bg().headNode(seat)->getLocalZOrder(), 0);
   }
   EXPECT_NE(bg().headNode(1)->zhuangIcon(), nullptr);
+  shot("table-pao");
 
   // A tap hides all three and sends the bet; the badge waits for the echo.
   // The settings button opens the game's settings window.
@@ -357,6 +358,7 @@ TEST_F(GameLayerTest, ReadyMarksShowAsPlayersContinueAndTheStartRemovesThem) {
 
   root.on_continueReady({kUsers[2], 55555});
   EXPECT_NE(shown(overlay, "ready_3"), nullptr);
+  shot("table-continue");
   EXPECT_EQ(shown(overlay, "ready_2"), nullptr);
   root.on_continueReady({kUsers[2]});
   EXPECT_NE(shown(overlay, "ready_3"), nullptr);

@@ -16,6 +16,8 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/SocketManager.h"
+#include "engine/input/Menu.h"
+#include "engine/scene/Drawables.h"
 #include "engine/util/Json.h"
 #include "TableSceneTest.h"
 
@@ -47,6 +49,7 @@ class TableLayerTest : public TableSceneTest {
 
   void SetUp() override {
     TableSceneTest::SetUp();
+    engine::installDrawables();
     kUserInfo().setUserId(kOwn);
     NativeCall::getInstance().setHost(std::make_unique<RecordingHost>(&m_native));
     MjMediator::setFactory([] { return std::make_shared<TableMediator>(); });
@@ -83,6 +86,7 @@ class TableLayerTest : public TableSceneTest {
     NativeCall::releaseInstance();
     FriendRoomInfo::releaseInstance();
     BgLayer::setWallClock({});
+    engine::MenuItemImage::setImageFactory({});
     TableSceneTest::TearDown();
   }
 
