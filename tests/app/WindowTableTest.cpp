@@ -33,6 +33,15 @@
 #include "app/hall/wnds/rule/RuleDialog.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "app/hall/wnds/share/ShareDialog.h"
+#include "app/hall/network/SocketManager.h"
+#include "app/hall/retrievepassword/HallComplaintDetailed.h"
+#include "app/hall/retrievepassword/HallComplaintInputInfo.h"
+#include "app/hall/retrievepassword/HallComplaintOperationYes.h"
+#include "app/hall/retrievepassword/HallPhoneNewPassword.h"
+#include "app/hall/retrievepassword/HallPhoneOperationYes.h"
+#include "app/hall/retrievepassword/HallPhoneRetrieve.h"
+#include "app/hall/retrievepassword/HallRetrievePassword.h"
+#include "../support/LoopbackSockets.h"
 #include "engine/util/Json.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/LayoutCheck.h"
@@ -89,6 +98,24 @@ const std::vector<WindowEntry>& windowTable() {
       {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
       // The hall opens it in hall mode 1.
       {"HallSetDialog", [] { return UIManager::getInstance().pushWnd<HallSetDialog>(engine::Json(1)); }},
+      // The password recovery: the hub opens a connection of its own, here to a port where it waits.
+      {"HallRetrievePassword",
+       [] {
+         static testsupport::StalledListener stalled;
+         G().SERVIER_PORT = std::to_string(stalled.port());
+         return UIManager::getInstance().pushWnd<HallRetrievePassword>();
+       }},
+      {"HallPhoneRetrieve", [] { return UIManager::getInstance().pushWnd<HallPhoneRetrieve>(); }},
+      {"HallPhoneNewPassword",
+       [] { return UIManager::getInstance().pushWnd<HallPhoneNewPassword>(engine::Json{{"re", 1}, {"id", "13800138000"}}); }},
+      {"HallPhoneOperationYes", [] { return UIManager::getInstance().pushWnd<HallPhoneOperationYes>(); }},
+      {"HallComplaintInputInfo", [] { return UIManager::getInstance().pushWnd<HallComplaintInputInfo>(); }},
+      {"HallComplaintDetailed",
+       [] {
+         return UIManager::getInstance().pushWnd<HallComplaintDetailed>(
+             engine::Json{{"accountId", "player001"}, {"compellation", "张三"}, {"idCard", "110101199001011234"}});
+       }},
+      {"HallComplaintOperationYes", [] { return UIManager::getInstance().pushWnd<HallComplaintOperationYes>(); }},
       // The table opens it with the store's quick phrases.
       {"RoomChatView",
        [] {
@@ -127,6 +154,9 @@ const std::set<std::string>& skipList() {
       "StandInWnd",
       // The shared base of the two create windows; each of them is opened.
       "FriendRoomCreateBase",
+      // The shared bases of the password-recovery windows and of its two notices.
+      "RetrieveWndBase",
+      "RetrieveNoticeWnd",
       // The friend room's controller during a game: a window's kind, never shown, on the
       // empty layout; the game tests make it.
       "OpenRoomGame",
@@ -192,7 +222,10 @@ class EveryWindow : public ShellTest,
                     public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {
  protected:
   void TearDown() override {
+    // Windows first (the recovery hub takes its processor out of the socket manager and closes
+    // the connection it opened), then the records, before the Director goes.
     UIManager::getInstance().popAllWnd();
+    SocketManager::releaseInstance();
     rizirave::MjProxy::releaseInstance();
     FriendRoomInfo::releaseInstance();
     ShellTest::TearDown();

@@ -172,6 +172,8 @@ class SocketManager : public ISocketManager {
   std::size_t writeQueueFrames() const;
   std::size_t writeQueueBytes() const;
   std::size_t processerCount() { return m_dispatcher.processerCount(); }
+  // The front of the chain: the processor that hears the connection events.
+  std::shared_ptr<SocketProcesser> newestProcesser() { return m_dispatcher.newestProcesser(); }
   std::size_t bufferedBytes() const { return m_buf.bufferedBytes(); }
 
  private:
