@@ -1,6 +1,6 @@
 // The pictures of the in-room windows: the chat panel's 24 faces ("hall/gameCommon/face/
 // face_1.png" to "face_24.png", which the seats' chat bubbles show too) and its phrase strip;
-// the hand result's titles (胜利, 失败, 流局), row marks (庄, 嘴, 胡牌, 放炮), the winning tile's 胡
+// the hand result's titles (胜利, 失败, 流局), row marks (胡牌, 放炮), the winning tile's 胡
 // badge and the button captions (下一局, 总成绩); the final standings' owner and big-winner marks.
 //
 // Faces are round cartoon heads of 96 x 96 on a transparent ground, each a different mood, drawn
@@ -326,8 +326,6 @@ void drawRoomWindows(ArtOutput& out) {
   out.writeImage(over + "text_total_point.png", caption("总成绩"));
   out.writeImage(over + "text_hupai.png", plate("胡牌", Color::rgb(220, 50, 40)));
   out.writeImage(over + "text_fangpao.png", plate("放炮", Color::rgb(70, 110, 170)));
-  out.writeImage(over + "icon_zhuang.png", badge("庄", 40, Color::rgb(250, 190, 50), Color::rgb(150, 30, 20)));
-  out.writeImage(over + "icon_zui.png", badge("嘴", 30, Color::rgb(230, 80, 60), kWhite));
   out.writeImage("games/common/mj/common/icon_hu.png", badge("胡", 34, Color::rgb(226, 40, 36), kWhite));
 
   out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_host.png", hostMark());
