@@ -243,6 +243,14 @@ void MjMediator::popOwnScene() {
 
 void MjMediator::dropScene() { _scene.reset(); }
 
+std::optional<bool> MjMediator::isFanZi(int tile) const {
+  const MjProxy* store = MjProxy::current();
+  if (!store) return std::nullopt;
+  const std::optional<int> fanzi = store->getFanZi();
+  if (!fanzi) return std::nullopt;
+  return tile == *fanzi;
+}
+
 // --- bus handlers -------------------------------------------------------------------------------
 // Each passes the event to the table root while one exists.
 
