@@ -29,9 +29,11 @@ namespace {
 
 constexpr const char* kTag = "MjMediator";
 
+// Kept past the program's end: a table still open then is not torn down while the services it
+// would release are going.
 std::shared_ptr<MjMediator>& slot() {
-  static std::shared_ptr<MjMediator> instance;
-  return instance;
+  static auto* instance = new std::shared_ptr<MjMediator>();
+  return *instance;
 }
 
 MjMediator::Factory& factory() {
