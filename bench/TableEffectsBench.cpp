@@ -4,13 +4,11 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
-#include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "engine/Engine.h"
-#include "engine/render/HeadlessRenderer.h"
-#include "engine/scene/LayerColor.h"
 
 #include <benchmark/benchmark.h>
+
+#include "TableBenchScene.h"
 
 namespace {
 
@@ -18,17 +16,9 @@ using namespace engine;
 using namespace app::rizirave;
 
 void BM_TableEffectsFrame(benchmark::State& state) {
-  Director::reset();
-  Director& director = Director::getInstance();
-  director.setFrameSize(1280, 720);
-  director.setDesignResolutionSize(1280, 720, ResolutionPolicy::FIXED_WIDTH);
   HeadlessRenderer renderer;
-  director.setRenderer(&renderer);
-  kDefine().applyVisibleSize(1280, 720);
-  loadTableAtlases();
-  auto scene = Scene::create();
-  director.runWithScene(scene);
-  scene->addChild(LayerColor::create({20, 92, 60, 255}), -10);
+  ScenePtr scene = bench::startTableScene(renderer);
+  Director& director = Director::getInstance();
 
   auto wall = MJTricks::create();
   wall->initTriacks();
@@ -52,8 +42,7 @@ void BM_TableEffectsFrame(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(visited);
   state.counters["nodes"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
-  director.setRenderer(nullptr);
-  Director::reset();
+  bench::endTableScene();
 }
 BENCHMARK(BM_TableEffectsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "NetTestSupport.h"
+#include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/network/SocketProcesser.h"
 #include "app/hall/network/socketCmd.h"
@@ -341,6 +342,45 @@ TEST_F(HoldTest, ReplayEntryDispatchesTheFirstRecordedPacketAtOnceWithoutTheHold
   EXPECT_EQ(log, (Log{line(31001)}));
   EXPECT_EQ(recorded.size(), 2u);
   EXPECT_FALSE(dispatcher.isHolding());
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// Either bound refuses the packet that would pass it and keeps what was queued, in order.
+TEST(DispatchBoundTest, APacketPastEitherBoundIsRefusedAndTheQueueKept) {
+  struct Case {
+    const char* name;
+    std::size_t bodyBytes;
+    std::size_t fits;
+  };
+  // Small packets meet the count; 2 MiB bodies meet the bytes after three (with headers).
+  for (const Case& c : {Case{"count", 2, 4096}, Case{"bytes", 2 * 1024 * 1024, 3}}) {
+    SCOPED_TRACE(c.name);
+    PacketDispatcher dispatcher;
+    Log seen;
+    auto taker = std::make_shared<TestProcesser>("t", seen);
+    dispatcher.addSocketProcesser(taker);
+    const std::string body(c.bodyBytes, '1');
+    int next = 0;
+    while (dispatcher.receivePacket(NetPacket{CODE_TYPE_HALL, next, body})) taker->take(next++);
+    EXPECT_EQ(static_cast<std::size_t>(next), c.fits);
+    EXPECT_EQ(dispatcher.queuedCount(), c.fits);
+    EXPECT_EQ(dispatcher.queuedBytes(), c.fits * (PacketBuffer::HEAD_LEN + body.size()));
+    // A list refused part-way drops the rest of it.
+    std::vector<NetPacket> more{NetPacket{CODE_TYPE_HALL, next, body}, NetPacket{CODE_TYPE_HALL, next + 1, body}};
+    EXPECT_FALSE(dispatcher.receivePackets(more));
+    EXPECT_TRUE(more.empty());
+    // One dispatched, the oldest, makes room for one more.
+    EXPECT_TRUE(dispatcher.dispatchOne());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].substr(0, 4), "t 0 ");
+    EXPECT_TRUE(dispatcher.receivePacket(NetPacket{CODE_TYPE_HALL, next, body}));
+    EXPECT_FALSE(dispatcher.receivePacket(NetPacket{CODE_TYPE_HALL, next + 1, body}));
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/PacketDispatcher.h"
-#include "app/hall/network/SecretMask.h"
+#include "app/common/SecretMask.h"
 #include "app/common/Singletons.h"
 #include "app/scenes/MainScene.h"
 #include "engine/files/FileUtils.h"
@@ -136,6 +136,7 @@ TEST_F(GameManagerTest, RegisteredVariantIsLoadedMarkedAndEnteredWithTheRecord) 
 
 TEST_F(GameManagerTest, MissingTypeShowsTheToastAndReleasesTheHold) {
   registerFake("doziriruzid");  // another variant: the build's "rizirave" is not carried
+  GameModuleRegistry::getInstance().unregisterGame("rizirave");
   holdGameStart();
   EXPECT_FALSE(kGameManager().enterFriendRoomGame(json{{"re", 1}}));
   EXPECT_EQ(toast(), std::optional<std::string>("请先下载此游戏！"));
@@ -156,14 +157,25 @@ TEST_F(GameManagerTest, FailingGameConfigCountsAsMissing) {
   EXPECT_TRUE(steps.empty());
 }
 
-TEST_F(GameManagerTest, EntryThatFailsReleasesTheHold) {
-  GameModule failing;
-  failing.loadGameConfig = [] { return true; };
-  failing.enterGame = [](const json&) { throw std::runtime_error("no table"); };
-  GameModuleRegistry::getInstance().registerGame("rizirave", failing);
-  holdGameStart();
-  EXPECT_FALSE(kGameManager().enterFriendRoomGame(json{{"re", 1}}));
-  EXPECT_FALSE(dispatcher.isHolding());
+// A loader or an entry that throws counts as a missing game: the toast, the friend-room mark
+// taken down again, the hold released.
+TEST_F(GameManagerTest, LoaderOrEntryThatFailsCountsAsMissing) {
+  for (bool loaderFails : {true, false}) {
+    SCOPED_TRACE(loaderFails ? "loader" : "entry");
+    GameModule failing;
+    failing.loadGameConfig = [] { return true; };
+    failing.loadTypeConfig = [loaderFails] {
+      if (loaderFails) throw std::runtime_error("no modules");
+    };
+    failing.enterGame = [](const json&) { throw std::runtime_error("no table"); };
+    GameModuleRegistry::getInstance().registerGame("rizirave", failing);
+    holdGameStart();
+    EXPECT_FALSE(kGameManager().enterFriendRoomGame(json{{"re", 1}}));
+    EXPECT_FALSE(dispatcher.isHolding());
+    EXPECT_EQ(toast(), std::optional<std::string>("请先下载此游戏！"));
+    EXPECT_FALSE(kFriendRoomInfo().isFriendRoom());
+    Toast::releaseInstance();
+  }
 }
 
 TEST_F(GameManagerTest, EntryFlagIsAbsentUntilTheMediatorSetsIt) {

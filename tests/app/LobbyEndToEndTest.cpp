@@ -1,6 +1,8 @@
 // The desktop program as a newcomer uses it: started against the scripted game server on
 // 127.0.0.1, driven through its test driver (a tap on the login button), watched through the
 // server's log and the driver's dump of the screen.
+#include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +61,14 @@ std::string toastText(const std::vector<Json>& nodes) {
     }
   }
   return "";
+}
+
+// Whether a visible node has exactly that path.
+bool hasPath(const std::vector<Json>& nodes, const std::string& path) {
+  for (const Json& node : nodes) {
+    if (node.value("path", "") == path && node.value("visible", false)) return true;
+  }
+  return false;
 }
 
 // The frames the server received with that command, in order.
@@ -225,18 +235,18 @@ TEST_F(LobbyEndToEndTest, CreatedRoomFillsChatsAndStarts) {
   // A second line lets the server start the game.
   ASSERT_TRUE(m_client->command("type sayTextField 开始吧").ok());
   ASSERT_TRUE(m_client->command("tap sendMsgBtn").ok());
-  nodes = dumpUntil([](const auto& n) { return toastText(n) == "请先下载此游戏！"; });
+  nodes = dumpUntil([](const auto& n) { return hasPath(n, "MjGameScene/GameLayer"); });
   const auto says = framesOf(*m_peer, 23000);
   ASSERT_EQ(says.size(), 2u);
   EXPECT_EQ(says[0]["code"], 2);
   EXPECT_EQ(says[0]["body"], (Json{{"usI", 10086}, {"niN", "房主"}, {"roI", 123456}, {"ty", 0}, {"co", mine}}));
   EXPECT_EQ(says[1]["body"]["co"], "开始吧");
 
-  // The waiting room is gone and the game manager says this build has no such game; the
-  // main hall stays under where the room was.
-  EXPECT_EQ(toastText(nodes), "请先下载此游戏！");
+  // The start enters the game: the table's scene with its table root, and nothing of the hall.
+  EXPECT_TRUE(hasPath(nodes, "MjGameScene/GameLayer"));
   EXPECT_FALSE(find(nodes, "roomNumberLabel").has_value());
-  EXPECT_TRUE(find(nodes, "nickName").has_value());
+  EXPECT_FALSE(find(nodes, "nickName").has_value());
+  EXPECT_EQ(toastText(nodes), "");
 
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);
@@ -373,6 +383,57 @@ TEST_F(LobbyEndToEndTest, RecordButtonListsPastRoomsAndTheRoundsOfOne) {
   nodes = dumpNodes(*m_client);
   EXPECT_TRUE(textsOf(nodes, "room_num").empty());
   EXPECT_TRUE(find(nodes, "btn_record").has_value());
+
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
+
+// The width and height of a PNG file, from its header; zeros when it is none.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
+  const auto word = [&](int at) {
+    return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+           (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+  };
+  return {word(16), word(20)};
+}
+
+// A player seated in a running game: the login resumes it at the table; the back key stays
+// there; the server's leave answer brings the main hall back in portrait, whose processor then
+// hears the server's notices again.
+TEST_F(LobbyEndToEndTest, TheTableIsEnteredAndLeftOnTheServersWord) {
+  start(Json{{"kind", "friend_room"}, {"user", {{"niN", "房主"}}},
+             {"seated", {{"gaT", 5}, {"roomNumber", 123456}, {"plI", 900001}}}});
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  auto nodes = dumpUntil([](const auto& n) { return hasPath(n, "MjGameScene/GameLayer"); });
+  ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer")) << "no table";
+  EXPECT_FALSE(find(nodes, "nickName").has_value()) << "the hall's windows are closed";
+
+  const std::string table = (m_dir.path() / "table.png").string();
+  ASSERT_TRUE(m_client->command("shot " + table).ok());
+  EXPECT_EQ(pngSize(table), (std::pair<std::uint32_t, std::uint32_t>{1280, 720}));
+
+  ASSERT_TRUE(m_client->command("key back").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_TRUE(hasPath(nodes, "MjGameScene/GameLayer")) << "the back key leaves nobody";
+  EXPECT_FALSE(find(nodes, "txt_content").has_value()) << "no question over the table";
+
+  ASSERT_TRUE(m_peer->command(R"(push {"code": 2, "command": 20014, "body": {}})"));
+  nodes = dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); });
+  ASSERT_TRUE(find(nodes, "nickName").has_value()) << "no main hall";
+  EXPECT_FALSE(hasPath(nodes, "MjGameScene"));
+  const std::string hall = (m_dir.path() / "hall.png").string();
+  ASSERT_TRUE(m_client->command("shot " + hall).ok());
+  EXPECT_EQ(pngSize(hall), (std::pair<std::uint32_t, std::uint32_t>{720, 1280}));
+
+  ASSERT_TRUE(m_peer->command(R"(push {"code": 6, "command": 60009, "body": {"ti": 3, "co": "大厅公告"}})"));
+  nodes = dumpUntil([](const auto& n) { return toastText(n) == "大厅公告"; });
+  EXPECT_EQ(toastText(nodes), "大厅公告");
 
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);

@@ -12,7 +12,9 @@
 #include <ostream>
 
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
+#include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
@@ -33,6 +35,15 @@
 #include "app/hall/wnds/rule/RuleDialog.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "app/hall/wnds/share/ShareDialog.h"
+#include "app/hall/network/SocketManager.h"
+#include "app/hall/retrievepassword/HallComplaintDetailed.h"
+#include "app/hall/retrievepassword/HallComplaintInputInfo.h"
+#include "app/hall/retrievepassword/HallComplaintOperationYes.h"
+#include "app/hall/retrievepassword/HallPhoneNewPassword.h"
+#include "app/hall/retrievepassword/HallPhoneOperationYes.h"
+#include "app/hall/retrievepassword/HallPhoneRetrieve.h"
+#include "app/hall/retrievepassword/HallRetrievePassword.h"
+#include "../support/LoopbackSockets.h"
 #include "engine/util/Json.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/LayoutCheck.h"
@@ -89,6 +100,24 @@ const std::vector<WindowEntry>& windowTable() {
       {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
       // The hall opens it in hall mode 1.
       {"HallSetDialog", [] { return UIManager::getInstance().pushWnd<HallSetDialog>(engine::Json(1)); }},
+      // The password recovery: the hub opens a connection of its own, here to a port where it waits.
+      {"HallRetrievePassword",
+       [] {
+         static testsupport::StalledListener stalled;
+         G().SERVIER_PORT = std::to_string(stalled.port());
+         return UIManager::getInstance().pushWnd<HallRetrievePassword>();
+       }},
+      {"HallPhoneRetrieve", [] { return UIManager::getInstance().pushWnd<HallPhoneRetrieve>(); }},
+      {"HallPhoneNewPassword",
+       [] { return UIManager::getInstance().pushWnd<HallPhoneNewPassword>(engine::Json{{"re", 1}, {"id", "13800138000"}}); }},
+      {"HallPhoneOperationYes", [] { return UIManager::getInstance().pushWnd<HallPhoneOperationYes>(); }},
+      {"HallComplaintInputInfo", [] { return UIManager::getInstance().pushWnd<HallComplaintInputInfo>(); }},
+      {"HallComplaintDetailed",
+       [] {
+         return UIManager::getInstance().pushWnd<HallComplaintDetailed>(
+             engine::Json{{"accountId", "player001"}, {"compellation", "张三"}, {"idCard", "110101199001011234"}});
+       }},
+      {"HallComplaintOperationYes", [] { return UIManager::getInstance().pushWnd<HallComplaintOperationYes>(); }},
       // The table opens it with the store's quick phrases.
       {"RoomChatView",
        [] {
@@ -96,6 +125,13 @@ const std::vector<WindowEntry>& windowTable() {
              "快点吧，我等得花儿都谢了", "又断线了，网络怎么这么差", "和你合作真是太愉快了", "我们交个朋友吧",
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
+       }},
+      // The game layer opens it at a hand's end, at the fixture table.
+      {"FriendOverView",
+       [] {
+         rizirave::loadTableAtlases();
+         seatFixtureTable();
+         return UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
        }},
       // The room controller opens it with the end-of-room ranking, at the fixture table.
       {"FriendTotalOverView",
@@ -127,6 +163,9 @@ const std::set<std::string>& skipList() {
       "StandInWnd",
       // The shared base of the two create windows; each of them is opened.
       "FriendRoomCreateBase",
+      // The shared bases of the password-recovery windows and of its two notices.
+      "RetrieveWndBase",
+      "RetrieveNoticeWnd",
       // The friend room's controller during a game: a window's kind, never shown, on the
       // empty layout; the game tests make it.
       "OpenRoomGame",
@@ -192,7 +231,10 @@ class EveryWindow : public ShellTest,
                     public ::testing::WithParamInterface<std::tuple<std::size_t, Orientation>> {
  protected:
   void TearDown() override {
+    // Windows first (the recovery hub takes its processor out of the socket manager and closes
+    // the connection it opened), then the records, before the Director goes.
     UIManager::getInstance().popAllWnd();
+    SocketManager::releaseInstance();
     rizirave::MjProxy::releaseInstance();
     FriendRoomInfo::releaseInstance();
     ShellTest::TearDown();

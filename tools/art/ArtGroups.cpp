@@ -8,6 +8,7 @@ void drawMjDice(ArtOutput& out);
 void drawMjSeats(ArtOutput& out);
 void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
+void drawAccountServices(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -18,6 +19,7 @@ const std::vector<ArtGroup>& artGroups() {
       {"mj-effects", "the table's effects: clock dial, winds and lights, digits, spinner, reveal labels, show panel",
        drawMjTableEffects},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
+      {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
   };
   return groups;
 }

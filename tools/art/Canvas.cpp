@@ -81,6 +81,18 @@ Shape polygon(std::vector<Point> points) {
   };
 }
 
+Shape band(float x, float y, float w, float h) { return roundedRect(x, y, w, h, 0); }
+
+Shape star(float cx, float cy, float outer, float innerRatio) {
+  std::vector<Point> points;
+  for (int i = 0; i < 10; ++i) {
+    const float rad = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
+    const float len = i % 2 == 0 ? outer : outer * innerRatio;
+    points.push_back({cx + len * std::sin(rad), cy - len * std::cos(rad)});
+  }
+  return polygon(std::move(points));
+}
+
 Shape outline(Shape inner, float width) {
   return [=](float px, float py) { return std::fabs(inner(px, py)) - width / 2; };
 }

@@ -49,6 +49,10 @@ Shape ellipse(float cx, float cy, float rx, float ry, float degrees = 0);
 // A segment with round ends: a stroke of `width` from a to b.
 Shape capsule(Point a, Point b, float width);
 Shape polygon(std::vector<Point> points);
+// A plain rectangle.
+Shape band(float x, float y, float w, float h);
+// A five-pointed star, point up, its inner corners at `innerRatio` of the outer radius.
+Shape star(float cx, float cy, float outer, float innerRatio = 0.45f);
 // The band of `width` centred on another shape's outline.
 Shape outline(Shape inner, float width);
 Shape unite(Shape a, Shape b);

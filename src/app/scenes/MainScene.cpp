@@ -5,6 +5,7 @@
 #include "app/common/DevicePlatform.h"
 #include "app/common/GameArmatureCfg.h"
 #include "app/common/NativeCall.h"
+#include "app/games/GameModules.h"
 #include "app/hall/HallConfig.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
@@ -57,6 +58,8 @@ ShellRecordHooks& shellRecordHooks() {
 
 void MainScene::wireShell() {
   HallConfig::load();
+  // The games this client carries, linked in.
+  GameModules::registerAll();
   // The desktop program and the tests run the real socket manager; a test may have put a
   // stand-in in its place first.
   if (!ISocketManager::isInstalled()) ISocketManager::install(&SocketManager::getInstance());
@@ -73,7 +76,7 @@ void MainScene::wireShell() {
       [] { SocketManager::getInstance().releaseHold(); }});
   games.setHallRecords(GameManager::HallRecords{
       [] { return kFriendRoomInfo().getGameType(); },
-      [] { kFriendRoomInfo().setStartGameType(StartGameType::FIRENDROOM); },
+      [](bool on) { kFriendRoomInfo().setStartGameType(on ? StartGameType::FIRENDROOM : StartGameType::NONE); },
       [] { return kUserInfo().getMoney(); },
       [] { return kChargeListInfo().getChargeList(); },
       [](std::int64_t gameId, std::int64_t roomId) {

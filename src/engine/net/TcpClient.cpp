@@ -59,6 +59,7 @@ struct TcpClient::Impl {
   std::deque<std::vector<std::uint8_t>> outQueue;
   std::size_t outOffset = 0;  // bytes of outQueue.front() already written
   std::size_t queuedBytes = 0;
+  bool lostToWriteBound = false;
 
   std::vector<Event> events;
   std::string lastError;
@@ -196,6 +197,7 @@ void TcpClient::connect() {
   d.state = State::Connecting;
   d.pollsWhileConnecting = 0;
   d.lastError.clear();
+  d.lostToWriteBound = false;
 
   asio::error_code ec;
   const asio::ip::address address = asio::ip::make_address(m_host, ec);
@@ -237,6 +239,11 @@ bool TcpClient::send(std::span<const std::uint8_t> bytes) {
     }
     if (n == bytes.size()) return true;
     bytes = bytes.subspan(n);
+  }
+  if (d.outQueue.size() + 1 > kMaxQueuedWrites || d.queuedBytes + bytes.size() > kMaxQueuedWriteBytes) {
+    d.lose("the write queue is over its bound: the peer takes no data");
+    d.lostToWriteBound = true;
+    return false;
   }
   d.outQueue.emplace_back(bytes.begin(), bytes.end());
   d.queuedBytes += bytes.size();
@@ -299,6 +306,8 @@ void TcpClient::poll() {
 
 TcpClient::State TcpClient::state() const { return m_impl->state; }
 std::size_t TcpClient::queuedBytes() const { return m_impl->queuedBytes; }
+std::size_t TcpClient::queuedWrites() const { return m_impl->outQueue.size(); }
+bool TcpClient::lostToWriteBound() const { return m_impl->lostToWriteBound; }
 const std::string& TcpClient::lastError() const { return m_impl->lastError; }
 
 }  // namespace engine

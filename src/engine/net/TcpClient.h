@@ -21,6 +21,11 @@
 // a close or a failure (or while connected, which closes first, silently). There is no
 // reconnection of its own: the owner decides when to try again.
 //
+// The write queue is bounded: at most kMaxQueuedWrites sends and kMaxQueuedWriteBytes bytes
+// wait for the socket. A send that would pass either (a peer that stops reading) fails, the
+// connection is dropped as broken (`closed`, then `peerClosed`), and `lostToWriteBound()`
+// tells the owner why. What was queued below the bound was written in order until then.
+//
 // Callbacks run only from `poll()`, never from `connect()`, `send()` or `close()`. A
 // callback may call any method of the client, and may destroy it.
 #include <cstddef>
@@ -37,6 +42,8 @@ class TcpClient {
  public:
   // About 2.5 s at the 0.025 s frame interval.
   static constexpr int kConnectTimeoutPolls = 100;
+  static constexpr std::size_t kMaxQueuedWrites = 4096;
+  static constexpr std::size_t kMaxQueuedWriteBytes = 8 * 1024 * 1024;
 
   enum class State { Idle, Connecting, Connected };
 
@@ -59,7 +66,8 @@ class TcpClient {
   void connect();
 
   // Writes what the socket takes at once and queues the rest, which later polls flush in
-  // order. Returns false, and sends nothing, when the client is not connected.
+  // order. Returns false, and sends nothing, when the client is not connected, and when the
+  // rest would pass the write queue's bound (the connection is then dropped as broken).
   bool send(std::span<const std::uint8_t> bytes);
   bool send(std::string_view bytes);
 
@@ -73,6 +81,10 @@ class TcpClient {
   [[nodiscard]] std::uint16_t port() const { return m_port; }
   // Bytes accepted by `send()` that the socket has not taken yet.
   [[nodiscard]] std::size_t queuedBytes() const;
+  // Sends waiting, whole or in part, in the write queue.
+  [[nodiscard]] std::size_t queuedWrites() const;
+  // The last connection was dropped because a send would have passed the write queue's bound.
+  [[nodiscard]] bool lostToWriteBound() const;
   // Why the last attempt failed or the last connection ended, for the log.
   [[nodiscard]] const std::string& lastError() const;
 

@@ -44,6 +44,13 @@ struct Drawn {
   float rotation;
 };
 
+struct LookCase {
+  int value;
+  int type;
+  std::optional<int> side;
+  Drawn want;
+};
+
 template <class Widget>
 void expectDrawn(const Widget& tile, const Drawn& want, const std::string& what) {
   SCOPED_TRACE(what);
@@ -68,13 +75,7 @@ void expectDrawn(const Widget& tile, const Drawn& want, const std::string& what)
 }
 
 TEST_F(MjTest, EachKindAndSideDrawsItsBackgroundAndPlacesItsFace) {
-  struct Case {
-    int value;
-    int type;
-    std::optional<int> side;
-    Drawn want;
-  };
-  const Case cases[] = {
+  const LookCase cases[] = {
       {11, Mj::e_type_normal, Mj::e_side_self, {"self_poker.png", "1w.png", -13, 0.8f, 0.8f, 0}},
       {58, Mj::e_type_out, Mj::e_side_other, {"other_out_poker.png", "h_zhu.png", 7, 0.41f, 0.41f, 0}},
       {41, Mj::e_type_action_tang, Mj::e_side_self, {"self_poker_tang.png", "f_dong.png", 12, 0.49f, 0.47f, -90}},
@@ -89,7 +90,7 @@ TEST_F(MjTest, EachKindAndSideDrawsItsBackgroundAndPlacesItsFace) {
       {19, Mj::e_type_action, std::nullopt, {"self_poker.png", "9w.png", 10, 0.5f, 0.5f, 0}},
       {19, Mj::e_type_action_tang, std::nullopt, {"self_poker.png", "9w.png", -8, 1, 1, 0}},
   };
-  for (const Case& c : cases) {
+  for (const LookCase& c : cases) {
     auto tile = Mj::create(c.value, c.type, c.side);
     expectDrawn(*tile, c.want, "Mj " + std::to_string(c.value) + " kind " + std::to_string(c.type));
     EXPECT_EQ(tile->getValue(), c.value);
@@ -99,13 +100,7 @@ TEST_F(MjTest, EachKindAndSideDrawsItsBackgroundAndPlacesItsFace) {
 }
 
 TEST_F(MjTest, EachSideKindDrawsItsBackgroundAndPlacesItsFace) {
-  struct Case {
-    int value;
-    int type;
-    std::optional<int> side;
-    Drawn want;
-  };
-  const Case cases[] = {
+  const LookCase cases[] = {
       {23, MjSide::e_type_normal, MjSide::e_side_left, {"left_peng_poker.png", "3t.png", 9, 0.4f, 0.48f, 90}},
       {41, MjSide::e_type_out, MjSide::e_side_right, {"right_peng_poker.png", "f_dong.png", 8, 0.41f, 0.41f, -90}},
       {12, MjSide::e_type_out, MjSide::e_side_left, {"left_out_poker.png", "2w.png", 8, 0.41f, 0.41f, 90}},
@@ -119,7 +114,7 @@ TEST_F(MjTest, EachSideKindDrawsItsBackgroundAndPlacesItsFace) {
       {11, MjSide::e_type_out, std::nullopt, {"right_out_poker.png", "1w.png", 8, 0.41f, 0.41f, 0}},
       {11, MjSide::e_type_action_tang, std::nullopt, {"right_out_poker.png", "1w.png", 8, 0.33f, 0.33f, 0}},
   };
-  for (const Case& c : cases) {
+  for (const LookCase& c : cases) {
     auto tile = MjSide::create(c.value, c.type, c.side);
     expectDrawn(*tile, c.want, "MjSide " + std::to_string(c.value) + " kind " + std::to_string(c.type));
     EXPECT_EQ(tile->getValue(), c.value);

@@ -105,8 +105,10 @@ class PlayerChatTest : public ::testing::Test {
     auto all = bubbles();
     return all.size() == 1 ? all.front() : nullptr;
   }
+  static engine::Node* textBoxOf(engine::Node* bubble) { return bubble->getChildByName("chat_text_box"); }
   static engine::Label* textOf(engine::Node* bubble) {
-    return static_cast<engine::Label*>(bubble->getChildByName("chat_text"));
+    engine::Node* box = textBoxOf(bubble);
+    return box ? static_cast<engine::Label*>(box->getChildByName("chat_text")) : nullptr;
   }
   static std::string characters(int n) {
     std::string text;
@@ -153,9 +155,16 @@ TEST_F(PlayerChatTest, TextBoxAndBubbleFollowTheCharacterCount) {
     auto bubble = m_chat->showTextBubble(characters(c.n), 1);
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(bubble->getContentSize(), c.bubble);
-    ASSERT_NE(textOf(bubble.get()), nullptr);
-    EXPECT_EQ(textOf(bubble.get())->getContentSize(), c.label);
-    EXPECT_EQ(textOf(bubble.get())->getPosition(), (engine::Vec2{c.bubble.width / 2, 30 + c.label.height / 2}));
+    engine::Node* box = textBoxOf(bubble.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), c.label);
+    EXPECT_EQ(box->getPosition(), (engine::Vec2{c.bubble.width / 2, 30 + c.label.height / 2}));
+    // The text starts at the box's top-left corner and keeps a line of fewer than 15 on one line.
+    engine::Label* label = textOf(bubble.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getBoundingBox().getMinX(), 0);
+    EXPECT_EQ(label->getBoundingBox().getMaxY(), c.label.height);
+    EXPECT_EQ(label->getLineCount(), c.n < 15 ? 1 : (c.n + 14) / 15);
     bubble->removeFromParent();
   }
 }
@@ -189,7 +198,7 @@ TEST_F(PlayerChatTest, TextBubblesStandAtTheirSeatsMirroredOnTheRightAndOpposite
     EXPECT_FLOAT_EQ(bubble->getScaleX(), c.mirrored ? -1.0f : 1.0f);
     engine::Label* label = textOf(bubble);
     ASSERT_NE(label, nullptr);
-    EXPECT_FLOAT_EQ(label->getScaleX() * bubble->getScaleX(), 1.0f) << "the text reads normally";
+    EXPECT_FLOAT_EQ(textBoxOf(bubble)->getScaleX() * bubble->getScaleX(), 1.0f) << "the text reads normally";
     EXPECT_EQ(label->getString(), "你好");
     EXPECT_EQ(label->getFontName(), "hall/font/bold.ttf");
     EXPECT_EQ(label->getTextColor(), (engine::Color4B{0, 0, 0, 255}));
@@ -243,7 +252,10 @@ TEST_F(PlayerChatTest, FacesSitInTheirBubbleAtEachSeat) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->getImageName(), "hall/gameCommon/face/face_7.png");
     ASSERT_TRUE(face->hasPicture());
-    const engine::Size fs = face->getContentSize();
+    const engine::Size full = face->getContentSize();
+    const float scale = full.height > PlayerChat::kFaceMaxHeight ? PlayerChat::kFaceMaxHeight / full.height : 1.0f;
+    EXPECT_FLOAT_EQ(face->getScaleY(), scale);
+    const engine::Size fs{full.width * scale, full.height * scale};
     EXPECT_EQ(bubble->getContentSize(), (engine::Size{std::max(fs.width, 102.0f), std::max(fs.height, 91.0f) + 20}));
     EXPECT_EQ(bubble->getCapInsets(), engine::Rect::ZERO);
     engine::Vec2 centre = c.centre;
@@ -251,7 +263,7 @@ TEST_F(PlayerChatTest, FacesSitInTheirBubbleAtEachSeat) {
     EXPECT_EQ(bubble->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
     EXPECT_EQ(bubble->getPosition(), centre);
     EXPECT_FLOAT_EQ(bubble->getScaleX(), c.mirrored ? -1.0f : 1.0f);
-    EXPECT_FLOAT_EQ(face->getScaleX() * bubble->getScaleX(), 1.0f) << "the face is shown unmirrored";
+    EXPECT_FLOAT_EQ(face->getScaleX() * bubble->getScaleX(), scale) << "the face is shown unmirrored";
     EXPECT_EQ(face->getPosition(), (engine::Vec2{bubble->getContentSize().width / 2, 30 + fs.height / 2}));
     wait(2.0);
     EXPECT_TRUE(bubbles().empty());

@@ -16,6 +16,8 @@ Scenario (a JSON object, or a Python dict literal), every key optional:
   silent_after_frames  answer only the first N received frames, then nothing
   close_after_frames   close the connection after handling this many received frames
   refuse               "close": close each accepted connection at once; "reset": reset it
+  no_read              true: never read from the connection (a server that takes no data:
+                       the client's writes fill the socket's buffers, then its own queue)
   connections          [overrides, ...]: the i-th connection uses the scenario updated
                        with connections[i] (the last entry goes on for later ones)
   kind                 the scenario class from SCENARIO_KINDS (default "basic")
@@ -32,6 +34,9 @@ An action is an object; "do" names it (default "send"), "delay" (seconds) postpo
   batch   frames: [send actions]: all of them in one write; split applies to the whole
   raw     hex: bytes to write as they are
   close   reset (true: abort with a reset instead of a clean close)
+  flood   code, command (default 2, 29999), seconds (default 20): header-only frames as fast
+          as the client takes them, for that long or until the connection closes; one "flood"
+          record (conn, frames written, seconds) at its end instead of a "sent" per frame
   silence go silent
   speak   answer again
 
@@ -41,7 +46,7 @@ connection, "silent", "speak", "close", "quit". End of input ends the server.
 Log: one JSON object a line, flushed at once, each with "t" (seconds since start) and
 "event": "listen", "connect", "frame" (conn, code, command, length, and body when it is
 JSON, text when it is not, oversize when the length was over the limit), "sent" (queued for sending:
-conn, code, command, length), "close" (conn, by "peer" or "server"), "command", "exit".
+conn, code, command, length), "flood", "close" (conn, by "peer" or "server"), "command", "exit".
 """
 
 import ast
@@ -152,9 +157,30 @@ class Connection:
         # Writes in order: [seconds to wait before it, bytes, function run once written].
         self._queue = collections.deque()
         self._waiting = False
+        self._reading = not options.get("no_read")
+        # A running flood: the block of frames it writes, its end, frames written so far.
+        self._flood = None
+        self._mask = 0
         sock.setblocking(False)
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        server.loop.selector.register(sock, selectors.EVENT_READ, self._on_ready)
+        self._watch(self._read_mask())
+
+    def _read_mask(self):
+        # A connection that never reads is not watched for reading at all: the selector would
+        # report its unread data forever. It hears nothing of its peer until it writes.
+        return selectors.EVENT_READ if self._reading else 0
+
+    def _watch(self, mask):
+        selector = self.server.loop.selector
+        if mask == self._mask:
+            return
+        if self._mask == 0:
+            selector.register(self.sock, mask, self._on_ready)
+        elif mask == 0:
+            selector.unregister(self.sock)
+        else:
+            selector.modify(self.sock, mask, self._on_ready)
+        self._mask = mask
 
     # --- writing ---
 
@@ -194,8 +220,36 @@ class Connection:
                               length=len(data) - framing.HEAD_LEN if length is None else length)
         self.queue(data)
 
+    def flood(self, code, command, seconds):
+        frame = framing.encode_frame(code, command, None)
+        per_block = max(1, 65536 // len(frame))
+        self._flood = {"block": frame * per_block, "per_block": per_block,
+                       "until": time.monotonic() + seconds, "frames": 0,
+                       "start": time.monotonic()}
+        self._flush()
+
+    def _flooding(self):
+        if self._flood is None:
+            return False
+        if time.monotonic() < self._flood["until"] and not self.closed:
+            return True
+        self._end_flood()
+        return False
+
+    def _end_flood(self):
+        if self._flood is None:
+            return
+        flood, self._flood = self._flood, None
+        self.server.log.write("flood", conn=self.id, frames=flood["frames"],
+                              seconds=round(time.monotonic() - flood["start"], 3))
+
     def _flush(self):
-        while self.out and not self.closed:
+        while not self.closed:
+            if not self.out and self._flooding():
+                self.out += self._flood["block"]
+                self._flood["frames"] += self._flood["per_block"]
+            if not self.out:
+                break
             try:
                 n = self.sock.send(self.out)
             except BlockingIOError:
@@ -206,8 +260,8 @@ class Connection:
             del self.out[:n]
         if self.closed:
             return
-        mask = selectors.EVENT_READ | (selectors.EVENT_WRITE if self.out else 0)
-        self.server.loop.selector.modify(self.sock, mask, self._on_ready)
+        writing = bool(self.out) or self._flood is not None
+        self._watch(self._read_mask() | (selectors.EVENT_WRITE if writing else 0))
         if not self.out and self._closing:
             self._drop("server")
 
@@ -230,10 +284,13 @@ class Connection:
         if self.closed:
             return
         self.closed = True
+        self._end_flood()
         try:
-            self.server.loop.selector.unregister(self.sock)
+            if self._mask:
+                self.server.loop.selector.unregister(self.sock)
         except (KeyError, ValueError):
             pass
+        self._mask = 0
         try:
             self.sock.close()
         except OSError:
@@ -246,7 +303,7 @@ class Connection:
     def _on_ready(self, mask):
         if mask & selectors.EVENT_WRITE:
             self._flush()
-        if self.closed or not mask & selectors.EVENT_READ:
+        if self.closed or not mask & selectors.EVENT_READ or not self._reading:
             return
         try:
             data = self.sock.recv(65536)
@@ -368,6 +425,9 @@ class Scenario:
             for part in action.get("frames", []):
                 frames.extend(self._frames(part, frame))
             self._write(conn, action, frames)
+        elif kind == "flood":
+            conn.flood(int(action.get("code", 2)), int(action.get("command", 29999)),
+                       float(action.get("seconds", 20)))
         elif kind == "raw":
             self._write(conn, action, [(None, None, None, binascii.unhexlify(action["hex"]))])
         else:

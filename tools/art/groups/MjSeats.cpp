@@ -5,6 +5,8 @@
 //
 // Sizes the widgets depend on:
 // - the badge backing and its frame are 88 x 88; the head picture is stretched to 82 x 82 over it;
+//   the fortune straddles the bottom edge under the frame, so the frame is open there and the
+//   figures carry a dark edge that reads on the picture and on the cloth;
 // - "chat_bg.png" is 132 x 85, the smallest bubble, with a stretchable 1 x 1 centre at (51, 42);
 //   its body fills the upper 70 rows and the tail points down and left from the lower 15, so the
 //   tail stays whole however the bubble is stretched, and mirrored bubbles point right;
@@ -57,15 +59,15 @@ Canvas badgeBacking() {
   return c;
 }
 
-// The frame over the head picture: a golden rim and, along the bottom, a dark strip the fortune
-// reads on.
+// The frame over the head picture: a golden rim, open along the middle of the bottom edge where
+// the fortune stands (the frame lies over it).
 Canvas badgeFrame() {
   Canvas c(kBadge, kBadge);
   Shape rim = subtract(roundedRect(0, 0, 86, 86, 12), roundedRect(5, 5, 76, 76, 8));
-  c.fill(rim, paints::vertical(kGold.shade(0.35f), kGoldDark, 0, 86));
-  c.fill(outline(roundedRect(5, 5, 76, 76, 8), 1.0f), Color::rgb(90, 56, 10, 0.8f));
-  c.fill(outline(roundedRect(0.5f, 0.5f, 85, 85, 12), 1.0f), Color::rgb(255, 240, 190, 0.7f));
-  c.fill(intersect(roundedRect(5, 5, 76, 76, 8), roundedRect(5, 63, 76, 20, 0)), Color::rgb(0, 0, 0, 0.55f));
+  Shape gap = roundedRect(7, 70, 72, 20, 0);
+  c.fill(subtract(rim, gap), paints::vertical(kGold.shade(0.35f), kGoldDark, 0, 86));
+  c.fill(subtract(outline(roundedRect(5, 5, 76, 76, 8), 1.0f), gap), Color::rgb(90, 56, 10, 0.8f));
+  c.fill(subtract(outline(roundedRect(0.5f, 0.5f, 85, 85, 12), 1.0f), gap), Color::rgb(255, 240, 190, 0.7f));
   return c;
 }
 
@@ -110,7 +112,7 @@ Paint goldFill() { return paints::vertical(Color::rgb(255, 246, 190), Color::rgb
 
 Canvas numberGlyph(const std::string& text, int w) {
   Canvas c = glyphBox(w);
-  c.drawText(text, 1, 2, static_cast<float>(w) - 2, 20, Color::rgb(70, 36, 4), {.weight = 2.2f});
+  c.drawText(text, 1, 2, static_cast<float>(w) - 2, 20, Color::rgb(50, 24, 0), {.weight = 3.0f});
   c.drawText(text, 1, 2, static_cast<float>(w) - 2, 20, goldFill(), {.weight = 0.6f});
   return c;
 }
@@ -134,16 +136,16 @@ void drawFortuneFont(ArtOutput& out) {
   std::vector<std::pair<std::string, std::string>> chars;  // character, frame
   for (int d = 0; d <= 9; ++d) {
     const std::string name = "jifen_" + std::to_string(d) + ".png";
-    glyphs.add(name, numberGlyph(std::to_string(d), 15));
+    glyphs.add(name, numberGlyph(std::to_string(d), 13));
     chars.emplace_back(std::to_string(d), name);
   }
   glyphs.add("jifen_dot.png", dotGlyph());
   chars.emplace_back(".", "jifen_dot.png");
   glyphs.add("jifen_minus.png", minusGlyph());
   chars.emplace_back("-", "jifen_minus.png");
-  glyphs.add("jifen_wan.png", numberGlyph("万", 23));
+  glyphs.add("jifen_wan.png", numberGlyph("万", 21));
   chars.emplace_back("万", "jifen_wan.png");
-  glyphs.add("jifen_yi.png", numberGlyph("亿", 23));
+  glyphs.add("jifen_yi.png", numberGlyph("亿", 21));
   chars.emplace_back("亿", "jifen_yi.png");
   out.writeAtlas("games/common/mj/games/jifenNumber.plist", glyphs);
 

@@ -45,8 +45,6 @@ constexpr int kFaceW = 60;
 constexpr int kFaceH = 84;
 constexpr float kShadowOffset = 1.2f;
 
-Shape band(float x, float y, float w, float h) { return roundedRect(x, y, w, h, 0); }
-
 // A tile body of a frame: the shadow and the dark edge line are drawn; `inside` is the area within
 // the edge line, which the layers fill.
 struct Body {
@@ -75,25 +73,24 @@ struct Body {
   }
 };
 
-// A tile lying face up: the face on rows 0..faceBottom, the thickness below.
-Canvas lyingFaceUp(int frameW, int frameH, float faceBottom) {
+// A lying tile: its face (the ivory front, or the green back when it lies face down) on rows
+// 0..top, and below it the tile's thickness, the face's own layer over the other one.
+Canvas lying(int frameW, int frameH, float top, bool faceUp) {
   Body b(frameW, frameH);
-  float split = faceBottom + (b.h - faceBottom) * 0.58f;
-  b.layer(0, b.h, kGreenBottom, kGreenSide);
-  b.layer(0, split, kIvorySideTop, kIvorySideBottom);
-  b.face(0, faceBottom, kIvoryTop, kIvoryBottom);
+  const float split = top + (b.h - top) * (faceUp ? 0.58f : 0.42f);
+  if (faceUp) {
+    b.layer(0, b.h, kGreenBottom, kGreenSide);
+    b.layer(0, split, kIvorySideTop, kIvorySideBottom);
+    b.face(0, top, kIvoryTop, kIvoryBottom);
+  } else {
+    b.layer(0, b.h, kIvorySideTop, kIvorySideBottom);
+    b.layer(0, split, kGreenBottom, kGreenSide);
+    b.face(0, top, kGreenTop, kGreenBottom);
+  }
   return std::move(b.canvas);
 }
-
-// A tile lying face down: the green back on top, the thickness below (green layer over ivory).
-Canvas lyingFaceDown(int frameW, int frameH, float topBottom) {
-  Body b(frameW, frameH);
-  float split = topBottom + (b.h - topBottom) * 0.42f;
-  b.layer(0, b.h, kIvorySideTop, kIvorySideBottom);
-  b.layer(0, split, kGreenBottom, kGreenSide);
-  b.face(0, topBottom, kGreenTop, kGreenBottom);
-  return std::move(b.canvas);
-}
+Canvas lyingFaceUp(int frameW, int frameH, float faceBottom) { return lying(frameW, frameH, faceBottom, true); }
+Canvas lyingFaceDown(int frameW, int frameH, float topBottom) { return lying(frameW, frameH, topBottom, false); }
 
 // The own standing hand tile: the top edge (green back layer far, ivory near), then the face.
 Canvas standingFront(int frameW, int frameH, float stripGreen, float stripBottom) {
@@ -319,13 +316,7 @@ Canvas wildMark(int frameW, int frameH, float x, float y, float w, float h, bool
   if (badge) {
     const float r = w * 0.12f, cx = x + w - r - rim, cy = y + r + rim;
     c.fill(circle(cx, cy, r), paints::radial(kGold.shade(0.3f), kGold.shade(-0.15f), cx, cy, r));
-    std::vector<Point> star;
-    for (int i = 0; i < 10; ++i) {
-      float rad = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
-      float len = i % 2 == 0 ? r * 0.8f : r * 0.34f;
-      star.push_back({cx + len * std::sin(rad), cy - len * std::cos(rad)});
-    }
-    c.fill(polygon(star), kRed);
+    c.fill(star(cx, cy, r * 0.8f, 0.425f), kRed);
   }
   return c;
 }

@@ -1,5 +1,6 @@
 #include "app/games/rizirave/init.h"
 
+#include "app/common/Singletons.h"
 #include "app/hall/data/UserInfo.h"
 
 namespace app::rizirave {
@@ -13,9 +14,13 @@ MjRecord& initMj() {
   auto mj = std::make_shared<MjRecord>();
   mj->userId = kUserInfo().getUserId();
   gm().mj = mj;
+  Singletons::enrol(&gm(), [] { releaseMj(); });
   return *mj;
 }
 
-void releaseMj() { gm().mj.reset(); }
+void releaseMj() {
+  Singletons::withdraw(&gm());
+  gm().mj.reset();
+}
 
 }  // namespace app::rizirave

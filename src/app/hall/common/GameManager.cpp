@@ -130,8 +130,7 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
   }
   if (!loaded) {
     Log::i(kTag, "no game of type", gameType.value_or("(none)"));
-    Toast::getInstance().show(kMissingGameToast);
-    releaseDispatchHold();
+    failEntry();
     return false;
   }
   // The entry may replace the registry's entries (a variant registering its siblings), so
@@ -139,16 +138,23 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
   const GameModule steps = *module;
   if (steps.loadTypeConfig &&
       !engine::guardedCall("game type config", [&] { steps.loadTypeConfig(); })) {
-    releaseDispatchHold();
+    failEntry();
     return false;
   }
-  if (m_records.markFriendRoom) m_records.markFriendRoom();
+  if (m_records.markFriendRoom) m_records.markFriendRoom(true);
   if (!steps.enterGame || !engine::guardedCall("enterGame", [&] { steps.enterGame(record); })) {
-    // Without a game scene nobody would restart the dispatch.
-    releaseDispatchHold();
+    // The game's entry has taken back whatever it made; the game counts as missing.
+    failEntry();
     return false;
   }
   return true;
+}
+
+void GameManager::failEntry() {
+  Toast::getInstance().show(kMissingGameToast);
+  if (m_records.markFriendRoom) m_records.markFriendRoom(false);
+  // Without a game scene nobody would restart the dispatch.
+  releaseDispatchHold();
 }
 
 // --- payments -----------------------------------------------------------------------------------

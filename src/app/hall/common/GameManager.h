@@ -4,8 +4,9 @@
 // Friend-room games: the lobby hands the server's start (or resume) record to
 // enterFriendRoomGame, which loads the build's game type afresh through the registry of game
 // variants (GameModuleRegistry.h), marks the room as a friend room and calls the variant's
-// entry with the record. A type the client does not carry shows "请先下载此游戏！", leaves the
-// friend-room mark alone and releases any hold of the packet dispatch, so that a game-start
+// entry with the record. A type the client does not carry, and a loader or entry step that
+// fails (the game's entry takes back whatever it made), shows "请先下载此游戏！", takes the
+// friend-room mark down and releases any hold of the packet dispatch, so that a game-start
 // packet held for the game that never came does not stop the client for good.
 //
 // The entry flag tells the socket manager whether the game scene is ready for the game-start
@@ -47,8 +48,9 @@ class GameManager {
   struct HallRecords {
     // The friend-room model's game type ("rizirave" in this build).
     std::function<std::optional<std::string>()> gameType;
-    // Marks the room about to be entered as a friend room.
-    std::function<void()> markFriendRoom;
+    // Marks the room about to be entered as a friend room (true), or takes the mark down again
+    // (false) when the entry failed.
+    std::function<void(bool on)> markFriendRoom;
     // The player's beans.
     std::function<double()> beans;
     // The charge list's items.
@@ -122,6 +124,8 @@ class GameManager {
 
  private:
   void releaseDispatchHold();
+  // A game that could not be entered: the missing-game toast, no friend-room mark, no hold.
+  void failEntry();
   void send(int codeType, int cmd, const engine::Json& body);
   double playerBeans() const;
   bool loadsGameConfig(const engine::Json& game) const;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/hall/network/JsonBody.h"
+#include "app/hall/network/PacketBuffer.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/network/socketCmd.h"
 
@@ -55,17 +56,29 @@ bool PacketDispatcher::isEntryComplete() const {
   return m_isEntryComplete && m_isEntryComplete();
 }
 
-void PacketDispatcher::receivePacket(NetPacket packet) {
+namespace {
+
+std::size_t frameBytes(const NetPacket& packet) {
+  return PacketBuffer::HEAD_LEN + (packet.content ? packet.content->size() : 0);
+}
+
+}  // namespace
+
+bool PacketDispatcher::receivePacket(NetPacket packet) {
   const bool holdCmd = packet.subcode == kGameStartCmd || packet.subcode == kGameResumeCmd;
   if (!holdCmd || m_holding || isEntryComplete()) {
+    const std::size_t bytes = frameBytes(packet);
+    if (m_msgs.size() >= kMaxQueuedPackets || m_queuedBytes + bytes > kMaxQueuedBytes) return false;
     m_msgs.push_back(std::move(packet));
-    return;
+    m_queuedBytes += bytes;
+    return true;
   }
   // The hold begins: what came before the held packet is dispatched now, in order.
   m_holding = true;
   m_flushing = true;
   std::deque<NetPacket> before;
   before.swap(m_msgs);
+  m_queuedBytes = 0;
   for (const NetPacket& p : before) dispatchPacket(p);
   m_flushing = false;
   m_resumeMsg = std::move(packet);
@@ -73,17 +86,26 @@ void PacketDispatcher::receivePacket(NetPacket packet) {
     m_restartPending = false;
     reStartReceivePacket();
   }
+  return true;
 }
 
-void PacketDispatcher::receivePackets(std::vector<NetPacket>& packets) {
-  for (NetPacket& p : packets) receivePacket(std::move(p));
+bool PacketDispatcher::receivePackets(std::vector<NetPacket>& packets) {
+  bool queued = true;
+  for (NetPacket& p : packets) {
+    if (!receivePacket(std::move(p))) {
+      queued = false;
+      break;
+    }
+  }
   packets.clear();
+  return queued;
 }
 
 bool PacketDispatcher::dispatchOne() {
   if (m_holding || m_msgs.empty()) return false;
   const NetPacket packet = std::move(m_msgs.front());
   m_msgs.pop_front();
+  m_queuedBytes -= frameBytes(packet);
   dispatchPacket(packet);
   return true;
 }

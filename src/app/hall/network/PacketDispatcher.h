@@ -24,6 +24,11 @@
 // (the game scene, once entered) dispatches the held packet and resumes one packet per
 // frame. If the game entry does not happen, releaseHold() (the game manager's failure path)
 // does the same, so the dispatch never stops for good.
+//
+// Bound: the queue holds at most kMaxQueuedPackets packets and kMaxQueuedBytes bytes of
+// frames (header and body), enough for a held game start and a whole resume burst. A packet
+// that would pass either is refused and not queued; the socket manager then treats the
+// connection as faulty. What is queued already stays, in order.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -43,6 +48,8 @@ class PacketDispatcher {
   // The game module's start and resume messages, held while a game is being entered.
   static constexpr int kGameStartCmd = 31001;
   static constexpr int kGameResumeCmd = 31009;
+  static constexpr std::size_t kMaxQueuedPackets = 4096;
+  static constexpr std::size_t kMaxQueuedBytes = 8 * 1024 * 1024;
 
   PacketDispatcher();
   ~PacketDispatcher();
@@ -64,9 +71,12 @@ class PacketDispatcher {
   // --- receiving ---
   // The game manager's `isEntryComplete`; without one the entry counts as not complete.
   void setEntryCompleteQuery(std::function<bool()> isEntryComplete);
-  // Queues a received packet, or starts the hold (see above).
-  void receivePacket(NetPacket packet);
-  void receivePackets(std::vector<NetPacket>& packets);  // moves them out, in order
+  // Queues a received packet, or starts the hold (see above). False when the queue is at its
+  // bound: the packet is refused.
+  bool receivePacket(NetPacket packet);
+  // Moves them out, in order, and empties the list. False when one was refused: it and the
+  // ones after it are dropped.
+  bool receivePackets(std::vector<NetPacket>& packets);
 
   // --- dispatching ---
   // The per-frame step: dispatches the packet at the head of the queue, unless the dispatch
@@ -85,6 +95,8 @@ class PacketDispatcher {
   bool isHolding() const { return m_holding; }
   const std::optional<NetPacket>& heldPacket() const { return m_resumeMsg; }
   std::size_t queuedCount() const { return m_msgs.size(); }
+  // Frame bytes (12 header bytes and the body) of the queued packets.
+  std::size_t queuedBytes() const { return m_queuedBytes; }
 
  private:
   bool isEntryComplete() const;
@@ -92,6 +104,7 @@ class PacketDispatcher {
   void pruneExpired();
 
   std::deque<NetPacket> m_msgs;
+  std::size_t m_queuedBytes = 0;
   std::vector<std::weak_ptr<SocketProcesser>> m_socketProcessers;  // newest first
   std::shared_ptr<SocketProcesser> m_userDataProcessers;
   std::function<bool()> m_isEntryComplete;

@@ -13,7 +13,7 @@
 #include "app/config.h"
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/common/Log.h"
-#include "app/hall/network/SecretMask.h"
+#include "app/common/SecretMask.h"
 #include "app/hall/network/socketCmd.h"
 #include "engine/net/TcpClient.h"
 
@@ -85,6 +85,10 @@ void SocketManager::setEntryCompleteQuery(std::function<bool()> isEntryComplete)
 // --- connection ------------------------------------------------------------------------------
 
 bool SocketManager::isConnected() const { return m_socket && m_socket->isConnected(); }
+
+std::size_t SocketManager::writeQueueFrames() const { return m_socket ? m_socket->queuedWrites() : 0; }
+
+std::size_t SocketManager::writeQueueBytes() const { return m_socket ? m_socket->queuedBytes() : 0; }
 
 double SocketManager::getSocketTime() const {
   using namespace std::chrono;
@@ -182,7 +186,11 @@ void SocketManager::onReceive(std::span<const std::uint8_t> bytes) {
   stopCheckNetWorkThread();
   m_buf.parseMessage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      m_parsed);
-  m_dispatcher.receivePackets(m_parsed);
+  if (!m_dispatcher.receivePackets(m_parsed)) {
+    reconnectFaulty(fmt::format("received packets over the queue's bound ({} packets, {} bytes)",
+                                m_dispatcher.queuedCount(), m_dispatcher.queuedBytes()));
+    return;
+  }
   syncDispatcher();
 }
 
@@ -253,7 +261,12 @@ void SocketManager::sendFrame(std::int32_t code, std::int32_t subcode,
   const std::string frame = PacketBuffer::createMessage(
       code, subcode, body ? std::optional<std::string_view>(*body) : std::nullopt);
   if (frame.empty()) return;
-  m_socket->send(frame);
+  const std::size_t waitingFrames = m_socket->queuedWrites();
+  const std::size_t waitingBytes = m_socket->queuedBytes();
+  if (!m_socket->send(frame) && m_socket->lostToWriteBound()) {
+    reconnectFaulty(fmt::format("the server takes no data: {} frames, {} bytes were waiting to be written",
+                                waitingFrames, waitingBytes));
+  }
 }
 
 // --- heartbeat -------------------------------------------------------------------------------
@@ -300,6 +313,15 @@ void SocketManager::onConnectWeak() {
 void SocketManager::onConnectException() {
   m_checkNetWorkThread = engine::kNoTimer;
   Log::text(kTag, "no answer to the heartbeat: reconnecting");
+  reconnectNow();
+}
+
+void SocketManager::reconnectFaulty(const std::string& why) {
+  Log::print(fmt::format("SocketManager: {}: the connection is closed and made again", why));
+  reconnectNow();
+}
+
+void SocketManager::reconnectNow() {
   dropConnection();
   const std::uint64_t connection = m_connection;
   raise(&SocketProcesser::onNetWorkConnectException, "onNetWorkConnectException");

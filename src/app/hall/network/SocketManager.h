@@ -36,6 +36,11 @@
 // delivered for a connection the client closed itself: the TCP client raises no event after
 // its own close, and a connection object is dropped on closeSocket.
 //
+// Bounds. The queue of received packets and the write queue are bounded (PacketDispatcher,
+// TcpClient): 4096 packets or frames, or 8 MiB. A connection that passes either is faulty:
+// one log line, then the road of a dead connection (closed, onNetWorkConnectException,
+// reconnected and logged in again). The packets queued already are kept and dispatched.
+//
 // Hold. A game-start (31001) or game-resume (31009) packet that arrives while the game entry is
 // not complete stops the per-frame dispatcher (see PacketDispatcher). reStartReceivePacket (the
 // game scene, once entered) or releaseHold (the game entry failed) dispatches the held packet at
@@ -162,7 +167,13 @@ class SocketManager : public ISocketManager {
   bool isDispatching() const { return m_msg_hander != engine::kNoTimer; }
   bool isHolding() const { return m_dispatcher.isHolding(); }
   std::size_t queuedCount() const { return m_dispatcher.queuedCount(); }
+  std::size_t queuedBytes() const { return m_dispatcher.queuedBytes(); }
+  // Frames waiting to be written, and their bytes (0 without a connection).
+  std::size_t writeQueueFrames() const;
+  std::size_t writeQueueBytes() const;
   std::size_t processerCount() { return m_dispatcher.processerCount(); }
+  // The front of the chain: the processor that hears the connection events.
+  std::shared_ptr<SocketProcesser> newestProcesser() { return m_dispatcher.newestProcesser(); }
   std::size_t bufferedBytes() const { return m_buf.bufferedBytes(); }
 
  private:
@@ -179,6 +190,11 @@ class SocketManager : public ISocketManager {
   void onConnectFail();
   // Run by the check timers of the latest heartbeat.
   void onConnectException();
+  // A faulty connection (a queue over its bound): one line in every build, then the road of a
+  // dead connection.
+  void reconnectFaulty(const std::string& why);
+  // The road of a dead connection: dropped, onNetWorkConnectException, reconnected.
+  void reconnectNow();
   void onConnectWeak();
 
   void heartBeatTick();

@@ -1,23 +1,18 @@
 #include "app/games/rizirave/custom/MJLoadingView.h"
 
-#include <memory>
-
 namespace app::rizirave {
 
 namespace {
-std::unique_ptr<MJLoadingView>& slot() {
-  static std::unique_ptr<MJLoadingView> instance;
+Singleton<MJLoadingView>& slot() {
+  static Singleton<MJLoadingView> instance;
   return instance;
 }
 }  // namespace
 
-MJLoadingView& MJLoadingView::getInstance() {
-  if (!slot()) slot().reset(new MJLoadingView());
-  return *slot();
-}
+MJLoadingView& MJLoadingView::getInstance() { return slot().get(); }
 
-bool MJLoadingView::hasInstance() { return slot() != nullptr; }
+bool MJLoadingView::hasInstance() { return slot().has(); }
 
-void MJLoadingView::releaseInstance() { slot().reset(); }
+void MJLoadingView::releaseInstance() { slot().release(); }
 
 }  // namespace app::rizirave

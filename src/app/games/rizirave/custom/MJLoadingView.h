@@ -3,6 +3,7 @@
 // the hall's loading view (text, seconds, tap-to-close), as a separate instance of its own
 // that the game's entry makes afresh and leaving drops. Hiding or releasing one never touches
 // the other.
+#include "app/common/Singletons.h"
 #include "app/hall/common/LoadingView.h"
 
 namespace app::rizirave {
@@ -15,6 +16,7 @@ class MJLoadingView : public LoadingView {
   static void releaseInstance();
 
  private:
+  friend class Singleton<MJLoadingView>;
   MJLoadingView() = default;
 };
 

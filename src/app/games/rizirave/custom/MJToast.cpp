@@ -1,23 +1,18 @@
 #include "app/games/rizirave/custom/MJToast.h"
 
-#include <memory>
-
 namespace app::rizirave {
 
 namespace {
-std::unique_ptr<MJToast>& slot() {
-  static std::unique_ptr<MJToast> instance;
+Singleton<MJToast>& slot() {
+  static Singleton<MJToast> instance;
   return instance;
 }
 }  // namespace
 
-MJToast& MJToast::getInstance() {
-  if (!slot()) slot().reset(new MJToast());
-  return *slot();
-}
+MJToast& MJToast::getInstance() { return slot().get(); }
 
-bool MJToast::hasInstance() { return slot() != nullptr; }
+bool MJToast::hasInstance() { return slot().has(); }
 
-void MJToast::releaseInstance() { slot().reset(); }
+void MJToast::releaseInstance() { slot().release(); }
 
 }  // namespace app::rizirave

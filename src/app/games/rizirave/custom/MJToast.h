@@ -2,6 +2,7 @@
 // The game scene's toast, as a stand-in until the table's own overlays are drawn: the hall's
 // toast (one text at a time, rising for 1.5 s), as a separate instance of its own that the
 // game's entry makes afresh and leaving drops.
+#include "app/common/Singletons.h"
 #include "app/hall/common/Toast.h"
 
 namespace app::rizirave {
@@ -14,6 +15,7 @@ class MJToast : public Toast {
   static void releaseInstance();
 
  private:
+  friend class Singleton<MJToast>;
   MJToast() = default;
 };
 

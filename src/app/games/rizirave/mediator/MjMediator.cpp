@@ -1,6 +1,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 
 #include "app/common/NativeCall.h"
+#include "app/common/Singletons.h"
 #include "app/config.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/event/MjEvent.h"
@@ -34,8 +35,8 @@ std::shared_ptr<MjMediator>& slot() {
 }
 
 MjMediator::Factory& factory() {
-  static MjMediator::Factory make;
-  return make;
+  static ProcessValue<MjMediator::Factory> make;
+  return make.get();
 }
 
 // The native bridge's end of voice playback, for whichever mediator runs then.
@@ -63,6 +64,7 @@ MjMediator& MjMediator::getInstance() {
     std::shared_ptr<MjMediator> made = factory() ? factory()() : nullptr;
     if (!made) made = std::make_shared<MjMediator>();
     slot() = made;
+    Singletons::enrol(&slot(), [] { MjMediator::releaseInstance(); });
     made->init();
   }
   return *slot();
@@ -75,6 +77,7 @@ std::weak_ptr<MjMediator> MjMediator::weakInstance() { return slot(); }
 void MjMediator::setFactory(Factory make) { factory() = std::move(make); }
 
 void MjMediator::releaseInstance() {
+  Singletons::withdraw(&slot());
   std::shared_ptr<MjMediator> gone = std::move(slot());
   slot().reset();
   if (!gone) return;

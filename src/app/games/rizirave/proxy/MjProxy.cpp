@@ -1,5 +1,6 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 
+#include "app/common/Singletons.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/hall/data/UserInfo.h"
 #include "engine/util/Json.h"
@@ -16,8 +17,8 @@ std::shared_ptr<MjProxy>& slot() {
 }
 
 MjProxy::Factory& factory() {
-  static MjProxy::Factory make;
-  return make;
+  static ProcessValue<MjProxy::Factory> make;
+  return make.get();
 }
 
 std::shared_ptr<MjProxy> makeStore() {
@@ -33,7 +34,7 @@ MjProxy::MjProxy() = default;
 MjProxy::~MjProxy() = default;
 
 MjProxy& MjProxy::getInstance() {
-  if (!slot()) slot() = makeStore();
+  if (!slot()) install(makeStore());
   return *slot();
 }
 
@@ -48,9 +49,15 @@ MjProxy& MjProxy::create() {
   return *slot();
 }
 
-void MjProxy::install(std::shared_ptr<MjProxy> store) { slot() = std::move(store); }
+void MjProxy::install(std::shared_ptr<MjProxy> store) {
+  slot() = std::move(store);
+  if (slot()) Singletons::enrol(&slot(), [] { MjProxy::releaseInstance(); });
+}
 
-void MjProxy::releaseInstance() { slot().reset(); }
+void MjProxy::releaseInstance() {
+  Singletons::withdraw(&slot());
+  slot().reset();
+}
 
 Player* MjProxy::getPlayer(int seat) const {
   auto it = _players.find(seat);

@@ -1,5 +1,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 
+#include "app/common/Singletons.h"
+
 namespace app::rizirave {
 
 void Define::applyVisibleSize(float width, float height) {
@@ -50,8 +52,9 @@ void Define::resetWallState() {
 void Define::restoreLoadValues() { *this = Define{}; }
 
 Define& kDefine() {
-  static Define record;
-  return record;
+  // Back to the load values on the tests' reset.
+  static ProcessValue<Define> record;
+  return record.get();
 }
 
 }  // namespace app::rizirave

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kTag = "PlayerChat";
 constexpr int kKindFace = 1;
 constexpr int kKindPhrase = 2;
+constexpr float kWrapSlack = 4;
 
 bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
@@ -171,11 +172,19 @@ std::shared_ptr<engine::Scale9Sprite> PlayerChat::showTextBubble(std::string_vie
   bubble->setPosition(corner);
   if (points.mirrored) bubble->setScaleX(-1);
   if (n > 0) {
-    auto label = engine::Label::createWithTTF(std::string(text), kFont, 20, box, engine::TextHAlignment::LEFT,
-                                              engine::TextVAlignment::TOP);
+    // The box holds 20 px a character, and a font may measure a line of n characters a pixel
+    // or two wider: the label wraps within a little more, so such a line stays one line.
+    auto holder = engine::Node::create();
+    holder->setName("chat_text_box");
+    holder->setContentSize(box);
+    auto label = engine::Label::createWithTTF(std::string(text), kFont, 20, {box.width + kWrapSlack, box.height},
+                                              engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     label->setName("chat_text");
     label->setTextColor({0, 0, 0, 255});
-    putInBubble(*bubble, label, box, points.mirrored);
+    label->setAnchorPoint({0, 1});
+    label->setPosition(0, box.height);
+    holder->addChild(label);
+    putInBubble(*bubble, holder, box, points.mirrored);
   }
   expire(*bubble);
   addChild(bubble);
@@ -190,7 +199,10 @@ void PlayerChat::showFace(int face, int seat) {
   }
   auto picture = engine::Sprite::create(path);
   picture->setName("chat_face");
-  const engine::Size size = picture->getContentSize();
+  // A face taller than the bubble's body is shown smaller, so it sits inside the bubble.
+  const engine::Size full = picture->getContentSize();
+  if (full.height > kFaceMaxHeight) picture->setScale(kFaceMaxHeight / full.height);
+  const engine::Size size{full.width * picture->getScaleY(), full.height * picture->getScaleY()};
   const SeatPoints points = pointsOf(seat);
 
   auto bubble = engine::Scale9Sprite::create(kBubbleImage);

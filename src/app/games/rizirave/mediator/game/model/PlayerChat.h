@@ -33,12 +33,14 @@
 //          by box height + 45; its lower-left corner on the seat's point, for seats 2 and 3
 //          mirrored to extend left of it (the text mirrored back to read normally).
 //   face   the face picture in the bubble image (default stretch region) of max(face width,
-//          102) by max(face height, 91) + 20, centred on the seat's point, mirrored likewise.
+//          102) by max(face height, 91) + 20, centred on the seat's point, mirrored likewise;
+//          a face taller than 72 px is shown scaled down to 72 (and measured so).
 //   In both the content is centred across, its centre 30 + its height / 2 above the lower edge.
 // Voice indicator: "games/common/speaking_bg.png" at 160 x 80 with the icon
 // "games/common/speak_voice_0.png", mirrored for seats 1 and 4; one per seat at most.
 //
-// Names for the driver's dump: "chat_bubble_<seat>" holding "chat_text" or "chat_face";
+// Names for the driver's dump: "chat_bubble_<seat>" holding "chat_face", or the label's box
+// "chat_text_box" (the size above) with the label "chat_text" in it;
 // "speaking_<seat>" holding "speaking_icon".
 #include "engine/scene/Node.h"
 #include "engine/util/JsonFwd.h"
@@ -66,6 +68,8 @@ class PlayerChat : public engine::Node {
   static constexpr int kFaceCount = 24;
   static constexpr int kPhraseCount = 11;
   static constexpr int kMaxTextCharacters = 100;
+  // The tallest a face is shown in its bubble (30 px above the bubble's lower edge, 9 below its top).
+  static constexpr float kFaceMaxHeight = 72;
 
   // The quick phrases of a sex (0 man, 1 woman), phrase n at index n - 1.
   using PhraseSource = std::function<std::vector<std::string>(int sex)>;

@@ -1,0 +1,48 @@
+#include "app/hall/retrievepassword/RetrieveWndBase.h"
+
+#include <utility>
+
+#include "app/hall/common/Toast.h"
+#include "app/hall/playerInfo/UserServiceRequest.h"
+#include "app/hall/retrievepassword/HallRetrievePassword.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TextField.h"
+
+namespace app {
+
+HallRetrievePassword* RetrieveWndBase::hub() const { return dynamic_cast<HallRetrievePassword*>(getDelegate()); }
+
+HallReticeveSocketProcesser* RetrieveWndBase::requests() const {
+  HallRetrievePassword* recovery = hub();
+  return recovery ? recovery->getSocketProcesser().get() : nullptr;
+}
+
+engine::ui::Button* RetrieveWndBase::bindButton(const std::string& name, std::function<void()> action) {
+  auto* button = bindWidget<engine::ui::Button>(name);
+  if (!button) return nullptr;
+  button->addTouchEventListener(
+      [this, action = std::move(action)](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED || !isOpen()) return;
+        auto self = shared_from_this();
+        action();
+      });
+  return button;
+}
+
+engine::ui::EditBox* RetrieveWndBase::bindEditBox(const std::string& name) {
+  auto* field = bindWidget<engine::ui::TextField>(name);
+  return field ? setTextFieldToEditBox(*field).get() : nullptr;
+}
+
+std::string RetrieveWndBase::textOf(const engine::ui::EditBox* box) { return box ? box->getText() : std::string(); }
+
+bool RetrieveWndBase::refused(const std::optional<std::string>& toast) {
+  if (!toast) return false;
+  Toast::getInstance().show(*toast);
+  return true;
+}
+
+void RetrieveWndBase::showOffline() { Toast::getInstance().show(std::string(UserServiceRequest::kOfflineText)); }
+
+}  // namespace app

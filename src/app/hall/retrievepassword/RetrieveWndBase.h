@@ -1,0 +1,46 @@
+#pragma once
+// What the password-recovery windows share: the hub they report to (their delegate), buttons
+// that act on release without a click sound (no recovery window plays one), the form fields
+// (layout text fields turned into edit boxes), and the toasts they answer with.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/hall/common/UIWndBase.h"
+
+namespace engine::ui {
+class Button;
+class EditBox;
+}  // namespace engine::ui
+
+namespace app {
+
+class HallRetrievePassword;
+class HallReticeveSocketProcesser;
+
+class RetrieveWndBase : public UIWndBase {
+ public:
+  using UIWndBase::UIWndBase;
+
+  // The hub that opened this window, or null (the window was opened alone, or the hub has
+  // closed).
+  HallRetrievePassword* hub() const;
+
+ protected:
+  // The hub's processor, through which every recovery request goes; null without a hub.
+  HallReticeveSocketProcesser* requests() const;
+
+  // Binds a button; a release runs `action` with this window kept alive through it (an action
+  // may close the window).
+  engine::ui::Button* bindButton(const std::string& name, std::function<void()> action);
+  // Binds a layout text field and turns it into an edit box (the window base's widget lookup).
+  engine::ui::EditBox* bindEditBox(const std::string& name);
+  static std::string textOf(const engine::ui::EditBox* box);
+
+  // Shows the toast when there is one; true when it did (the check failed).
+  static bool refused(const std::optional<std::string>& toast);
+  // The toast of a request that could not go out.
+  static void showOffline();
+};
+
+}  // namespace app
