@@ -60,7 +60,7 @@ void BM_TableFrame(benchmark::State& state) {
     store._players[seat] = player;
     store._userIds[seat] = seat;
   }
-  MjGameStartData record;
+  GameStartData record;
   record.bankPlay = 1;
   record.firstplay = 2;
   record.rRemainCount = 83;

@@ -33,7 +33,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Drawables.h"
 #include "engine/util/Json.h"
 
 namespace app {
@@ -58,8 +57,6 @@ ShellRecordHooks& shellRecordHooks() {
 }  // namespace
 
 void MainScene::wireShell() {
-  // Menus make their image items' pictures through the drawables.
-  engine::installDrawables();
   HallConfig::load();
   // The games this client carries, linked in.
   GameModules::registerAll();

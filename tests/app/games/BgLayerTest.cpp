@@ -237,7 +237,7 @@ TEST_F(BgLayerTest, AKongThatFlipsTheParityAfterSeventeenLeavesTheHandWithoutWar
 
 TEST_F(BgLayerTest, AStandInDiscardLandsFromItsSeatsSide) {
   GameLayer& root = table();
-  MjPlayCardData discardRecord;
+  PlayCardData discardRecord;
   discardRecord.playedbyID = kUsers[1];
   discardRecord.playCard = 27;
   store()._playCardData = discardRecord;
@@ -433,8 +433,8 @@ TEST_F(ChangzhouTableTest, TheOwnBankerMayOnlyBetOneOrTwoAndTheSelectorHasNoSett
 
 TEST_F(ChangzhouTableTest, TheOpeningActionsWaitForTheQueuedRecords) {
   startRecord().actions = {6};
-  store()._msgCache = {{"31003" + std::to_string(kUsers[1]), MjPlayCardData{}},
-                       {"31004", MjActionData{}}};
+  store()._msgCache = {{"31003" + std::to_string(kUsers[1]), PlayCardData{}},
+                       {"31004", ActionData{}}};
   doziriruzid::GameLayer& root = changzhou();
   root.on_gameStart();
   wait(0.85);

@@ -126,7 +126,7 @@ TEST_F(GameLayerTest, TheOpeningBarOpensOnlyForTheOwnFirstPlayOfAFreshHand) {
     if (bar) {
       EXPECT_EQ(bar->getActions(), c.actions);
       EXPECT_EQ(bar->getLocalZOrder(), Define::e_zorder_player_layer_action);
-      EXPECT_TRUE(bar->getRecord().isGameStart);
+      EXPECT_EQ(bar->getRecord().nextplayerID, kOwn);
     }
     EXPECT_EQ(root.getPlayLayer()->isPlayerTouchEnabled(), c.touch);
     EXPECT_EQ(startRecord().isGameStart, !c.resume);
@@ -239,7 +239,7 @@ TEST_F(GameLayerTest, ABetEchoOutsideTheBetsOrSeatsChangesNothing) {
     echoBet(2, bet);
     EXPECT_TRUE(bg().headNode(2)->paoMarks().empty()) << bet;
   }
-  MjActionData stranger;
+  ActionData stranger;
   stranger.userid = 55555;
   stranger.actionCard = 1;
   store()._actionData = stranger;
@@ -326,6 +326,7 @@ TEST_F(GameLayerTest, WithoutAHandRecordTheTableWaitsAndRollsNothing) {
   root.on_gameStart();
   wait(1);
   EXPECT_EQ(root.callCount("on_startAniEnd"), 0u);
+  EXPECT_EQ(root.callCount("requestResumeGame"), 1u);
   EXPECT_NE(bg()._clock, nullptr);
 }
 

@@ -69,7 +69,7 @@ class TableLayerTest : public TableSceneTest {
       store._players[seat] = player;
       store._userIds[seat] = kUsers[seat - 1];
     }
-    MjGameStartData record;
+    GameStartData record;
     record.bankPlay = kOwn;
     record.firstplay = kOwn;
     record.rRemainCount = 83;
@@ -101,7 +101,7 @@ class TableLayerTest : public TableSceneTest {
 
   MjProxy& store() { return MjProxy::getInstance(); }
   Player& player(int seat) { return *store().getPlayer(seat); }
-  MjGameStartData& startRecord() { return *store()._gameStartData; }
+  GameStartData& startRecord() { return *store()._gameStartData; }
 
   // A table root of the kind `T` in the scene, routed by the mediator.
   template <class T = GameLayer>
@@ -117,7 +117,7 @@ class TableLayerTest : public TableSceneTest {
   // A pao bet's echo for the seat, as the processor stores it before the table hears it.
   void echoBet(int seat, int bet) {
     player(seat).setPaoNum(bet);
-    MjActionData action;
+    ActionData action;
     action.userid = kUsers[seat - 1];
     action.actionID = Define::action_xiaPao;
     action.actionCard = bet;

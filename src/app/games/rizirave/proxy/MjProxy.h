@@ -9,9 +9,9 @@
 // The variant's loader names the kind of store its entry makes (setFactory); without one it is
 // the plain store.
 //
-// This holds the per-seat records, the last round start, discard and action records with the
-// message cache, and the values the table reads while it is built; the remaining records
-// (result, chat...) join as the game's message handling grows.
+// This holds the per-seat records, the round's message records the seats read (round start,
+// discard, action), the message cache, the pao stage's flags and the values the table reads
+// while it is built; the other message records join as the game's message handling grows.
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/util/JsonFwd.h"
@@ -49,13 +49,15 @@ class MjProxy {
   // Seat index -> user id.
   std::map<int, std::int64_t> _userIds;
 
-  // The last message of each kind (MjRecords.h); absent until one came, and again after the
-  // hand's records are cleared.
-  std::optional<MjGameStartData> _gameStartData;
-  std::optional<MjPlayCardData> _playCardData;
-  std::optional<MjActionData> _actionData;
-  // Discards, actions and draws held back while the own hand is dealt, oldest first.
-  std::vector<MjCachedMessage> _msgCache;
+  // The round record: absent before the first round start or snapshot of the visit.
+  std::optional<GameStartData> _gameStartData;
+  // The last discard: an empty record at first, absent once the round's records are cleared.
+  std::optional<PlayCardData> _playCardData = PlayCardData{};
+  // The last action: an empty record at first.
+  ActionData _actionData;
+  // Discards, actions and draws held back while the own hand is dealt, oldest first (the
+  // changzhou table's one-at-a-time queue).
+  std::vector<CachedMessage> _msgCache;
 
   // The seat's record, or null when the seat has none.
   Player* getPlayer(int seat) const;
@@ -68,10 +70,10 @@ class MjProxy {
   std::int64_t getMyUserId() const;
   int getPlayerCount() const { return 4; }
 
-  // The seat whose user is the hand record's banker (`bankPlay`); 1 when none is.
+  // The seat whose user is the round record's banker (`bankPlay`); 1 when none is.
   int getBanPosition() const;
 
-  // Pao stage: the hand has one (its start or snapshot listed pao bets); every seat has bet
+  // Pao stage: the round has one (its start or snapshot listed pao bets); every seat has bet
   // (after a bet's echo or a snapshot); the snapshot found the betting over.
   void setNeedXiaPao(bool on) { m_needXiaPao = on; }
   bool getNeedXiaPao() const { return m_needXiaPao; }

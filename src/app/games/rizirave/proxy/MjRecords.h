@@ -1,10 +1,11 @@
 #pragma once
-// The records the state store keeps of the last game message of each kind, as the processor
-// fills them from the message bodies (defaults: 0 for a number, empty for a list, when the body
-// lacks the field). The table layers and the seats read them; a few fields are written in
-// place by the table (`isGameStart`).
+// The state store's records of the round's messages, as the table reads them: the round start
+// or snapshot, the last discard, the last action, a flower replacement, a draw, and the entries
+// of the message cache. The processor fills
+// them from the bodies, with the defaults written here for absent keys; the layers and seats
+// read them at the moment of each call.
 //
-// Tile values as in Define.h; user ids as the server sends them.
+// User ids are the server's numbers; tiles are tile values (0: none).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,55 +14,64 @@
 
 namespace app::rizirave {
 
-// The hand record: filled by the round start 31001, rebuilt by the snapshot 31009.
-struct MjGameStartData {
-  std::vector<int> actions;       // `ac`: the own seat's open actions, without 29 and 23
+// The round record (`_gameStartData`), from a round start (31001) or a snapshot (31009).
+struct GameStartData {
+  std::vector<int> t_closeCards;  // `clC`: the own concealed tiles
+  std::vector<int> t_flowerCard;  // `flCM`: the own flowers still to be replaced
+  std::int64_t bankPlay = 0;      // `baUID`: the banker
+  std::int64_t firstplay = 0;     // who plays first: the banker, or the snapshot's `neUID`
+  std::vector<int> actions;       // `ac` without pao bets (29) and flowers (23)
   std::vector<int> addGangCards;  // `adGC`
   std::vector<int> anGangCards;   // `anGC`
-  std::int64_t bankPlay = 0;      // `baUID`: the banker's user id
-  int base = 0;                   // `ba`
-  std::vector<int> t_closeCards;  // `clC`: the own hand
-  std::vector<int> t_flowerCard;  // `flCM`: the own flowers
-  // At the start the user who plays first (the banker); after a snapshot the one due to act.
-  std::int64_t firstplay = 0;
-  std::string gamePlayID;         // `plID`
   std::vector<int> tingCards;     // `tiC`
+  std::string gamePlayID;         // `plID`
+  int base = 0;                   // `ba`
   int rRemainCount = 0;           // `reC`: tiles left in the wall
-  std::vector<int> xiaPaoList;    // `xi`: the pao list (not empty: the hand has a pao stage)
+  std::vector<int> xiaPaoList;    // `xi`: not empty when the round has a pao stage
   std::vector<int> dice;          // `di`: the two dice
-  std::optional<int> playCard;    // snapshot only: `acC`, the tile an open action refers to
-  int dispenseCard = 0;           // snapshot only: `DoC`, the own drawn tile
-  int doorcard = 0;               // snapshot only: `DoC`
-  bool isGameStart = false;       // written by the table root when the opening actions run
+  // Snapshot only: the own drawn tile (`DoC`, 0 for none), the tile an open offer refers to
+  // (`acC`, absent when the snapshot names none) and the door tile (`DoC`).
+  int dispenseCard = 0;
+  std::optional<int> playCard;
+  int doorcard = 0;
+  bool isGameStart = false;  // the table root sets it: true at a round start, false on a resume
 };
 
-// The last discard (31003).
-struct MjPlayCardData {
+// The last discard broadcast (`_playCardData`, 31003).
+struct PlayCardData {
   std::int64_t playedbyID = 0;    // `pl`
-  int playCard = 0;               // `plC`, 0 for none
+  int playCard = 0;               // `plC`; 0: the turn only passes on
   std::int64_t nextplayerID = 0;  // `neP`
-  int doorcard = 0;               // `Do`: the tile the next player draws with the claim
-  std::vector<int> actions;       // `ac0`: the actions offered to the next player
+  int doorcard = 0;               // `Do`: the tile the next player draws now, 0 while it must answer
+  std::vector<int> actions;       // `ac0`: offered to the own seat
+  int repeatt = 0;                // `re`: 0 a new discard
   std::vector<int> addGangCards;  // `adGC`
   std::vector<int> anGangCards;   // `anGC`
   std::vector<int> tingCards;     // `tiC`
   int remainCount = 0;            // `reC`
-  int repeatt = 0;                // `re`: 0 for a new discard
 };
 
-// The last action result (31004).
-struct MjActionData {
-  std::int64_t userid = 0;          // `usID`: the actor
-  int actionID = 0;                 // `acID`
-  int actionCard = 0;               // `acC0`: the tile acted on; a pao bet's amount; a flower
-  std::vector<int> cbCards;         // `cbC`: the meld's tiles, ascending
-  int actionResult = 0;             // `acR`
-  std::int64_t lastPlayUserId = 0;  // `laPUID`: whose discard was taken, 0 for none
-  int plyerCard = 0;                // `ca`: a flower's replacement tile
+// The last action broadcast (`_actionData`, 31004).
+struct ActionData {
+  int actionID = 0;                // `acID`
+  int actionCard = 0;              // `acC0`: the taken, added or flower tile
+  std::vector<int> cbCards;        // `cbC`: the meld's tiles, ascending
+  int actionResult = 0;            // `acR`: 1 done
+  std::int64_t userid = 0;         // `usID`: who acted
+  std::int64_t lastPlayUserId = 0; // `laPUID`: whose discard was taken
+  int plyerCard = 0;               // `ca`: a flower's replacement tile
+};
+
+// One flower replacement as a seat shows it: the flower laid aside and the tile drawn for it
+// (0 when none is named).
+struct FlowActionData {
+  std::int64_t userid = 0;
+  int actionCard = 0;
+  int plyerCard = 0;
 };
 
 // A draw (31011).
-struct MjDispenseData {
+struct DispenseData {
   std::string playId;       // `plID`
   std::int64_t userId = 0;  // `usID`
   int card = 0;             // `ca`: the tile, 0 when hidden
@@ -69,9 +79,9 @@ struct MjDispenseData {
 
 // One entry of the message cache (and of the changzhou table's one-at-a-time queue): the
 // message's kind key ("31003" or "31011" followed by the user id, or "31004") and its record.
-struct MjCachedMessage {
+struct CachedMessage {
   std::string msg_k;
-  std::variant<MjPlayCardData, MjActionData, MjDispenseData> msg_v;
+  std::variant<PlayCardData, ActionData, DispenseData> msg_v;
 };
 
 }  // namespace app::rizirave

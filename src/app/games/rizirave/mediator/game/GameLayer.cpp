@@ -151,10 +151,11 @@ void GameLayer::showUi() {
   if (deal) addMJOfTricks();
   _bgLayer->on_gameStart();
   if (!store._gameStartData) {
-    Log::i(kTag, "showUi without a hand record; the table waits for a snapshot");
+    Log::i(kTag, "showUi without a hand record");
+    requestResumeGame();
     return;
   }
-  const MjGameStartData& record = *store._gameStartData;
+  const GameStartData& record = *store._gameStartData;
   if (record.firstplay == store.getMyUserId()) {
     if (Player* own = store.getPlayer(Define::site_self)) own->setCanPlay(true);
   }
@@ -240,19 +241,51 @@ void GameLayer::on_distrubuteEnd() {
 void GameLayer::gameStartAction() {
   MjProxy& store = MjProxy::getInstance();
   if (!store._gameStartData || !_playLayer) return;
-  MjGameStartData& record = *store._gameStartData;
+  GameStartData& record = *store._gameStartData;
   record.isGameStart = !_isResume;
   if (record.actions.empty() || record.firstplay != store.getMyUserId() || _isResume) return;
   _playLayer->setPlayerTouchEnabled(keepsTouch(record.actions));
   if (isReplaying()) return;
+  // The bar takes the offers' tiles from a record of the discard's shape; it reads
+  // `isGameStart` from the store.
+  PlayCardData offers;
+  offers.nextplayerID = record.firstplay;
+  offers.actions = record.actions;
+  offers.addGangCards = record.addGangCards;
+  offers.anGangCards = record.anGangCards;
+  offers.tingCards = record.tingCards;
+  offers.playCard = record.playCard.value_or(0);
+  offers.doorcard = record.doorcard;
   _playLayer->removeActionNode();
-  _playLayer->addChild(ActionList::create(record.actions, record), Define::e_zorder_player_layer_action,
+  _playLayer->addChild(ActionList::create(record.actions, std::move(offers)), Define::e_zorder_player_layer_action,
                        Define::e_tag_player_layer_action);
 }
 
 void GameLayer::showLaiziMj() {
   const MjProxy& store = MjProxy::getInstance();
   MJTurnLaizigou::reveal(*this, store.getLaizi(), store.getGameId(), revealRules());
+}
+
+void GameLayer::refreshRemainPaiCount() {
+  if (_bgLayer) _bgLayer->refreshRemainPaiCount();
+}
+
+void GameLayer::refreshRemainChangzhouPaiCount() {
+  if (_bgLayer) _bgLayer->refreshRemainChangzhouPaiCount();
+}
+
+engine::NodePtr GameLayer::on_payerAction(std::string_view, double, int) {
+  record("on_payerAction");
+  return nullptr;
+}
+
+void GameLayer::on_dianpaoAction(int) { record("on_dianpaoAction"); }
+void GameLayer::on_playerHU(float, float) { record("on_playerHU"); }
+
+void GameLayer::requestResumeGame() {
+  // Until the mediator offers its resync request (loading view and 30005), the table reports it.
+  record("requestResumeGame");
+  Log::i(kTag, "the table's state is not the server's; a snapshot is needed");
 }
 
 void GameLayer::refreshFlower(int seat, const std::vector<int>& flowers) {
@@ -270,13 +303,12 @@ void GameLayer::on_putDownMj(const MjCustomEvent& event) {
   _bgLayer->on_putDownMj(event);
 }
 
-void GameLayer::on_dispenseCard(const MjDispenseData&) {
+void GameLayer::on_dispenseCard(const DispenseData&) {
   record("on_dispenseCard");
-  if (!_bgLayer) return;
   if (MjProxy::getInstance().getGameId() == Define::gameId_vuvidi) {
-    _bgLayer->refreshRemainPaiCount();
+    refreshRemainPaiCount();
   } else {
-    _bgLayer->refreshRemainChangzhouPaiCount();
+    refreshRemainChangzhouPaiCount();
   }
 }
 

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
+#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -53,9 +54,9 @@ class MjCustomEvent;
 class PlayLayer;
 class PlayerChat;
 class PlayerFlowNode;
-struct MjDispenseData;
+struct DispenseData;
 
-class GameLayer : public engine::Node {
+class GameLayer : public engine::Node, public SeatTableRoot {
  public:
   static constexpr const char* kName = "GameLayer";
   static constexpr int kChatZ = 10;
@@ -88,7 +89,7 @@ class GameLayer : public engine::Node {
   // A discard landed: into its seat's discard area.
   void on_putDownMj(const MjCustomEvent& event);
   // Stand-ins (see above).
-  virtual void on_dispenseCard(const MjDispenseData& record);
+  virtual void on_dispenseCard(const DispenseData& record);
   virtual void on_playCard();
   virtual void on_action();
   virtual void on_flower();
@@ -102,9 +103,19 @@ class GameLayer : public engine::Node {
   // The first step of a round start: the continue-ready overlay goes.
   void on_removeContinueReady();
 
-  // --- services of the table as a whole --------------------------------------------------------
+  // --- services of the table as a whole (the seats call them, SeatTableRoot) -------------------
   // The wild-tile reveal of the hand (nothing when the hand's value shows no tile).
-  void showLaiziMj();
+  void showLaiziMj() override;
+  // One tile taken from the wall: the background layer's counters.
+  void refreshRemainPaiCount() override;
+  void refreshRemainChangzhouPaiCount() override;
+  // Stand-ins of the action clips and win marks: entered in the journal, nothing shown.
+  engine::NodePtr on_payerAction(std::string_view clip, double seconds, int seat) override;
+  void on_dianpaoAction(int seat) override;
+  void on_playerHU(float x, float y) override;
+  void on_showFlowerNumber(int n) override { showFlowNumber(n); }
+  // A seat found its state apart from the server's: the table asks for a snapshot (30005).
+  void requestResumeGame() override;
   // A seat's flowers into its display; nothing for a seat without one.
   void refreshFlower(int seat, const std::vector<int>& flowers);
 

@@ -4,13 +4,13 @@
 
 namespace app::rizirave {
 
-std::shared_ptr<ActionList> ActionList::create(std::vector<int> actions, const MjGameStartData& record) {
-  return std::make_shared<ActionList>(std::move(actions), record);
+ActionList::ActionList(std::vector<int> actions, PlayCardData record)
+    : m_actions(std::move(actions)), m_record(std::move(record)) {
+  setName(kName);
 }
 
-ActionList::ActionList(std::vector<int> actions, const MjGameStartData& record)
-    : m_actions(std::move(actions)), m_record(record) {
-  setName(kName);
+std::shared_ptr<ActionList> ActionList::create(std::vector<int> actions, PlayCardData record) {
+  return std::make_shared<ActionList>(std::move(actions), std::move(record));
 }
 
 }  // namespace app::rizirave

@@ -1,33 +1,31 @@
 #pragma once
-// The own seat's action bar, as a stand-in until the own seat's bar is built: a node that keeps
-// the actions it was opened with and the record they belong to, and shows nothing. The table
-// opens it on the play layer at z `Define::e_zorder_player_layer_action` with the tag
-// `Define::e_tag_player_layer_action`, where the play layer's removeActionNode finds it.
-//
-// Driver name: "ActionList".
-#include "app/games/rizirave/proxy/MjRecords.h"
-#include "engine/scene/Node.h"
-
+// The own action bar, as a stand-in until the bar itself is built: a plain node that keeps the
+// offered actions and the record it was opened with, so the own seat's choices can be followed
+// and tested. Its opener puts it on the play layer at z 5 (`Define::e_zorder_player_layer_action`)
+// with tag 22 (`Define::e_tag_player_layer_action`), where the table finds and removes it.
 #include <memory>
 #include <vector>
+
+#include "app/games/rizirave/proxy/MjRecords.h"
+#include "engine/scene/Node.h"
 
 namespace app::rizirave {
 
 class ActionList : public engine::Node {
  public:
-  static constexpr const char* kName = "ActionList";
+  static constexpr const char* kName = "action_list";
 
-  // The opening actions of a hand, with its hand record.
-  static std::shared_ptr<ActionList> create(std::vector<int> actions, const MjGameStartData& record);
-  ActionList(std::vector<int> actions, const MjGameStartData& record);
+  ActionList(std::vector<int> actions, PlayCardData record);
+  static std::shared_ptr<ActionList> create(std::vector<int> actions, PlayCardData record);
   const char* getTypeName() const override { return "ActionList"; }
 
+  // The offered action ids, in the order shown.
   const std::vector<int>& getActions() const { return m_actions; }
-  const MjGameStartData& getRecord() const { return m_record; }
+  const PlayCardData& getRecord() const { return m_record; }
 
  private:
   std::vector<int> m_actions;
-  MjGameStartData m_record;
+  PlayCardData m_record;
 };
 
 }  // namespace app::rizirave
