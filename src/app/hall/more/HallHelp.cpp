@@ -4,6 +4,7 @@
 
 #include "app/common/DevicePlatform.h"
 #include "app/config.h"
+#include "app/hall/common/ReleaseAction.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/more/DelayedTipsDialog.h"
@@ -27,16 +28,6 @@ HallHelp::~HallHelp() {
   if (m_socketProcesser) SocketManager::getInstance().removeSocketProcesser(m_socketProcesser.get());
 }
 
-void HallHelp::bindButton(const char* name, void (HallHelp::*action)()) {
-  if (auto* button = bindWidget<engine::ui::Button>(name)) {
-    button->addTouchEventListener([this, action](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
-      if (type != engine::ui::Widget::TouchEventType::ENDED || !isOpen()) return;
-      auto self = shared_from_this();
-      (this->*action)();
-    });
-  }
-}
-
 void HallHelp::onInit() {
   for (const char* name : {"Label_title", "Label_online", "Label_phone", "Label_qq", "Label_weixin"}) {
     if (bindWidget<engine::ui::Text>(name)) getWidget(nullptr, name, WidgetOptions{.shadow = true});
@@ -48,9 +39,9 @@ void HallHelp::onInit() {
     m_content = setTextFieldToEditBox(*field).get();
   }
   if (m_content && devicePlatform() == DevicePlatform::IOS) m_content->setPlaceHolder("");
-  bindButton("Button_feedback", &HallHelp::feedBack);
-  bindButton("Button_question", &HallHelp::moreQuestion);
-  bindButton("Button_back", &HallHelp::keyBack);
+  onRelease(*this, bindWidget<engine::ui::Button>("Button_feedback"), [this] { feedBack(); });
+  onRelease(*this, bindWidget<engine::ui::Button>("Button_question"), [this] { moreQuestion(); });
+  onRelease(*this, bindWidget<engine::ui::Button>("Button_back"), [this] { keyBack(); });
 }
 
 void HallHelp::onClose() {

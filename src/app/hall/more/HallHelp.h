@@ -46,8 +46,6 @@ class HallHelp : public UIWndBase {
   engine::ui::EditBox* getContentField() const { return m_content; }
 
  private:
-  void bindButton(const char* name, void (HallHelp::*action)());
-
   std::shared_ptr<HallMoreSocketProcesser> m_socketProcesser;
   engine::ui::EditBox* m_title = nullptr;
   engine::ui::EditBox* m_content = nullptr;

@@ -1,6 +1,7 @@
 #include "app/hall/more/HallMoreHelpQuestion.h"
 
 #include "app/hall/common/ClientScrollview.h"
+#include "app/hall/common/ReleaseAction.h"
 #include "app/hall/more/HallMoreQuestionContent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -17,13 +18,7 @@ HallMoreHelpQuestion::~HallMoreHelpQuestion() = default;
 
 void HallMoreHelpQuestion::onInit() {
   if (bindWidget<engine::ui::Text>("Label_title")) getWidget(nullptr, "Label_title", WidgetOptions{.shadow = true});
-  if (auto* back = bindWidget<engine::ui::Button>("Button_back")) {
-    back->addTouchEventListener([this](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
-      if (type != engine::ui::Widget::TouchEventType::ENDED || !isOpen()) return;
-      auto self = shared_from_this();
-      keyBack();
-    });
-  }
+  onRelease(*this, bindWidget<engine::ui::Button>("Button_back"), [this] { keyBack(); });
   m_scroll = bindWidget<engine::ui::ScrollView>("ScrollView_content");
   m_row = bindWidget<engine::ui::Widget>("Panel_content_one");
   for (const char* name : {"Image_content_bg", "Label_one_question", "Label_one_question_content", "Label_one_service",

@@ -5,6 +5,7 @@
 #include "app/common/NativeCall.h"
 #include "app/config.h"
 #include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/ReleaseAction.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/data/UserHuoBiShengMing.h"
@@ -17,17 +18,6 @@
 namespace app {
 
 HallSetting::HallSetting() : UIWndBase(kLayout) {}
-
-void HallSetting::onRelease(const char* name, void (HallSetting::*action)()) {
-  if (auto* widget = bindWidget<engine::ui::Widget>(name)) {
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this, action](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
-      if (type != engine::ui::Widget::TouchEventType::ENDED || !isOpen()) return;
-      auto self = shared_from_this();
-      (this->*action)();
-    });
-  }
-}
 
 void HallSetting::onInit() {
   for (const char* name : {"Label_title", "Label_sound", "Label_version", "Label_agreement", "Label_yingshixieyi",
@@ -42,12 +32,13 @@ void HallSetting::onInit() {
       kSettingInfo().setSoundStatus(type == engine::ui::CheckBox::EventType::SELECTED);
     });
   }
-  onRelease("Button_close", &HallSetting::keyBack);
-  onRelease("Button_back", &HallSetting::keyBack);
-  onRelease("Label_version", &HallSetting::showVersion);
-  onRelease("Label_agreement", &HallSetting::showAgreement);
-  onRelease("Label_yingshixieyi", &HallSetting::showYinsixieyi);
-  onRelease("Label_huobishengming", &HallSetting::showHuobiShengming);
+  for (const char* name : {"Button_close", "Button_back"}) {
+    onRelease(*this, bindWidget<engine::ui::Widget>(name), [this] { keyBack(); });
+  }
+  onRelease(*this, bindWidget<engine::ui::Widget>("Label_version"), [this] { showVersion(); });
+  onRelease(*this, bindWidget<engine::ui::Widget>("Label_agreement"), [this] { showAgreement(); });
+  onRelease(*this, bindWidget<engine::ui::Widget>("Label_yingshixieyi"), [this] { showYinsixieyi(); });
+  onRelease(*this, bindWidget<engine::ui::Widget>("Label_huobishengming"), [this] { showHuobiShengming(); });
 }
 
 void HallSetting::onClose() {

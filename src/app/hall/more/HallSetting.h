@@ -37,8 +37,6 @@ class HallSetting : public UIWndBase {
   engine::ui::CheckBox* getSoundBox() const { return m_sound; }
 
  private:
-  void onRelease(const char* name, void (HallSetting::*action)());
-
   engine::ui::CheckBox* m_sound = nullptr;
 };
 
