@@ -12,7 +12,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/PacketDispatcher.h"
-#include "app/hall/network/SecretMask.h"
+#include "app/common/SecretMask.h"
 #include "app/common/Singletons.h"
 #include "app/scenes/MainScene.h"
 #include "engine/files/FileUtils.h"

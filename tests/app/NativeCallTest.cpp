@@ -366,10 +366,11 @@ TEST_F(NativeCallTest, SecretsOfTheAnswersAreMaskedInTheLog) {
 TEST_F(NativeCallTest, MaskReachesEveryDepth) {
   const json masked = NativeCall::maskForLog(
       json{{"cmd", 1012}, {"list", json::array({{{"refresh_token", "r"}}, {{"userPassword", "p"}}})},
-           {"code", 5}});
+           {"code", "c"}, {"errCode", 5}});
   EXPECT_EQ(masked["list"][0]["refresh_token"], "***");
   EXPECT_EQ(masked["list"][1]["userPassword"], "***");
   EXPECT_EQ(masked["code"], "***");
+  EXPECT_EQ(masked["errCode"], 5);
   EXPECT_EQ(masked["cmd"], 1012);
 }
 

@@ -100,8 +100,8 @@ TEST(PacketFramingTest, DecodingGivesNullForMissingBrokenOrTooDeepBodies) {
     return std::string(static_cast<std::size_t>(depth), '[') +
            std::string(static_cast<std::size_t>(depth), ']');
   };
-  EXPECT_TRUE(decodeBody(nested(kMaxBodyDepth)).is_array());
-  EXPECT_TRUE(decodeBody(nested(kMaxBodyDepth + 1)).is_null());
+  EXPECT_TRUE(decodeBody(nested(engine::kMaxJsonDepth)).is_array());
+  EXPECT_TRUE(decodeBody(nested(engine::kMaxJsonDepth + 1)).is_null());
   EXPECT_TRUE(decodeBody(nested(300000)).is_null());  // must not run the stack out
 }
 

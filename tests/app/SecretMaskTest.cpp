@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,8 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "NetTestSupport.h"
+#include "app/common/NativeCall.h"
+#include "app/common/SecretMask.h"
+#include "app/common/Singletons.h"
 #include "app/hall/network/PacketBuffer.h"
-#include "app/hall/network/SecretMask.h"
+#include "app/hall/network/socketCmd.h"
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {
@@ -54,6 +59,60 @@ TEST(SecretMaskTest, CredentialsAreMaskedWhereverTheyAppear) {
     EXPECT_EQ(maskSecrets(c.command, Json::parse(c.body)), Json::parse(c.masked)) << c.body;
     EXPECT_EQ(maskedBodyText(c.command, std::string(c.body)), Json::parse(c.masked).dump()) << c.body;
   }
+}
+
+// One table over both log paths, at debug level 1: the socket manager's line of a received
+// frame (what it sends is logged the same way) and the native bridge's line of a host answer
+// (the record with the row's command as its `cmd`). Every hidden text stays out of both.
+TEST(SecretMaskTest, EveryLogLineMasksTheSameCredentials) {
+  struct Row {
+    const char* name;
+    int command;
+    std::string body;
+    std::vector<std::string> hidden;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Row> rows = {
+      {"pa and ac of the login request", 10020, R"({"ac":"OPENID-1","pa":"PW-1","niN":"nick"})",
+       {"PW-1", "OPENID-1"}, {"nick"}},
+      {"pa of a room message is the room number", 22005, R"({"pa":123456})", {}, {"123456"}},
+      {"pwd of the saved accounts", 1, R"([{"act":"acct","pwd":"PW-2"}])", {"PW-2"}, {"acct"}},
+      {"the OAuth code and the app secret", 1, R"({"appid":"wxAPP","secret":"SEC-1","code":"OAUTH-1"})",
+       {"SEC-1", "OAUTH-1"}, {"wxAPP"}},
+      {"tokens at any depth", 1, R"({"access_token":"AT-1","x":{"refresh_token":"RT-1","sessionToken":"ST-1"}})",
+       {"AT-1", "RT-1", "ST-1"}, {}},
+      {"open ids", 1, R"({"openid":"OID-1","unionid":"u"})", {"OID-1"}, {"unionid"}},
+      {"the store receipt in the report", 90005, R"({"boS":"RCPT-1","stID":3})", {"RCPT-1"}, {"stID"}},
+      {"the store receipt in the host's answer", 1010, R"({"bodyString":"RCPT-2","product":"p3"})",
+       {"RCPT-2"}, {"p3"}},
+      {"a body that is not JSON", 10021, R"({"pa":"PW-3")", {"PW-3"}, {"not JSON"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::LogCapture log(1);
+    PacketBuffer buffer;
+    ASSERT_EQ(buffer.parseMessage(PacketBuffer::createMessage(CODE_TYPE_HALL, row.command, row.body)).size(), 1u);
+    std::string nativeText = row.body;
+    if (auto record = engine::decodeJson(row.body); record && record->is_object()) {
+      (*record)["cmd"] = row.command;
+      nativeText = record->dump();
+    }
+    NativeCallReply(NativeMessage(nativeText));
+    ASSERT_TRUE(log.contains("PacketBuffer: recv")) << row.body;
+    ASSERT_TRUE(log.contains("NativeCallReply")) << row.body;
+    for (const std::string& line : log.lines) {
+      for (const std::string& secret : row.hidden) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    for (const char* path : {"PacketBuffer: recv", "NativeCallReply"}) {
+      for (const std::string& text : row.shown) {
+        const bool found = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
+          return l.find(path) != std::string::npos && l.find(text) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << path << " lacks " << text;
+      }
+    }
+  }
+  Singletons::releaseAll();
 }
 
 TEST(SecretMaskTest, TextThatIsNotJsonIsNeverShown) {

@@ -12,7 +12,9 @@
 #include <ostream>
 
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
+#include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/CommonTipsDialog.h"
@@ -135,6 +137,13 @@ const std::vector<WindowEntry>& windowTable() {
              "快点吧，我等得花儿都谢了", "又断线了，网络怎么这么差", "和你合作真是太愉快了", "我们交个朋友吧",
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
+       }},
+      // The game layer opens it at a hand's end, at the fixture table.
+      {"FriendOverView",
+       [] {
+         rizirave::loadTableAtlases();
+         seatFixtureTable();
+         return UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
        }},
       // The room controller opens it with the end-of-room ranking, at the fixture table.
       {"FriendTotalOverView",

@@ -1,5 +1,7 @@
 #include "app/common/NativeCall.h"
 
+#include "app/common/SecretMask.h"
+
 #include "app/common/Singletons.h"
 
 #include "app/common/AndroidNativeHost.h"
@@ -29,38 +31,6 @@ constexpr const char* kTag = "NativeCall";
 Singleton<NativeCall>& instanceSlot() {
   static Singleton<NativeCall> instance;
   return instance;
-}
-
-bool containsNoCase(std::string_view text, std::string_view word) {
-  auto it = std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
-  return it != text.end();
-}
-
-// Keys whose values never reach the log: the WeChat sign-in answer's app secret and OAuth code,
-// the store receipt, and anything that names itself a token, secret or password.
-bool isCredentialKey(std::string_view key) {
-  static constexpr std::array<std::string_view, 3> kExact = {"secret", "code", "bodyString"};
-  static constexpr std::array<std::string_view, 4> kWords = {"token", "secret", "password", "pwd"};
-  if (std::find(kExact.begin(), kExact.end(), key) != kExact.end()) return true;
-  return std::any_of(kWords.begin(), kWords.end(),
-                     [&](std::string_view w) { return containsNoCase(key, w); });
-}
-
-Json masked(const Json& value, int depth) {
-  if (!value.is_structured()) return value;
-  if (depth >= engine::kMaxJsonDepth) return "(too deep)";
-  if (value.is_array()) {
-    Json out = Json::array();
-    for (const Json& item : value) out.push_back(masked(item, depth + 1));
-    return out;
-  }
-  Json out = Json::object();
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    out[it.key()] = isCredentialKey(it.key()) ? Json("***") : masked(it.value(), depth + 1);
-  }
-  return out;
 }
 
 // `cmd` as a whole number; absent when missing or of another type.
@@ -250,7 +220,7 @@ void NativeCall::windowsCallReply(const Json& args) {
 
 bool NativeCall::hasPendingCallback(int cmd) const { return m_callbacks.count(cmd) != 0; }
 
-Json NativeCall::maskForLog(const Json& record) { return masked(record, 0); }
+Json NativeCall::maskForLog(const Json& record) { return maskSecrets(commandOf(record).value_or(0), record); }
 
 // --- the host's own calls -------------------------------------------------------------------
 

@@ -25,9 +25,8 @@
 // friend-room processor installs the chat sender, and the waiting room and the game's mediator
 // register their speaking listeners; the bridge never creates any of them.
 //
-// Credentials. Every record the bridge writes to the log goes through maskForLog first: the
-// WeChat sign-in answer's `secret` and `code`, the store receipt `bodyString` and anything
-// named like a token, secret or password never reach the log.
+// Credentials. Every record the bridge writes to the log goes through maskForLog first, the
+// one masking of every log line (SecretMask.h), with the record's `cmd` as its command.
 #include "engine/core/Scheduler.h"
 #include "engine/util/JsonFwd.h"
 

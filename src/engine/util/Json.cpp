@@ -6,33 +6,31 @@
 namespace engine {
 namespace {
 
-// Nesting depth of the text's arrays and objects, counted outside strings. Used to refuse
-// absurdly deep input before the parser builds it.
-bool nestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
+
+// The library's own DOM builder with the depth limit in front of it: one pass, the depth
+// counted as the value is built. sax_parse is a template over the handler type, so these
+// calls are resolved statically and cost nothing extra.
+class DepthLimitedParser : public DomParser {
+ public:
+  explicit DepthLimitedParser(Json& root) : DomParser(root, false) {}
+
+  bool start_object(std::size_t n) { return enter() && DomParser::start_object(n); }
+  bool end_object() {
+    --m_depth;
+    return DomParser::end_object();
   }
-  return true;
-}
+  bool start_array(std::size_t n) { return enter() && DomParser::start_array(n); }
+  bool end_array() {
+    --m_depth;
+    return DomParser::end_array();
+  }
+
+ private:
+  bool enter() { return ++m_depth <= kMaxJsonDepth; }
+
+  int m_depth = 0;
+};
 
 const Json* member(const Json& obj, std::string_view key) {
   if (!obj.is_object()) return nullptr;
@@ -47,16 +45,27 @@ std::optional<Json> decodeJson(std::string_view text) {
   // comes before it. A C-style terminator at the end is tolerated; a NUL anywhere else is not
   // JSON.
   while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-  if (text.find('\0') != std::string_view::npos) return std::nullopt;
-  if (!nestingWithin(text, kMaxJsonDepth)) return std::nullopt;
-  Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  if (text.empty() || text.find('\0') != std::string_view::npos) return std::nullopt;
+  Json root;
+  DepthLimitedParser parser(root);
+  if (!Json::sax_parse(text, &parser, Json::input_format_t::json, true, false) || parser.is_errored()) {
+    return std::nullopt;
+  }
+  return root;
 }
 
 std::string encodeJson(const Json& value) {
   if (value.is_null()) return "{}";
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::string> encodeJsonExact(const Json& value) {
+  if (value.is_discarded()) return std::nullopt;
+  try {
+    return value.dump();
+  } catch (const Json::exception&) {
+    return std::nullopt;  // a text that is not UTF-8
+  }
 }
 
 std::optional<std::int64_t> jsonAsInt64(const Json& value) {

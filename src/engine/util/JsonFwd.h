@@ -23,17 +23,27 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-// Nesting deeper than this is refused by decodeJson (keeps recursion in later walks bounded).
-inline constexpr int kMaxJsonDepth = 256;
+// The one policy for JSON text, shared by the wire, the stores, the layouts and the host bridge:
+// - Nesting: arrays and objects deeper than kMaxJsonDepth are refused while the value is built
+//   (no later copy, comparison or dump of a hostile value, all recursive, can run the stack
+//   out). Messages nest a few levels, layouts a dozen.
+// - NUL bytes: those at the very end are ignored (a C-style terminator); one anywhere else
+//   makes the text invalid (the parser would take it for the end and accept what came before).
+// - Invalid UTF-8: text that holds it is not JSON. A value holding it is never written as it
+//   is: encodeJsonExact refuses it (what goes on the wire or into a store), encodeJson writes
+//   replacement characters (what a log line or the host shows).
+inline constexpr int kMaxJsonDepth = 64;
 
-// Absent for text that is not one whole JSON value. NUL bytes at the end are ignored (a C-style
-// terminator); a NUL anywhere else makes the text invalid.
+// Absent for text that is not one whole JSON value under the policy above.
 std::optional<Json> decodeJson(std::string_view text);
 
 // Compact text. A null value at the top is an empty record and is written "{}" (a record that
 // was created but never filled); an empty object is "{}", an empty array "[]". Text that is
 // not valid UTF-8 is written with replacement characters rather than failing.
 std::string encodeJson(const Json& value);
+// Compact text of the value as it is (a null is "null"), or nothing when a text in it is not
+// valid UTF-8.
+std::optional<std::string> encodeJsonExact(const Json& value);
 
 // The same value conversions, on a value rather than on a field of an object.
 std::optional<std::int64_t> jsonAsInt64(const Json& value);

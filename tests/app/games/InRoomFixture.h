@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/games/common/wnd/InRoomWindowHost.h"
+#include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
@@ -50,6 +51,40 @@ inline rizirave::MjProxy& seatFixtureTable(const std::vector<SeatedPlayer>& play
   kFriendRoomInfo().setRoomInfo(
       nlohmann::json{{"pa", kFixtureRoom}, {"roI", 777}, {"owI", owner}, {"noRS", 0}, {"pl", roomPlayers}});
   return store;
+}
+
+// A self-drawn win of the right-hand player (20001) at the fixture table, wild tile 25: +12 and
+// three times -4, the winner with a chi and a peng laid, the owner's rules "下嘴" and "可吃".
+inline FriendOverView::HandResult fixtureHandResult() {
+  rizirave::MjProxy& store = rizirave::MjProxy::getInstance();
+  store.setLaizi(25);
+  store.getPlayer(2)->addMeld({21, 22, 23}, 1, 1);
+  store.getPlayer(2)->addMeld({35, 35, 35}, 2, 4);
+  store.getPlayer(3)->addMeld({44, 44, 44, 44}, 3, 2);
+  store.getPlayer(1)->setPaoNum(1);
+  store.getPlayer(2)->setPaoNum(2);
+  store.getPlayer(3)->setPaoNum(0);
+  kFriendRoomInfo().setSelectRoomInfo(nlohmann::json{{"roS", 8}, {"wa", "xiazui|kechi"}, {"re", 1}});
+
+  FriendOverView::HandResult result;
+  result.winType = 1;
+  result.bankerId = 20001;
+  result.huMj = 11;
+  auto row = [](std::int64_t id, const std::string& nick, int total, nlohmann::json clC) {
+    rizirave::ScoreItem item;
+    nlohmann::json body{{"usID", id}, {"niN", nick}, {"toG", total}, {"clC", std::move(clC)}};
+    if (total > 0) {
+      body["PoN"] = {"自摸", "清一色"};
+      body["PoS"] = {2, "4"};
+    }
+    item.readRow(body);
+    return item;
+  };
+  result.scoreItems[1] = row(10086, "阿明", -4, {12, 13, 14, 16, 17, 18, 26, 27, 28, 31, 31, 39, 41});
+  result.scoreItems[2] = row(20001, "小红", 12, {11, 25, 17, 25, 11, 18, 19, 11});
+  result.scoreItems[3] = row(20002, "老王", -4, {32, 33, 34, 36, 36, 37, 38, 45, 45, 46});
+  result.scoreItems[4] = row(20003, "张三丰收大吉", -4, {11, 15, 15, 22, 24, 29, 29, 33, 34, 35, 42, 42, 47});
+  return result;
 }
 
 // The game's side of the in-room windows, installed while it lives.

@@ -172,12 +172,13 @@ TEST_F(MJTricksTest, HandStartRollsThenTheDealClearsTheWall) {
 }
 
 TEST_F(MJTricksTest, DiceWithoutAPictureShowNoFacesButTheRollStillEnds) {
-  for (auto [d1, d2] : {std::pair{0, 7}, std::pair{3, 0}, std::pair{-1, 6}}) {
+  const std::vector<std::vector<int>> records = {{0, 7}, {3, 0}, {-1, 6}, {}, {5}};
+  for (const auto& dice : records) {
     m_startAniEnds = 0;
     auto wall = wallOnTable();
-    wall->diceAnimation(d1, d2);
+    wall->diceAnimation(dice);
     wait(1.0);
-    EXPECT_EQ(m_startAniEnds, 1) << d1 << "," << d2;
+    EXPECT_EQ(m_startAniEnds, 1) << dice.size() << " dice";
     EXPECT_EQ(wall->getChildByName("dice_1"), nullptr);
     EXPECT_EQ(wall->getChildByName("dice_2"), nullptr);
     wall->removeFromParent();

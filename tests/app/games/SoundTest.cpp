@@ -125,6 +125,15 @@ TEST_F(SoundTest, TheRunningGamesIdChoosesTheRows) {
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid") << "outside a table the id is 0";
 }
 
+TEST_F(SoundTest, TheBackgroundLayersLoadFollowsTheDialectSetting) {
+  MjProxy::getInstance().setGameId(10007);
+  Sound::loadEffectTableBySetting();  // the dialect is on by default
+  EXPECT_EQ(SoundManager::resolvePath("man_wan_3"), "games/rizirave/audio/mp3/effect/man/wan/3.mp3");
+  kSettingInfo().setGameDialectStatus(false);
+  Sound::loadEffectTableBySetting();
+  EXPECT_EQ(SoundManager::resolvePath("man_wan_3"), "games/rizirave/audio/mp3/effect/man/wan/p_3.mp3");
+}
+
 TEST_F(SoundTest, EveryLoadHoldsEveryEffectForOneSecond) {
   Sound::loadEffectTable("", 10007);
   CommonSound::loadEffectName();

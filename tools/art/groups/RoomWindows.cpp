@@ -1,6 +1,7 @@
 // The pictures of the in-room windows: the chat panel's 24 faces ("hall/gameCommon/face/
 // face_1.png" to "face_24.png", which the seats' chat bubbles show too) and its phrase strip;
-// the final standings' owner and big-winner marks.
+// the hand result's titles (胜利, 失败, 流局), row marks (庄, 嘴, 胡牌, 放炮), the winning tile's 胡
+// badge and the button captions (下一局, 总成绩); the final standings' owner and big-winner marks.
 //
 // Faces are round cartoon heads of 96 x 96 on a transparent ground, each a different mood, drawn
 // from a few parts (eyes, mouth, an extra) so the set reads as one family.
@@ -262,6 +263,47 @@ Canvas bigWinnerMark() {
   return c;
 }
 
+// A title word of the hand result: big strokes in a gradient with a dark rim and a soft glow.
+Canvas titleWord(const std::string& word, Color top, Color bottom, Color rim) {
+  Canvas glow(300, 120);
+  glow.drawText(word, 10, 8, 280, 104, rim, {.weight = 3.0f});
+  glow.fade(0.9f);
+  Canvas c(300, 120);
+  c.fill(ellipse(150, 62, 146, 50), Color::rgb(0, 0, 0, 0.22f));
+  c.paste(glow, 0, 0);
+  c.drawText(word, 16, 14, 268, 92, paints::vertical(top, bottom, 14, 106), {.weight = 1.6f});
+  return c;
+}
+
+// A button caption: white words with a dark rim, to sit on the gold button.
+Canvas caption(const std::string& word) {
+  Canvas c(200, 56);
+  c.drawText(word, 4, 4, 192, 48, Color::rgb(110, 56, 10), {.weight = 3.0f});
+  c.drawText(word, 8, 7, 184, 42, paints::vertical(kWhite, Color::rgb(255, 236, 200), 7, 49), {.weight = 1.2f});
+  return c;
+}
+
+// A small round badge with one or two characters.
+Canvas badge(const std::string& word, int size, Color fill, Color ink) {
+  Canvas c(size, size);
+  const float r = static_cast<float>(size) / 2;
+  c.fill(circle(r + 0.8f, r + 1.2f, r - 1.5f), Color::rgb(0, 0, 0, 0.3f));
+  c.fill(circle(r, r, r - 1.5f), paints::radial(fill.shade(0.3f), fill.shade(-0.2f), r * 0.7f, r * 0.6f, r * 1.4f));
+  c.fill(outline(circle(r, r, r - 3.5f), 1.5f), ink.withAlpha(0.7f));
+  c.drawText(word, r * 0.42f, r * 0.42f, r * 1.16f, r * 1.16f, ink, {.weight = 1.2f});
+  return c;
+}
+
+// A row mark: a word on a tilted stamp-like plate.
+Canvas plate(const std::string& word, Color fill) {
+  Canvas c(120, 56);
+  c.fill(roundedRect(3, 5, 114, 48, 12), Color::rgb(0, 0, 0, 0.3f));
+  c.fill(roundedRect(1, 2, 114, 48, 12), paints::vertical(fill.shade(0.2f), fill.shade(-0.15f), 2, 50));
+  c.fill(outline(roundedRect(5, 6, 106, 40, 9), 2.0f), kWhite.withAlpha(0.85f));
+  c.drawText(word, 14, 10, 88, 32, kWhite, {.weight = 1.4f});
+  return c;
+}
+
 }  // namespace
 
 void drawRoomWindows(ArtOutput& out) {
@@ -272,6 +314,21 @@ void drawRoomWindows(ArtOutput& out) {
   out.writeImage("hall/gameCommon/chat_txt_bg.png", phraseStrip());
   // A clear picture: the odd phrase rows show no strip but keep their size and their tap.
   out.writeImage("games/ddz/common/blank.png", Canvas(8, 8));
+
+  const std::string over = "games/common/mj/friendRoom/mjOver/";
+  out.writeImage(over + "text_win.png",
+                 titleWord("胜利", Color::rgb(255, 244, 150), Color::rgb(236, 150, 20), Color::rgb(150, 40, 10)));
+  out.writeImage(over + "text_fail.png",
+                 titleWord("失败", Color::rgb(220, 230, 245), Color::rgb(130, 150, 180), Color::rgb(30, 40, 70)));
+  out.writeImage(over + "text_bureau.png",
+                 titleWord("流局", Color::rgb(240, 240, 230), Color::rgb(170, 180, 170), Color::rgb(50, 60, 55)));
+  out.writeImage(over + "text_next_round.png", caption("下一局"));
+  out.writeImage(over + "text_total_point.png", caption("总成绩"));
+  out.writeImage(over + "text_hupai.png", plate("胡牌", Color::rgb(220, 50, 40)));
+  out.writeImage(over + "text_fangpao.png", plate("放炮", Color::rgb(70, 110, 170)));
+  out.writeImage(over + "icon_zhuang.png", badge("庄", 40, Color::rgb(250, 190, 50), Color::rgb(150, 30, 20)));
+  out.writeImage(over + "icon_zui.png", badge("嘴", 30, Color::rgb(230, 80, 60), kWhite));
+  out.writeImage("games/common/mj/common/icon_hu.png", badge("胡", 34, Color::rgb(226, 40, 36), kWhite));
 
   out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_host.png", hostMark());
   out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_dyj.png", bigWinnerMark());

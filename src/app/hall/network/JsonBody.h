@@ -8,16 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/util/Json.h"
+
 namespace app {
 
-// Bodies nest a few levels at most. Anything deeper is refused at decoding, so that no
-// later copy, comparison or dump of a body (all recursive in the JSON library) can run the
-// stack out on a hostile message.
-inline constexpr int kMaxBodyDepth = 64;
+// Bodies follow the engine's one JSON policy (engine/util/JsonFwd.h: nesting limit, NUL bytes,
+// invalid UTF-8), here with the protocol's forms of "nothing".
 
-// The decoded body: null when there is no text, the text is not valid JSON (a NUL byte
-// other than trailing ones counts as invalid), or it nests deeper than kMaxBodyDepth. One pass
-// of the library's parser: the depth is counted as the value is built.
+// The decoded body: null when there is no text or the text is not JSON under that policy.
 nlohmann::json decodeJsonText(std::string_view text);
 nlohmann::json decodeBody(const std::optional<std::string>& content);
 

@@ -7,7 +7,7 @@
 
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/common/Log.h"
-#include "app/hall/network/SecretMask.h"
+#include "app/common/SecretMask.h"
 #include "engine/util/Bytes.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include "app/config.h"
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/common/Log.h"
-#include "app/hall/network/SecretMask.h"
+#include "app/common/SecretMask.h"
 #include "app/hall/network/socketCmd.h"
 #include "engine/net/TcpClient.h"
 

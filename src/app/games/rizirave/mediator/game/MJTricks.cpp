@@ -146,6 +146,10 @@ void MJTricks::diceAnimation(int die1, int die2, bool showOnly) {
       Define::shaizi_time, "dice_end");
 }
 
+void MJTricks::diceAnimation(const std::vector<int>& dice, bool showOnly) {
+  diceAnimation(dice.size() > 0 ? dice[0] : 0, dice.size() > 1 ? dice[1] : 0, showOnly);
+}
+
 void MJTricks::showFaces(int die1, int die2) {
   if (!isFace(die1) || !isFace(die2)) return;  // no picture for such a die: no faces at all
   const engine::Vec2 centre = screenCentre();

@@ -11,7 +11,7 @@
 //   auto wall = MJTricks::create();
 //   wall->initTriacks();                         // addMJOfTricks: lays the wall
 //   gameLayer->addChild(wall, 0);
-//   wall->diceAnimation(d1, d2);                 // the start record's dice
+//   wall->diceAnimation(startData.dice);         // the start record's dice (or d1, d2)
 //     -> raises MJ_EVENT::GAME_startAniEnd on kVAViroru() once at 0.82 s (also when a die is missing or outside 1-6:
 //        then no faces show, but the deal is never left waiting)
 //   wall->initTriacksCard(MJTricks::startSide(d1 + d2, bankerSeat), d1 + d2);
@@ -55,6 +55,8 @@ class MJTricks : public engine::Node {
   // Rolls the dice: "dasezi", the shaking dice, the faces at 0.82 s. Without `showOnly` the end
   // of the roll raises GAME_startAniEnd; with it the node removes itself 0.4 s after the faces.
   void diceAnimation(int die1, int die2, bool showOnly = false);
+  // The same with the start record's dice list; a missing die counts as none (no faces).
+  void diceAnimation(const std::vector<int>& dice, bool showOnly = false);
 
   // Where the deal starts, from the dice sum and the banker's seat.
   static int startSide(int diceSum, int bankerSeat);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace app::rizirave {
@@ -31,7 +33,18 @@ std::vector<T> listOf(const engine::Json& row, std::string_view key, Read read) 
 }
 
 std::optional<std::int64_t> asInt(const engine::Json& v) { return engine::jsonAsInt64(v); }
-std::optional<double> asDouble(const engine::Json& v) { return engine::jsonAsDouble(v); }
+// A value of the score lists (PoS, adPS) beside its item's name: a number, or a text that reads
+// wholly as one ("4"); anything else reads 0, so a value never slides under the next name.
+std::optional<double> asScore(const engine::Json& v) {
+  if (auto number = engine::jsonAsDouble(v)) return number;
+  if (v.is_string()) {
+    const std::string& text = v.get_ref<const std::string&>();
+    double parsed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(parsed)) return parsed;
+  }
+  return 0.0;
+}
 std::optional<std::string> asText(const engine::Json& v) {
   if (v.is_string()) return v.get<std::string>();
   return std::nullopt;
@@ -59,9 +72,9 @@ void ScoreItem::readRow(const engine::Json& row) {
   totalPaoGold = jsonDouble(row, "toPG");
   closeCards = listOf<int>(row, "clC", asInt);
   policyName = listOf<std::string>(row, "PoN", asText);
-  policyScore = listOf<double>(row, "PoS", asDouble);
+  policyScore = listOf<double>(row, "PoS", asScore);
   addPolicyName = listOf<std::string>(row, "adPN", asText);
-  addPolicyScore = listOf<double>(row, "adPS", asDouble);
+  addPolicyScore = listOf<double>(row, "adPS", asScore);
 }
 
 }  // namespace app::rizirave

@@ -35,6 +35,8 @@ void play(const std::string& key) {
 
 void Sound::loadEffectTable(std::string_view prefix) { loadEffectTable(prefix, runningGameId()); }
 
+void Sound::loadEffectTableBySetting() { loadEffectTable(kSettingInfo().getGameDialectStatus() ? "" : "p_"); }
+
 void Sound::loadEffectTable(std::string_view prefix, int gameId) {
   load(RiziraveVoices::instance(), prefix, gameId);
 }

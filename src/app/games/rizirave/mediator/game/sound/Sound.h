@@ -9,7 +9,8 @@
 //
 // Callers (the table layers and the seats):
 //   - the background layer's constructor, on every build of the game layer:
-//       xuzhou table:   loadEffectTable("") while "dialect_status" is on, else ("p_")
+//       xuzhou table:   loadEffectTableBySetting(), that is loadEffectTable("") while
+//                       "dialect_status" is on, else loadEffectTable("p_")
 //       changzhou table: loadEffectTable(doziriruzid::DoziriruzidVoices::instance())
 //     then CommonSound::loadEffectName() and CommonSound::music();
 //   - the game layer's setSoundLanguage: 1 -> loadEffectTable("p_"), 2 -> loadEffectTable("");
@@ -34,6 +35,8 @@ class Sound {
  public:
   // The xuzhou scheme, for the running game's id (`getGameId` of the game state).
   static void loadEffectTable(std::string_view prefix);
+  // The background layer's load: "" (the dialect) while "dialect_status" is on, else "p_".
+  static void loadEffectTableBySetting();
   // The xuzhou scheme for a given game id.
   static void loadEffectTable(std::string_view prefix, int gameId);
   // A table's own scheme (the changzhou table's takes no language prefix).

@@ -1,4 +1,4 @@
-#include "app/hall/network/SecretMask.h"
+#include "app/common/SecretMask.h"
 
 #include <algorithm>
 #include <array>
@@ -7,12 +7,12 @@
 
 #include <fmt/format.h>
 
-#include "app/hall/network/JsonBody.h"
+#include "engine/util/Json.h"
 
 namespace app {
 namespace {
 
-using Json = nlohmann::json;
+using Json = engine::Json;
 
 bool containsNoCase(std::string_view text, std::string_view word) {
   if (word.size() > text.size()) return false;
@@ -39,7 +39,8 @@ bool acIsAccount(int command) { return command == 10020 || command == 10021; }
 bool isSecretKey(int command, std::string_view key, const Json& value) {
   static constexpr std::array<std::string_view, 5> kWords = {"pwd", "password", "token",
                                                              "secret", "openid"};
-  static constexpr std::array<std::string_view, 6> kExact = {"neP", "auC", "veC", "neVC", "seRP", "boS"};
+  static constexpr std::array<std::string_view, 7> kExact = {"neP",  "auC", "veC",       "neVC",
+                                                             "seRP", "boS", "bodyString"};
   if (std::find(kExact.begin(), kExact.end(), key) != kExact.end()) return true;
   if (key == "code") return value.is_string();
   if (key == "pa") return paIsPassword(command);
@@ -49,10 +50,10 @@ bool isSecretKey(int command, std::string_view key, const Json& value) {
 }
 
 // Builds the masked copy itself rather than copying the body, so the walk is bounded by
-// kMaxBodyDepth whatever the caller passes.
+// the JSON policy's depth whatever the caller passes.
 Json masked(int command, const Json& value, int depth) {
   if (!value.is_structured()) return value;
-  if (depth >= kMaxBodyDepth) return "(too deep)";
+  if (depth >= engine::kMaxJsonDepth) return "(too deep)";
   if (value.is_array()) {
     Json out = Json::array();
     for (const Json& item : value) out.push_back(masked(command, item, depth + 1));
@@ -73,11 +74,9 @@ Json maskSecrets(int command, const Json& body) { return masked(command, body, 0
 
 std::string maskedBodyText(int command, const std::optional<std::string>& content) {
   if (!content) return "(none)";
-  const Json body = decodeJsonText(*content);
-  if (body.is_null() && *content != "null") {
-    return fmt::format("({} bytes, not JSON)", content->size());
-  }
-  return maskSecrets(command, body).dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::optional<Json> body = engine::decodeJson(*content);
+  if (!body) return fmt::format("({} bytes, not JSON)", content->size());
+  return maskSecrets(command, *body).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace app
