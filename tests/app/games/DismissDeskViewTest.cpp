@@ -1,6 +1,5 @@
 // The dismiss vote window: the marks, the countdown, the outcome of four agreements or one
 // refusal, and the vote a tap sends.
-#include "../FriendRoomWindowFixture.h"
 #include "InRoomFixture.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/hall/socket/HallSocketCmd.h"
@@ -11,16 +10,8 @@
 namespace app::test {
 namespace {
 
-class DismissDeskViewTest : public FriendRoomWindowTest {
+class DismissDeskViewTest : public InRoomWindowTest {
  protected:
-  void SetUp() override {
-    FriendRoomWindowTest::SetUp();
-    seatFixtureTable();
-  }
-  void TearDown() override {
-    FriendRoomWindowTest::TearDown();
-    rizirave::MjProxy::releaseInstance();
-  }
 
   std::shared_ptr<DismissDeskView> open() { return stack().pushWnd<DismissDeskView>(); }
   static Json vote(std::int64_t userId, int re, std::optional<double> seconds = 30, const std::string& starter = "小红") {
@@ -42,8 +33,6 @@ class DismissDeskViewTest : public FriendRoomWindowTest {
     auto d = dialog();
     return d ? d->getInfo().content : std::nullopt;
   }
-
-  RecordingRoomHost m_host;
 };
 
 TEST_F(DismissDeskViewTest, SeatsShowTheTablesPlayersWithShortNamesAndNoMarks) {
