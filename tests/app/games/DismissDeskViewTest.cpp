@@ -76,7 +76,7 @@ TEST_F(DismissDeskViewTest, FourDistinctAgreementsDissolveTheRoomAndTheDialogOpe
   EXPECT_FALSE(wnd->isCounting());
 
   // Only its button closes it, and that asks for the standings, now or when they arrive.
-  pressBack();
+  stack().disPatchKeyBackEvent();
   ASSERT_TRUE(dialog());
   step(0.3);
   dialog()->onClickButton(engine::ui::findWidget<engine::ui::Button>(dialog()->getRoot().get(), "btn_close"),
@@ -90,6 +90,7 @@ TEST_F(DismissDeskViewTest, FourDistinctAgreementsDissolveTheRoomAndTheDialogOpe
 TEST_F(DismissDeskViewTest, OnePlayersRepeatedAgreementCountsOnce) {
   auto wnd = open();
   for (int i = 0; i < 4; ++i) wnd->updateUI(vote(20001, 1));
+  stack().disPatchKeyBackEvent();  // the back key does not close the vote either
   EXPECT_FALSE(dialog());
   EXPECT_TRUE(stack().getWnd<DismissDeskView>());
   EXPECT_EQ(wnd->getAgreedNames(), std::vector<std::string>{"小红"});

@@ -303,7 +303,7 @@ TEST_F(FriendOverViewTest, TheButtonDealsTheNextHandWhileTheRoomIsOn) {
   auto wnd = open(totals({1, -1, 0, 0}));
   EXPECT_EQ(get<engine::ui::ImageView>(*wnd, "img_start")->getShownImage(),
             "games/common/mj/friendRoom/mjOver/text_next_round.png");
-  pressBack();
+  stack().disPatchKeyBackEvent();
   EXPECT_TRUE(stack().getWnd<FriendOverView>()) << "the back key leaves it open";
   tap(*get<engine::ui::Button>(*wnd, "btn_start"));
   EXPECT_FALSE(stack().getWnd<FriendOverView>());

@@ -104,6 +104,8 @@ TEST_F(FriendTotalOverViewTest, AShortAvatarOrAPlayerGoneFromTheTableShowsTheDef
 
 TEST_F(FriendTotalOverViewTest, ShareKeepsTheWindowBackLeavesAndBothClearTheRoomEnd) {
   auto wnd = stack().pushWnd<FriendTotalOverView>(ranking());
+  stack().disPatchKeyBackEvent();
+  EXPECT_TRUE(stack().getWnd<FriendTotalOverView>()) << "only the back button leads on";
   kFriendRoomInfo().setGameEnd(true);
   tap(*button(*wnd, "btn_share"));
   step(0.2);
