@@ -80,14 +80,15 @@ class FeeCheckTest : public FriendRoomCreateTest, public ::testing::WithParamInt
 TEST_P(FeeCheckTest, DecidesWhetherTheRequestGoesOut) {
   const FeeCase& c = GetParam();
   setUser("阿明", c.diamonds);
-  setConfig({{"roundSum", "8"}, {"RoomFeeSum", c.fee}, {"isNeedRoomFee", c.roomFee}});
+  setConfig({{"roundSum", "8"}, {"RoomFeeSum", c.fee ? Json(c.fee) : Json()}, {"isNeedRoomFee", c.roomFee}});
   connectPeer();
   auto wnd = stack().pushWnd<FriendRoomCreate_VuVidi>();
   wnd->onCreate();
   if (c.sent) {
     ASSERT_TRUE(waitReceived(CODE_FRIEND_ROOM_CREATE, 1));
-    EXPECT_EQ(received(CODE_FRIEND_ROOM_CREATE)[0],
-              (Json{{"roS", "8"}, {"RoFS", c.fee}, {"wa", "xiazui"}, {"gaI", 10007}}));
+    Json expected = {{"roS", "8"}, {"wa", "xiazui"}, {"gaI", 10007}};
+    if (c.fee && *c.fee) expected["RoFS"] = c.fee;  // a free room without a fee sends none
+    EXPECT_EQ(received(CODE_FRIEND_ROOM_CREATE)[0], expected);
     EXPECT_TRUE(LoadingView::getInstance().getVisible());
     EXPECT_EQ(LoadingView::getInstance().getText(), FriendRoomCreateBase::kCreatingText);
   } else {
@@ -103,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FeeCase{"EqualFeePasses", 2, "2", "Y", true, nullptr},
                       FeeCase{"FreeRoomsSkipTheCheck", 0, "2", "N", true, nullptr},
                       FeeCase{"FeeNotANumber", 9, "two", "Y", false, FriendRoomCreateBase::kBadFeeText},
-                      FeeCase{"FeeNotANumberWhenFree", 9, "", "N", false, FriendRoomCreateBase::kBadFeeText}),
+                      FeeCase{"NoFeeWhenOneIsDue", 9, "", "Y", false, FriendRoomCreateBase::kBadFeeText},
+                      FeeCase{"FreeRoomWithoutRoFS", 0, nullptr, "N", true, nullptr},
+                      FeeCase{"FreeRoomWithAnEmptyFee", 0, "", "N", true, nullptr},
+                      FeeCase{"FreeRoomWhateverTheFeeSays", 0, "two", "N", true, nullptr}),
     [](const ::testing::TestParamInfo<FeeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FriendRoomCreateTest, NoRoundCountIsRefusedWithAToast) {

@@ -141,6 +141,16 @@ class UIWndBase : public SocketProcesserDelegate, public std::enable_shared_from
   // Widgets that `bindWidget` looked for and did not find, as "name (Kind)".
   const std::vector<std::string>& getMissingWidgets() const { return m_missingWidgets; }
 
+  // As bindWidget, under a part of this window (a seat panel cloned from the layout's
+  // template, say): a missing widget is reported as this window's.
+  template <class T>
+  T* bindWidgetIn(engine::Node* parent, const std::string& name) {
+    engine::Node* found = parent ? engine::ui::findNodeByName(parent, name) : nullptr;
+    T* typed = dynamic_cast<T*>(found);
+    if (!typed) reportMissingWidget(name, T::kKind, found != nullptr);
+    return typed;
+  }
+
   // Wraps a callback so that it runs only while this window is open.
   template <class... Args>
   std::function<void(Args...)> whileOpen(std::function<void(Args...)> fn) const {
@@ -155,10 +165,7 @@ class UIWndBase : public SocketProcesserDelegate, public std::enable_shared_from
   // for; null (logged and recorded as missing) when there is none.
   template <class T>
   T* bindWidget(const std::string& name) {
-    engine::Node* found = m_pWidget ? engine::ui::findNodeByName(m_pWidget.get(), name) : nullptr;
-    T* typed = dynamic_cast<T*>(found);
-    if (!typed) reportMissingWidget(name, T::kKind, found != nullptr);
-    return typed;
+    return bindWidgetIn<T>(m_pWidget.get(), name);
   }
   // Adds an image widget to the ones waiting for a downloaded file.
   void addNetImg(const std::string& fileName, const std::shared_ptr<engine::ui::ImageView>& image);

@@ -156,7 +156,8 @@ std::string FriendRoomCreateBase::ruleName(const std::string& title) {
 engine::Json FriendRoomCreateBase::getSetData() const {
   nlohmann::json request = nlohmann::json::object();
   if (m_roS) request["roS"] = *m_roS;
-  if (m_RoFS) request["RoFS"] = *m_RoFS;
+  // A configuration that names no fee (free rooms) sends none.
+  if (m_RoFS && !m_RoFS->empty()) request["RoFS"] = *m_RoFS;
   addRuleFields(request);
   if (auto id = kFriendRoomInfo().getGameID()) request["gaI"] = *id;
   return request;
@@ -167,14 +168,17 @@ void FriendRoomCreateBase::onCreate() {
     Toast::getInstance().show(std::string(kNoRoundText));
     return;
   }
-  const auto fee = feeValue(m_RoFS);
-  if (!fee) {
-    Toast::getInstance().show(std::string(kBadFeeText));
-    return;
-  }
-  if (!kFriendRoomInfo().isFreeActivities() && kUserInfo().getPrivateRoomDiamond() < *fee) {
-    Toast::getInstance().show(std::string(kNotEnoughText));
-    return;
+  // Free rooms skip the fee whatever it says; a fee that is due must be a number to be checked.
+  if (!kFriendRoomInfo().isFreeActivities()) {
+    const auto fee = feeValue(m_RoFS);
+    if (!fee) {
+      Toast::getInstance().show(std::string(kBadFeeText));
+      return;
+    }
+    if (kUserInfo().getPrivateRoomDiamond() < *fee) {
+      Toast::getInstance().show(std::string(kNotEnoughText));
+      return;
+    }
   }
   FriendRoomSocketProcesser::sendRoomCreate(getSetData());
   LoadingView::getInstance().show(std::string(kCreatingText));

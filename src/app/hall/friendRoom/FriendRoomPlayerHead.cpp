@@ -1,6 +1,6 @@
 #include "app/hall/friendRoom/FriendRoomPlayerHead.h"
 
-#include "app/hall/common/Log.h"
+#include "app/hall/common/UIWndBase.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/ui/ImageView.h"
@@ -12,24 +12,14 @@ namespace app {
 using engine::ui::ImageView;
 using engine::ui::Text;
 
-namespace {
-
-template <class T>
-T* find(engine::ui::Widget* panel, const char* name) {
-  if (!panel) return nullptr;
-  auto* found = dynamic_cast<T*>(panel->findByName(name));
-  if (!found) Log::i("FriendRoomPlayerHead", "seat panel lacks", name);
-  return found;
-}
-
-}  // namespace
-
 FriendRoomPlayerHead::FriendRoomPlayerHead(UIWndBase* window, engine::ui::Widget* panel, const engine::Json*)
     : m_window(window), m_panel(panel) {
-  m_headImg = find<ImageView>(panel, "headImg");
-  m_leaveImg = find<ImageView>(panel, "leaveImg");
-  m_speaking = find<ImageView>(panel, "speaking");
-  m_playerName = find<Text>(panel, "playerName");
+  // Through the window's binding, so that a seat panel missing a widget is the window's fault
+  // and the test that opens every window sees it.
+  m_headImg = window->bindWidgetIn<ImageView>(panel, "headImg");
+  m_leaveImg = window->bindWidgetIn<ImageView>(panel, "leaveImg");
+  m_speaking = window->bindWidgetIn<ImageView>(panel, "speaking");
+  m_playerName = window->bindWidgetIn<Text>(panel, "playerName");
   if (m_headImg) m_headImg->setVisible(false);
   if (m_playerName) m_playerName->setVisible(false);
   if (m_leaveImg) m_leaveImg->setVisible(false);

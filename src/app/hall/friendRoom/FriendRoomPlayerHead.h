@@ -25,7 +25,8 @@ class FriendRoomPlayerHead {
   static constexpr double kFirstStep = 0.1;
   static constexpr double kStep = 0.2;
 
-  // Finds the panel's widgets and hides the head, the name and the away mark.
+  // Binds the panel's widgets through the window's binding and hides the head, the name and
+  // the away mark.
   FriendRoomPlayerHead(UIWndBase* window, engine::ui::Widget* panel, const engine::Json* data = nullptr);
   FriendRoomPlayerHead(const FriendRoomPlayerHead&) = delete;
   FriendRoomPlayerHead& operator=(const FriendRoomPlayerHead&) = delete;

@@ -114,7 +114,7 @@ void PlayerChat::showDefaultChat(const engine::Json& record, int seat) {
   const int kind = engine::jsonInt(record, "ty", 0);
   const int number = engine::jsonInt(record, "emI", 0);
   if (kind == kKindFace) {
-    if (number < 1 || number > kFaceCount) {
+    if (number < 1 || number > RoomChatView::kFaceCount) {
       Log::i(kTag, "default chat: no such face", fieldText(record, "emI"));
       return;
     }

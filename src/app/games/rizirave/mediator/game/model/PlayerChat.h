@@ -65,7 +65,6 @@ class PlayerChat : public engine::Node {
   static constexpr const char* kSpeakingIcon = "games/common/speak_voice_0.png";
   static constexpr const char* kFont = "hall/font/bold.ttf";
   static constexpr double kBubbleSeconds = 2.0;
-  static constexpr int kFaceCount = 24;
   static constexpr int kPhraseCount = 11;
   static constexpr int kMaxTextCharacters = 100;
   // The tallest a face is shown in its bubble (30 px above the bubble's lower edge, 9 below its top).
