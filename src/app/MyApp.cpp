@@ -78,7 +78,6 @@ void MyApp::run() {
 
 void MyApp::setSearchPath() {
   Config& config = G();
-  Log::print("module search path: " + modulePath());
   modulePath() = config.WRITEABLEPATH + "update/src/;src/";
   Log::print("module search path: " + modulePath());
   config.CACHEDIR = devicePlatform() == DevicePlatform::IOS ? config.WRITEABLEPATH : config.WRITEABLEPATH + "cache/";
