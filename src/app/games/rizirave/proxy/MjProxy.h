@@ -53,8 +53,8 @@ class MjProxy {
 
   // The last message of each kind; absent until one came, and again after clearHandRecords.
   std::optional<MjGameStartData> _gameStartData;
-  std::optional<MjPlayCardData> _playCardData;
-  std::optional<MjActionData> _actionData;
+  std::optional<MjPlayCardData> _playCardData = MjPlayCardData{};  // an empty record at first
+  std::optional<MjActionData> _actionData = MjActionData{};
   std::optional<MjGameOverData> _gameOverData;
   std::optional<MjSubstituteData> _substituteData;
   std::optional<MjChatData> _chatData;

@@ -114,6 +114,14 @@ struct MjDefaultChar {
   std::optional<std::int64_t> reI;  // ty 3: the target
 };
 
+// The seats' names for the same records.
+using GameStartData = MjGameStartData;
+using PlayCardData = MjPlayCardData;
+using ActionData = MjActionData;
+// One flower replacement as a seat shows it: the flower laid aside (`actionCard`) and the tile
+// drawn for it (`plyerCard`, 0 when none is named).
+using FlowActionData = MjActionData;
+
 // What the action bar takes with the own follow-up actions after a flower replacement.
 struct MjActionButtonData {
   std::vector<int> anGangCards;
