@@ -226,7 +226,7 @@ TEST_F(MjProcessorTest, ALiveDrawWaitsForTheQueuedFlowers) {
     SCOPED_TRACE(flowers);
     store()._flowActionData.clear();
     m_mediator->draws.clear();
-    for (int i = 0; i < flowers; ++i) store()._flowActionData.push_back(MjActionData{});
+    for (int i = 0; i < flowers; ++i) store()._flowActionData.push_back(FlowActionData{});
     json draw = {{"usID", 20001}, {"ca", 0}};  // no play id: delivered all the same
     feed(31011, draw);
     step(flowers - 0.9 - 0.05);
@@ -367,7 +367,7 @@ TEST_F(MjProcessorTest, TheStoreResetsPerRoundAndClearsTheHandRecords) {
   feed(31006, {{"scI", json::array()}});
   store().getPlayer(1)->setCanPlay(true);
   store()._defaultChar = MjDefaultChar{1, 2, 3, std::nullopt};
-  store()._flowActionData.push_back(MjActionData{});
+  store()._flowActionData.push_back(FlowActionData{});
   store().initAuxiliaryData();
   EXPECT_FALSE(store().getGameOver());
   EXPECT_TRUE(store()._gameOverData->scoreItems.empty());

@@ -184,7 +184,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
   }
   if (record.actionID == Define::action_buhua) {
     store._playCardData = MjPlayCardData{};
-    store._flowActionData.push_back(record);
+    store.setBuHuaAction(record);
     if (store._flowActionData.size() <= 1 && m_mediator) m_mediator->on_flower();
     const std::vector<int> follow = readActions(body, "ac1");
     if (!follow.empty() && follow.front() != Define::action_buhua && record.userid == store.getMyUserId() &&
@@ -198,7 +198,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
 void MjGameSocketProcesser::handle_flowerAction(int, const Json& body) {
   MjProxy& store = MjProxy::getInstance();
   if (store.getIsEnterBackground()) return;
-  MjActionData record = readFlower(body);
+  FlowActionData record = readFlower(body);
   if (unseated(store, record.userid, "a flower")) return;
   store._flowActionData.push_back(record);
   if (store._flowActionData.size() > 1) return;

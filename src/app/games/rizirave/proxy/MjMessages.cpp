@@ -219,9 +219,8 @@ MjActionData readAction(const Json& body, int gameId, int laizi) {
   return r;
 }
 
-MjActionData readFlower(const Json& body) {
-  MjActionData r;
-  r.actionID = Define::action_buhua;
+FlowActionData readFlower(const Json& body) {
+  FlowActionData r;
   r.userid = engine::jsonInt64(body, "usID");
   const Json& flowers = engine::jsonArray(body, "flC");
   if (!flowers.empty()) {

@@ -94,9 +94,8 @@ MjPlayCardData readPlayCard(const engine::Json& body);
 // `cbC` ascending; for the xuzhou game (gameId 10007) a chi keeps the white dragon 47 where the
 // wild tile's value sorts.
 MjActionData readAction(const engine::Json& body, int gameId, int laizi);
-// A flower replacement (31008), in the action record's shape; `flC` may be a list (its first
-// tile counts).
-MjActionData readFlower(const engine::Json& body);
+// A flower replacement (31008); `flC` may be a list (its first tile counts).
+FlowActionData readFlower(const engine::Json& body);
 MjDispenseData readDispense(const engine::Json& body);
 MjSubstituteData readSubstitute(const engine::Json& body);
 MjChatData readChat(const engine::Json& body);

@@ -60,7 +60,7 @@ class MjProxy {
   std::optional<MjChatData> _chatData;
   std::optional<MjDefaultChar> _defaultChar;  // kept between hands
   // Flower replacements, oldest first; the head is the one on show. Whoever shows it removes it.
-  std::vector<MjActionData> _flowActionData;
+  std::vector<FlowActionData> _flowActionData;
   // Discards, actions and draws held back while the own hand is dealt, oldest first.
   std::vector<MjCachedMessage> _msgCache;
 
@@ -72,7 +72,7 @@ class MjProxy {
   // action becomes _actionData and raises GAME_msgAction, a draw goes to the mediator (after
   // queued flowers + 0.1 s on the running scene while flowers are queued). The cache stays.
   virtual void popAllMsgCache();
-  void setBuHuaAction(const MjActionData& record) { _flowActionData.push_back(record); }
+  void setBuHuaAction(const MjActionData& record) { _flowActionData.push_back(flowActionOf(record)); }
   // The message records and the cache go; the seats too unless `keepSeats`. The flower queue,
   // `_userIds`, `_defaultChar` and the values stay.
   void clearHandRecords(bool keepSeats);

@@ -59,9 +59,7 @@ struct MjPlayCardData {
   int nextDoorCard = 0;           // `neD`
 };
 
-// The last action result (31004). A flower replacement (31008, or 31004 with action 23) is
-// queued in the flower queue in this shape too: `userid`, `actionCard` (the flower) and
-// `plyerCard` (the tile drawn for it).
+// The last action result (31004).
 struct MjActionData {
   std::int64_t userid = 0;          // `usID`: the actor
   int actionID = 0;                 // `acID`
@@ -118,9 +116,15 @@ struct MjDefaultChar {
 using GameStartData = MjGameStartData;
 using PlayCardData = MjPlayCardData;
 using ActionData = MjActionData;
-// One flower replacement as a seat shows it: the flower laid aside (`actionCard`) and the tile
-// drawn for it (`plyerCard`, 0 when none is named).
-using FlowActionData = MjActionData;
+// One flower replacement of the flower queue, as a seat shows it: who (`userid`), the flower
+// laid aside (`actionCard`) and the tile drawn for it (`plyerCard`, 0 when none is named). A
+// 31008 gives the three; a 31004 flower replacement gives its action record's three.
+struct FlowActionData {
+  std::int64_t userid = 0;
+  int actionCard = 0;
+  int plyerCard = 0;
+};
+inline FlowActionData flowActionOf(const MjActionData& a) { return {a.userid, a.actionCard, a.plyerCard}; }
 
 // What the action bar takes with the own follow-up actions after a flower replacement.
 struct MjActionButtonData {
