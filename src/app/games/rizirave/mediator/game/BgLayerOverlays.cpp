@@ -136,11 +136,12 @@ void BgLayer::showXiaPaoNum(int seat, int bet) {
 
 void BgLayer::showXiaPaoNum() {
   const MjProxy& store = MjProxy::getInstance();
-  const int seat = store.getPlayerIndexById(store._actionData.userid);
+  if (!store._actionData) return;
+  const int seat = store.getPlayerIndexById(store._actionData->userid);
   if (seat == Define::site_self && m_xiaPaoLayer) {
     if (engine::Node* menu = m_xiaPaoLayer->getChildByTag(kPaoMenuTag)) menu->setVisible(false);
   }
-  if (isSeat(seat)) showXiaPaoNum(seat, store._actionData.actionCard);
+  if (isSeat(seat)) showXiaPaoNum(seat, store._actionData->actionCard);
 }
 
 void BgLayer::removeXiaPaoLayer() {

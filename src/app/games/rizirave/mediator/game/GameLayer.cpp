@@ -283,9 +283,8 @@ void GameLayer::on_dianpaoAction(int) { record("on_dianpaoAction"); }
 void GameLayer::on_playerHU(float, float) { record("on_playerHU"); }
 
 void GameLayer::requestResumeGame() {
-  // Until the mediator offers its resync request (loading view and 30005), the table reports it.
   record("requestResumeGame");
-  Log::i(kTag, "the table's state is not the server's; a snapshot is needed");
+  if (MjMediator* mediator = MjMediator::current()) mediator->requestResumeGame();
 }
 
 void GameLayer::refreshFlower(int seat, const std::vector<int>& flowers) {
