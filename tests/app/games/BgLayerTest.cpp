@@ -433,9 +433,8 @@ TEST_F(ChangzhouTableTest, TheOwnBankerMayOnlyBetOneOrTwoAndTheSelectorHasNoSett
 
 TEST_F(ChangzhouTableTest, TheOpeningActionsWaitForTheQueuedRecords) {
   startRecord().actions = {6};
-  store()._msgCache = {{"31003" + std::to_string(kUsers[1]), PlayCardData{}},
-                       {"31004", ActionData{}}};
   doziriruzid::GameLayer& root = changzhou();
+  store()._msgCache = {{"31003" + std::to_string(kUsers[1]), PlayCardData{}}, {"31004", ActionData{}}};
   root.on_gameStart();
   wait(0.85);
   ASSERT_EQ(root.callCount("on_distrubuteEnd"), 1u);

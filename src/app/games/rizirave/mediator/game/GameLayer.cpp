@@ -302,7 +302,7 @@ void GameLayer::on_putDownMj(const MjCustomEvent& event) {
   _bgLayer->on_putDownMj(event);
 }
 
-void GameLayer::on_dispenseCard(const DispenseData&) {
+void GameLayer::on_dispenseCard(const MjDispenseData&) {
   record("on_dispenseCard");
   if (MjProxy::getInstance().getGameId() == Define::gameId_vuvidi) {
     refreshRemainPaiCount();

@@ -54,7 +54,7 @@ class MjCustomEvent;
 class PlayLayer;
 class PlayerChat;
 class PlayerFlowNode;
-struct DispenseData;
+struct MjDispenseData;
 
 class GameLayer : public engine::Node, public SeatTableRoot {
  public:
@@ -89,7 +89,7 @@ class GameLayer : public engine::Node, public SeatTableRoot {
   // A discard landed: into its seat's discard area.
   void on_putDownMj(const MjCustomEvent& event);
   // Stand-ins (see above).
-  virtual void on_dispenseCard(const DispenseData& record);
+  virtual void on_dispenseCard(const MjDispenseData& record);
   virtual void on_playCard();
   virtual void on_action();
   virtual void on_flower();

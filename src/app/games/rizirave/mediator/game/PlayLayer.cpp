@@ -20,9 +20,8 @@ void PlayLayer::onMjDistrubuteEnd() {
     return;
   }
   m_touchEnabled = true;
-  if (MjProxy* store = MjProxy::current()) {
-    if (Player* own = store->getPlayer(Define::site_self)) own->setFapaiFished(true);
-  }
+  // The own seat is dealt: the messages held back meanwhile are shown now, in order.
+  if (MjProxy* store = MjProxy::current()) store->popAllMsgCache();
 }
 
 engine::Node* PlayLayer::getActionNode() const { return getChildByTag(Define::e_tag_player_layer_action); }

@@ -4,7 +4,8 @@
 //
 // What it does of the real layer's road:
 //   initPlayers()         the seats are "dealt" at once: raises GAME_distrubuteEnd
-//   onMjDistrubuteEnd()   own-hand touch on and the own record marked dealt, once per layer
+//   onMjDistrubuteEnd()   own-hand touch on and the held messages replayed (the store's
+//                         popAllMsgCache), once per layer
 //   setPlayerTouchEnabled, removeActionNode
 // No seats, no hand and no deal animation are drawn.
 #include "engine/scene/Node.h"
