@@ -18,6 +18,8 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Director.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -56,42 +58,64 @@ std::atomic<bool> g_stopSignal{false};
 
 void onStopSignal(int) { g_stopSignal = true; }
 
-// Parses the command line; on a mistake prints why and returns nothing.
+// Parses the command line with getopt_long; on a mistake prints why and returns nothing. An
+// option's value is never another option: `--server --writable DIR` is a --server without its
+// value, not a server named "--writable" (a value of its own may be "-", the standard input).
 std::optional<Options> parseOptions(int argc, char** argv) {
-  Options options;
-  auto value = [&](int& i, std::string_view name) -> std::optional<std::string> {
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "mjclient: %.*s needs a value\n", static_cast<int>(name.size()), name.data());
-      return std::nullopt;
-    }
-    return std::string(argv[++i]);
+  enum : int { kServer = 1000, kWritable, kSet, kDrive, kHeadless };
+  static const option kLong[] = {
+      {"headless", no_argument, nullptr, kHeadless},   {"server", required_argument, nullptr, kServer},
+      {"writable", required_argument, nullptr, kWritable}, {"set", required_argument, nullptr, kSet},
+      {"drive", required_argument, nullptr, kDrive},   {"help", no_argument, nullptr, 'h'},
+      {nullptr, 0, nullptr, 0},
   };
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--server") {
-      auto v = value(i, arg);
-      if (!v) return std::nullopt;
-      options.server = *v;
-    } else if (arg == "--writable") {
-      auto v = value(i, arg);
-      if (!v) return std::nullopt;
-      options.writable = *v;
-    } else if (arg == "--set") {
-      auto v = value(i, arg);
-      if (!v) return std::nullopt;
-      options.settings.push_back(*v);
-    } else if (arg == "--drive") {
-      auto v = value(i, arg);
-      if (!v) return std::nullopt;
-      options.drive = *v;
-    } else {
-      std::fprintf(stderr, "mjclient: unknown option %s\n%s", argv[i], kUsage);
+  Options options;
+  opterr = 0;  // the messages below name the option as it was written
+  optind = 1;
+  for (;;) {
+    const int at = optind;
+    const int c = getopt_long(argc, argv, ":h", kLong, nullptr);
+    if (c == -1) break;
+    const char* written = at < argc ? argv[at] : "";
+    if (c == '?') {
+      std::fprintf(stderr, "mjclient: unknown option %s\n%s", written, kUsage);
       return std::nullopt;
     }
+    if (c == ':') {
+      std::fprintf(stderr, "mjclient: %s needs a value\n", written);
+      return std::nullopt;
+    }
+    if (optarg && optarg[0] == '-' && optarg[1] != '\0') {
+      // getopt_long took the next word, which is an option, for the value.
+      std::fprintf(stderr, "mjclient: %s needs a value, not the option %s\n", written, optarg);
+      return std::nullopt;
+    }
+    switch (c) {
+      case kHeadless:
+        options.headless = true;
+        break;
+      case 'h':
+        options.help = true;
+        break;
+      case kServer:
+        options.server = optarg;
+        break;
+      case kWritable:
+        options.writable = optarg;
+        break;
+      case kSet:
+        options.settings.emplace_back(optarg);
+        break;
+      case kDrive:
+        options.drive = optarg;
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  if (optind < argc) {
+    std::fprintf(stderr, "mjclient: unexpected argument %s\n%s", argv[optind], kUsage);
+    return std::nullopt;
   }
   return options;
 }
@@ -176,7 +200,9 @@ int main(int argc, char** argv) {
   }
 
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  // The first frame runs one frame interval, as every later one does: what start-up scheduled
+  // for the next frame (entering the main scene) happens in it, before the driver's first command.
+  auto last = Clock::now() - std::chrono::microseconds(director.getAnimationIntervalTicks());
   while (!quit && !g_stopSignal) {
     if (window && !window->pumpEvents()) break;
     if (driver && driver->quitRequested()) break;

@@ -39,7 +39,6 @@ void installErrorTrace() {
 
 MyApp& startClient() {
   installErrorTrace();
-  Log::print("module search path: " + MyApp::modulePath());
   MyApp::modulePath() = MyApp::kShippedModulePath;
   // A second start begins a new application object, as the first did.
   instance().release();

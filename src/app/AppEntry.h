@@ -4,7 +4,7 @@
 //      printed as a block of its own (40 dashes, "ERROR: " and the error with an empty line,
 //      the trace of where it was caught, 40 dashes); the failing call is dropped and the client
 //      goes on. The block goes through the engine's log line, to wherever its sink points;
-//   2. print the module search path as the platform left it, then set it to "src/";
+//   2. set the module search path to "src/" (the application prints it once it is set up);
 //   3. create the application object, keep it as MyAppInstance and run it.
 #include <string>
 #include <string_view>

@@ -21,6 +21,7 @@ namespace {
 struct ClientRun {
   int status = -1;  // exit code, or -1 when it did not exit normally
   std::string out;
+  std::string err;
 };
 
 std::string quoted(const std::string& text) {
@@ -39,7 +40,8 @@ ClientRun runClient(const std::vector<std::string>& args, const std::string& scr
   }
   std::string command = quoted(MJ_CLIENT_PATH);
   for (const auto& a : args) command += " " + quoted(a);
-  command += " < " + quoted(input) + " 2>/dev/null";
+  const std::string errors = dir.file("stderr.txt");
+  command += " < " + quoted(input) + " 2>" + quoted(errors);
   ClientRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -47,6 +49,10 @@ ClientRun runClient(const std::vector<std::string>& args, const std::string& scr
   while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (FILE* f = std::fopen(errors.c_str(), "r")) {
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, f)) run.err.append(buffer, n);
+    std::fclose(f);
+  }
   return run;
 }
 
@@ -67,13 +73,36 @@ TEST(DesktopProgram, MistakenOptionsStopBeforeStarting) {
   EXPECT_EQ(runClient({"--headless", "--drive"}).status, 2);
 }
 
+// An option's value is never taken from the next option: the missing value is the mistake.
+TEST(DesktopProgram, AnOptionWithoutItsValueIsNamedNotTheNextOne) {
+  const ClientRun run = runClient({"--headless", "--server", "--writable", "/tmp"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("mjclient: --server needs a value, not the option --writable"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << run.err;
+}
+
+// The driver's first command finds the login window: a frame has run before it.
+TEST(DesktopProgram, AScriptMayBeginWithATapAndPrintsTheSearchPathOnce) {
+  testsupport::TempDir writable;
+  const ClientRun run = runClient({"--headless", "--writable", writable.path().string(), "--server", "127.0.0.1:9",
+                                   "--drive", "-"},
+                                  "tap btn_login\nquit\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "ok\nok\n");
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = run.err.find("module search path", at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, 1u) << run.err;
+}
+
 TEST(DesktopProgram, HeadlessStartShowsTheLoginWindowToTheDriver) {
   testsupport::TempDir writable;
   ClientRun run = runClient({"--headless", "--writable", writable.path().string(), "--server", "127.0.0.1:9998",
                        "--set", "CONFIG_GAEMID=10008", "--drive", "-"},
                       "fast 0.2\ndump\nquit\n");
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find(R"("image":"hall/loginUI/btn_login.png","name":"btn_login","path":"MainScene/root/btn_login")"),
+  // The login button where its layout puts it: centred at (360, 520), 420 by 110 points.
+  EXPECT_NE(run.out.find(R"({"h":110.0,"image":"hall/loginUI/btn_login.png","name":"btn_login","path":"MainScene/root/btn_login",)"
+                         R"("text":"微信登录","type":"Button","visible":true,"w":420.0,"x":150.0,"y":465.0})"),
             std::string::npos)
       << run.out;
   // The build setting given on the command line reached the window: the changzhou title.

@@ -91,8 +91,9 @@ TEST_F(StartupTest, DesktopFoldersAndSearchLists) {
   EXPECT_EQ(G().OS, 4);
   EXPECT_EQ(G().MODEL, "desktop-pc");
   // The start-up lines are printed whatever the debug level.
-  EXPECT_TRUE(m_log.contains("module search path: src/"));
   EXPECT_TRUE(m_log.contains("writable path: " + writable));
+  // The search path once, as it is set up.
+  EXPECT_EQ(m_log.count("module search path"), 1u);
   EXPECT_TRUE(m_log.contains("module search path: " + writable + "update/src/;src/"));
 }
 

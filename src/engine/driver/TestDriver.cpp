@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -106,6 +107,9 @@ std::string shownImage(const Node& node) {
   return {};
 }
 
+// A coordinate as the dump shows it: design points to a hundredth.
+double hundredths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
 void dumpNode(const Node& node, const std::string& parentPath,
               const std::function<void(const std::string&)>& emit) {
   const std::string segment = node.getName().empty() ? node.getTypeName() : node.getName();
@@ -118,6 +122,14 @@ void dumpNode(const Node& node, const std::string& parentPath,
       {"text", shownText(node)},
       {"image", shownImage(node)},
   };
+  // Where the node lies on screen: its content rectangle mapped into the scene, in design
+  // points, as the axis-aligned box around it (origin at the bottom left).
+  const Size size = node.getContentSize();
+  const Rect box = node.getNodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
+  line["x"] = hundredths(box.getMinX());
+  line["y"] = hundredths(box.getMinY());
+  line["w"] = hundredths(box.size.width);
+  line["h"] = hundredths(box.size.height);
   // Texts come from players and the server; broken UTF-8 is shown, not thrown on.
   emit(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (!node.isVisible()) return;
@@ -153,6 +165,7 @@ std::unique_ptr<TestDriver> TestDriver::startWithFd(int fd, bool owned, Options 
 TestDriver::TestDriver(int fd, bool owned, bool isStdin, Options options)
     : m_fd(fd), m_ownsFd(owned), m_isStdin(isStdin), m_options(std::move(options)) {
   if (!m_options.output) m_options.output = writeStdout;
+  m_startFrame = Director::getInstance().getTotalFrames();
   m_poller = Director::getInstance().addIoPoller([this] { poll(); });
 }
 
@@ -215,6 +228,8 @@ void TestDriver::readInput() {
 void TestDriver::poll() {
   if (m_quit) return;
   readInput();
+  // The frame count is raised as a frame begins: the first frame is whole once the next begins.
+  if (Director::getInstance().getTotalFrames() < m_startFrame + 2) return;
   switch (m_busy) {
     case Busy::None:
       break;

@@ -14,10 +14,12 @@
 //   type NAME TEXT sets the text of an edit box or text field, firing its events as a finished
 //                  edit does (edit box: began, changed, ended, return)
 //   dump           one JSON object a line for each node of the visible tree
-//                  {"path","type","name","visible","text","image"}, then "ok"
+//                  {"path","type","name","visible","text","image","x","y","w","h"}, then "ok"
 //   shot PATH      a PNG of the screen (the running scene at the design size); "ok PATH"
 //   quit           "ok", then the program ends
 //
+// The first command waits until one whole frame has run since the driver started, so that the
+// scene the program entered at start is running (a script may begin with `tap btn_login`).
 // Commands run one at a time in the order given; a command that takes time (wait, fast, tap,
 // key) holds the next one back until it has answered. Blank lines and lines starting
 // with '#' are skipped without an answer. The end of the input ends the program as `quit`
@@ -35,7 +37,9 @@
 // they show. "path" joins the names from the scene down with '/', an unnamed node standing as
 // its type; "text" is what a label, widget or button title shows (an edit box's text masked
 // in password mode, never its placeholder); "image" is the picture shown ("#name" for a frame
-// shown by a widget).
+// shown by a widget); "x", "y", "w", "h" are the node's box on screen: its content rectangle
+// mapped into the scene, in design points, origin at the bottom left (a rotated node gets the
+// upright box around it).
 //
 // Nothing here blocks a frame: input is polled (poll(2), no wait) once a frame by an I/O poller
 // registered with the Director.
@@ -55,6 +59,7 @@
 #include "engine/driver/DriverCommand.h"
 #include "engine/scene/Director.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -126,6 +131,7 @@ class TestDriver {
   bool m_quit = false;
   Options m_options;
   PollerHandle m_poller = 0;
+  std::uint64_t m_startFrame = 0;  // frames run when the driver started
   std::string m_partial;          // bytes of a line not yet ended
   std::deque<std::string> m_lines;
 

@@ -331,4 +331,16 @@ std::size_t HttpClient::pendingCount() const { return m_state->transfers.size();
 
 void HttpClient::cancelAll() { m_state->stopAll(); }
 
+std::string HttpClient::escapeQueryValue(std::string_view value) {
+  if (value.empty()) return {};
+  // No handle is needed for escaping (libcurl ignores it); the length is an int.
+  std::string out;
+  char* escaped = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+  if (escaped) {
+    out = escaped;
+    curl_free(escaped);
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ticks.h"
 
@@ -103,6 +104,10 @@ class HttpClient {
   // Requests started and not yet completed or cancelled.
   [[nodiscard]] std::size_t pendingCount() const;
   void cancelAll();
+
+  // A value as it goes into a query: libcurl's own escaping (every byte but A-Z a-z 0-9 - . _ ~
+  // as %XX).
+  static std::string escapeQueryValue(std::string_view value);
 
  private:
   std::shared_ptr<detail::HttpClientState> m_state;

@@ -276,22 +276,7 @@ void HttpManager::getWeChatUserInfo(const engine::Json& record) {
 }
 
 std::string HttpManager::encodeQueryValue(std::string_view value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(value.size());
-  for (const char ch : value) {
-    const auto c = static_cast<unsigned char>(ch);
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
-  return out;
+  return engine::HttpClient::escapeQueryValue(value);
 }
 
 void HttpManager::setSignInLink(SignInLink link) { signInLink() = std::move(link); }

@@ -100,7 +100,8 @@ class HttpManager {
   // Record {access_token, openid} of a token reply.
   static void getWeChatUserInfo(const engine::Json& record);
 
-  // The query value as it goes into an address: every byte but A-Z a-z 0-9 - . _ ~ as %XX.
+  // The query value as it goes into an address, escaped by libcurl: every byte but
+  // A-Z a-z 0-9 - . _ ~ as %XX.
   static std::string encodeQueryValue(std::string_view value);
 
   // Requests started and not yet completed.
