@@ -13,6 +13,7 @@
 #include "app/scenes/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Drawables.h"
 #include "engine/util/Json.h"
 #include "engine/util/Random.h"
 
@@ -35,6 +36,8 @@ std::string& MyApp::modulePath() {
 
 MyApp::MyApp() {
   engine::Director::getInstance().addLifecycleListener(this);
+  // Menu image items (the settings toggles, the seat badges) make their pictures as sprites.
+  engine::installDrawables();
   // The UI platform's start: the portrait design of the build settings on the frame as it is.
   UIManager::applyScreenConfig();
 }

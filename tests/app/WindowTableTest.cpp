@@ -12,6 +12,9 @@
 #include <ostream>
 
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
@@ -296,7 +299,37 @@ TEST_F(OverlayShots, LoadingViewAndToastOverAWindow) {
   }
 }
 
-// The overlays that are not windows bind widgets of their own layouts.
+// The game scene's message box, spinner and toast over the hand result, in landscape.
+TEST_F(OverlayShots, GameNoticesOverTheTable) {
+  G().CONFIG_SCREEN_WIDTH = 1280;
+  G().CONFIG_SCREEN_HEIGHT = 720;
+  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
+  director().setFrameSize(1280, 720);
+  UIManager::applyScreenConfig();
+  runScene();
+  rizirave::loadTableAtlases();
+  seatFixtureTable();
+  UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
+  auto box = rizirave::MJCommonDialog::show(
+      {.tipStr = "金豆不够，速配失败！", .btnNum = 1, .confirmStr = "确定", .confirmCallBack = [] {}});
+  rizirave::MJLoadingView::getInstance().show("正在重连...");
+  rizirave::MJToast::getInstance().show("还有4张牌流局");
+  step(0.5);
+  EXPECT_EQ(box->getParent(), director().getRunningScene());
+  EXPECT_TRUE(rizirave::MJLoadingView::getInstance().getVisible());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/game-notices-landscape.png"));
+  }
+  UIManager::getInstance().popAllWnd();
+  rizirave::MJLoadingView::releaseInstance();
+  rizirave::MJToast::releaseInstance();
+  rizirave::MjProxy::releaseInstance();
+  FriendRoomInfo::releaseInstance();
+}
+
+// The overlays that are not windows bind widgets of their own layouts (the game scene's spinner
+// and toast are the hall's overlays on layers of their own, so they bind the same layouts).
 TEST(OverlayLayouts, HoldTheWidgetsTheOverlaysBind) {
   engine::FileUtils::getInstance().setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
   engine::FileUtils::getInstance().setSearchPaths({"res/"});

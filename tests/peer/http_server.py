@@ -135,15 +135,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         url = urllib.parse.urlsplit(self.path)
         params = urllib.parse.parse_qsl(url.query, keep_blank_values=True)
-        query = dict(params)
+        self._request = dict(method="GET", path=url.path, query=url.query,
+                             params=[list(p) for p in params])
+        self._logged = False
         status = 500
         try:
-            status = self.route(url.path, query)
+            status = self.route(url.path, dict(params))
         except (BrokenPipeError, ConnectionResetError):
             status = -1
         finally:
-            self.server.log(method="GET", path=url.path, query=url.query,
-                            params=[list(p) for p in params], status=status)
+            self.log_request_once(status)
+
+    def log_request_once(self, status):
+        # Written before the body goes out, so a client that has its whole answer always finds
+        # the request in the log.
+        if not self._logged:
+            self._logged = True
+            self.server.log(status=status, **self._request)
 
     def reply(self, status, body, content_type="text/plain; charset=utf-8", headers=None,
               length=True):
@@ -155,6 +163,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for k, v in (headers or {}).items():
             self.send_header(k, v)
         self.end_headers()
+        self.log_request_once(status)
         self.wfile.write(data)
         return status
 
@@ -185,6 +194,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if not nolength:
                 self.send_header("Content-Length", str(size))
             self.end_headers()
+            self.log_request_once(200)
             chunk = b"x" * 65536
             left = size
             while left > 0:

@@ -1,3 +1,4 @@
+#include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
@@ -32,6 +33,20 @@ TEST(FanZiTest, EachWildTileNamesTheTileBeforeItInItsCycle) {
     store.setLaizi(c.laizi);
     EXPECT_EQ(store.getFanZi(), c.fanzi) << "laizi " << c.laizi;
   }
+}
+
+TEST(FanZiTest, TheMediatorTellsTheIndicatorByTheStoresCycle) {
+  MjMediator mediator;
+  MjProxy::releaseInstance();
+  EXPECT_EQ(mediator.isFanZi(19), std::nullopt) << "no store";
+  MjProxy& store = MjProxy::create();
+  EXPECT_EQ(mediator.isFanZi(19), std::nullopt) << "no wild tile";
+  store.setLaizi(11);
+  EXPECT_EQ(mediator.isFanZi(19), true);
+  EXPECT_EQ(mediator.isFanZi(11), false);
+  store.setLaizi(45);
+  EXPECT_EQ(mediator.isFanZi(47), true);
+  MjProxy::releaseInstance();
 }
 
 TEST(DefineTest, EntryRecomputesTheLayoutFromTheVisibleSizeAndResetsTheWall) {

@@ -1,7 +1,8 @@
 // The pictures of the in-room windows: the chat panel's 24 faces ("hall/gameCommon/face/
 // face_1.png" to "face_24.png", which the seats' chat bubbles show too) and its phrase strip;
-// the hand result's titles (胜利, 失败, 流局), row marks (庄, 嘴, 胡牌, 放炮), the winning tile's 胡
-// badge and the button captions (下一局, 总成绩); the final standings' owner and big-winner marks.
+// the hand result's titles (胜利, 失败, 流局), row marks (胡牌, 放炮), the winning tile's 胡
+// badge and the button captions (下一局, 总成绩); the final standings' owner and big-winner marks;
+// the game scene's message box panel and button.
 //
 // Faces are round cartoon heads of 96 x 96 on a transparent ground, each a different mood, drawn
 // from a few parts (eyes, mouth, an extra) so the set reads as one family.
@@ -304,6 +305,27 @@ Canvas plate(const std::string& word, Color fill) {
   return c;
 }
 
+// The game scene's message box: a green baize panel with a golden rim.
+Canvas tipPanel() {
+  Canvas c(640, 360);
+  c.fill(roundedRect(4, 6, 634, 352, 26), Color::rgb(0, 0, 0, 0.35f));
+  c.fill(roundedRect(0, 0, 634, 350, 26), paints::vertical(Color::rgb(214, 170, 80), Color::rgb(150, 100, 40), 0, 350));
+  c.fill(roundedRect(8, 8, 618, 334, 20),
+         paints::radial(Color::rgb(44, 120, 84), Color::rgb(20, 70, 48), 317, 140, 380));
+  c.fill(outline(roundedRect(16, 16, 602, 318, 15), 1.5f), Color::rgb(236, 204, 120, 0.6f));
+  return c;
+}
+
+// The message box's button: an orange pill, nine-sliceable.
+Canvas dialogButton() {
+  Canvas c(220, 84);
+  c.fill(roundedRect(3, 5, 214, 76, 34), Color::rgb(0, 0, 0, 0.35f));
+  c.fill(roundedRect(0, 0, 214, 76, 34), Color::rgb(150, 70, 10));
+  c.fill(roundedRect(3, 3, 208, 70, 31), paints::vertical(Color::rgb(255, 190, 90), Color::rgb(232, 110, 20), 3, 73));
+  c.fill(roundedRect(14, 8, 186, 24, 12), Color::rgb(255, 255, 255, 0.28f));
+  return c;
+}
+
 }  // namespace
 
 void drawRoomWindows(ArtOutput& out) {
@@ -326,9 +348,10 @@ void drawRoomWindows(ArtOutput& out) {
   out.writeImage(over + "text_total_point.png", caption("总成绩"));
   out.writeImage(over + "text_hupai.png", plate("胡牌", Color::rgb(220, 50, 40)));
   out.writeImage(over + "text_fangpao.png", plate("放炮", Color::rgb(70, 110, 170)));
-  out.writeImage(over + "icon_zhuang.png", badge("庄", 40, Color::rgb(250, 190, 50), Color::rgb(150, 30, 20)));
-  out.writeImage(over + "icon_zui.png", badge("嘴", 30, Color::rgb(230, 80, 60), kWhite));
   out.writeImage("games/common/mj/common/icon_hu.png", badge("胡", 34, Color::rgb(226, 40, 36), kWhite));
+
+  out.writeImage("games/common/mj/games/tip_bg.png", tipPanel());
+  out.writeImage("games/common/mj/common/btn_dilog.png", dialogButton());
 
   out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_host.png", hostMark());
   out.writeImage("games/common/mj/friendRoom/mjTotalOver/icon_dyj.png", bigWinnerMark());

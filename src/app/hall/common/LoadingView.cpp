@@ -30,7 +30,9 @@ bool LoadingView::hasInstance() { return slot().has(); }
 
 void LoadingView::releaseInstance() { slot().release(); }
 
-LoadingView::LoadingView() {
+LoadingView::LoadingView() : LoadingView(WND_ZORDER_LOADINGVIEW) {}
+
+LoadingView::LoadingView(int zOrder) {
   using namespace engine::ui;
   LayoutLoad layer = LayoutLoader::load("hall/null_layer");
   m_pWidget = layer ? layer.root : Layout::create();
@@ -38,7 +40,7 @@ LoadingView::LoadingView() {
   m_pWidget->setVisible(false);
   m_pWidget->setTouchEnabled(true);
   m_pWidget->setSwallowTouches(true);
-  UIManager::getInstance().addToRoot(m_pWidget, WND_ZORDER_LOADINGVIEW);
+  UIManager::getInstance().addToRoot(m_pWidget, zOrder);
 
   root = findWidget<Widget>(m_pWidget.get(), "root");
   if (root) {

@@ -1,7 +1,8 @@
 #pragma once
 // The modal loading view: a spinner with a text over a full-screen layer at z-order 1002 that
 // swallows every touch below it. It hides itself after 10 s unless told otherwise; while it
-// shows, the back key is ignored.
+// shows, the back key is ignored. The game scene's spinner (MJLoadingView) is this same view,
+// a separate instance on a layer of its own z-order.
 //
 // States: hidden; visible with an automatic hide pending; visible without one. Each `show`
 // cancels the pending hide of the one before, so the latest call decides; `hide`, the timer or
@@ -48,11 +49,13 @@ class LoadingView {
   bool isTouchable() const { return isTouchable_; }
 
  protected:
-  // The game's own overlay of the same kind (a separate instance) derives from this one.
-  LoadingView();
+  // The game's own overlay of the same kind (a separate instance) derives from this one and
+  // names the z-order its layer is added to the running scene at.
+  explicit LoadingView(int zOrder);
 
  private:
   friend class Singleton<LoadingView>;
+  LoadingView();
 
   engine::ui::WidgetPtr m_pWidget;      // hall/null_layer
   engine::ui::Widget* root = nullptr;   // its "root", which takes the taps

@@ -37,11 +37,13 @@ bool Toast::hasInstance() { return slot().has(); }
 
 void Toast::releaseInstance() { slot().release(); }
 
-Toast::Toast() {
+Toast::Toast() : Toast(WND_ZORDER_TOAST) {}
+
+Toast::Toast(int zOrder) {
   engine::ui::LayoutLoad layer = engine::ui::LayoutLoader::load("hall/null_layer");
   m_pWidget = layer ? layer.root : engine::ui::Layout::create();
   m_pWidget->setTouchEnabled(false);
-  UIManager::getInstance().addToRoot(m_pWidget, WND_ZORDER_TOAST);
+  UIManager::getInstance().addToRoot(m_pWidget, zOrder);
 }
 
 Toast::~Toast() {

@@ -1,7 +1,8 @@
 #pragma once
 // The toast: one short text at a time that floats up and vanishes, on a layer at z-order 1001
 // that takes no touches. A new toast replaces the one on screen at once; the old one's end
-// cannot touch the new one, since it goes together with its action.
+// cannot touch the new one, since it goes together with its action. The game scene's toast
+// (MJToast) is this same toast, a separate instance on a layer of its own z-order.
 #include "app/common/Singletons.h"
 #include <memory>
 #include <optional>
@@ -33,11 +34,13 @@ class Toast {
   std::optional<std::string> getShownText() const;
 
  protected:
-  // The game's own overlay of the same kind (a separate instance) derives from this one.
-  Toast();
+  // The game's own overlay of the same kind (a separate instance) derives from this one and
+  // names the z-order its layer is added to the running scene at.
+  explicit Toast(int zOrder);
 
  private:
   friend class Singleton<Toast>;
+  Toast();
 
   engine::ui::WidgetPtr m_pWidget;  // hall/null_layer
 };

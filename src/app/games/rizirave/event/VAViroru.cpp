@@ -91,8 +91,9 @@ std::size_t VAViroru::listenerCount() const {
 }
 
 VAViroru& kVAViroru() {
-  static VAViroru bus;
-  return bus;
+  // Never destroyed: whatever still holds a listener at the program's end may remove it.
+  static VAViroru* bus = new VAViroru();
+  return *bus;
 }
 
 }  // namespace app::rizirave

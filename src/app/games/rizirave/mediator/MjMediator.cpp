@@ -29,9 +29,11 @@ namespace {
 
 constexpr const char* kTag = "MjMediator";
 
+// Kept past the program's end: a table still open then is not torn down while the services it
+// would release are going.
 std::shared_ptr<MjMediator>& slot() {
-  static std::shared_ptr<MjMediator> instance;
-  return instance;
+  static auto* instance = new std::shared_ptr<MjMediator>();
+  return *instance;
 }
 
 MjMediator::Factory& factory() {
@@ -242,6 +244,14 @@ void MjMediator::popOwnScene() {
 }
 
 void MjMediator::dropScene() { _scene.reset(); }
+
+std::optional<bool> MjMediator::isFanZi(int tile) const {
+  const MjProxy* store = MjProxy::current();
+  if (!store) return std::nullopt;
+  const std::optional<int> fanzi = store->getFanZi();
+  if (!fanzi) return std::nullopt;
+  return tile == *fanzi;
+}
 
 // --- bus handlers -------------------------------------------------------------------------------
 // Each passes the event to the table root while one exists.

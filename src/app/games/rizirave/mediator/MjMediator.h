@@ -71,6 +71,10 @@ class MjMediator : public SocketProcesserDelegate {
   // top of the scene stack, so a second caller never pops the main scene.
   virtual void exitGame();
 
+  // Whether `tile` is the indicator (fanzi) of the round's wild tile, by the cycle of
+  // MjTool::fanZiOf; absent when the round has no wild tile (below 10) or no store exists.
+  std::optional<bool> isFanZi(int tile) const;
+
   MjGameScene* getScene() const { return _scene.get(); }
   GameLayer* getGameLayer() const { return _gameLayer.get(); }
   const std::shared_ptr<MjGameSocketProcesser>& getSocketProcesser() const { return m_socketProcesser; }

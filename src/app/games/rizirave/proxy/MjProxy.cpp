@@ -11,9 +11,11 @@ namespace app::rizirave {
 
 namespace {
 
+// Kept past the program's end: a table still open then is not torn down while the services it
+// would release are going.
 std::shared_ptr<MjProxy>& slot() {
-  static std::shared_ptr<MjProxy> instance;
-  return instance;
+  static auto* instance = new std::shared_ptr<MjProxy>();
+  return *instance;
 }
 
 MjProxy::Factory& factory() {

@@ -9,10 +9,11 @@
 // The variant's loader names the kind of store its entry makes (setFactory); without one it is
 // the plain store.
 //
-// This holds the per-seat records and the values the table reads while it is built; the
-// message records (round start, discard, action, result...) and the message cache join as the
-// game's message handling grows.
+// This holds the per-seat records, the round's message records the seats read (round start,
+// discard, action) and the values the table reads while it is built; the other message records
+// and the message cache join as the game's message handling grows.
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/util/JsonFwd.h"
 
 #include <cstdint>
@@ -46,6 +47,13 @@ class MjProxy {
   std::map<int, std::shared_ptr<Player>> _players;
   // Seat index -> user id.
   std::map<int, std::int64_t> _userIds;
+
+  // The round record: absent before the first round start or snapshot of the visit.
+  std::optional<GameStartData> _gameStartData;
+  // The last discard: an empty record at first, absent once the round's records are cleared.
+  std::optional<PlayCardData> _playCardData = PlayCardData{};
+  // The last action: an empty record at first.
+  ActionData _actionData;
 
   // The seat's record, or null when the seat has none.
   Player* getPlayer(int seat) const;

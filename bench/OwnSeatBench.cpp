@@ -1,0 +1,115 @@
+// The own seat: idle frames of the table after an own deal has run headless to its end (the
+// target is no allocation per frame), and the full redraw of a 14-tile hand.
+#include "AllocationCount.h"
+
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/PlayerMy.h"
+#include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
+#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
+#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "engine/Engine.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/LayerColor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+using namespace app::rizirave;
+
+// A play layer and a table root that do nothing, so only the seat's own work is measured.
+class QuietPlayLayer : public Node, public SeatPlayLayer {
+ public:
+  Node& playLayerNode() override { return *this; }
+  void setPlayerTouchEnabled(bool) override {}
+  void removeActionNode() override {}
+  void removeBuTing() override {}
+  void deleteDragingMj() override {}
+  void playerSound(int, int) override {}
+  NodePtr getRobotNode() const override { return robot; }
+  void setRobotNode(NodePtr node) override { robot = std::move(node); }
+  NodePtr robot;
+};
+
+class QuietTable : public SeatTableRoot {
+ public:
+  void showLaiziMj() override {}
+  void refreshRemainPaiCount() override {}
+  void refreshRemainChangzhouPaiCount() override {}
+  NodePtr on_payerAction(std::string_view, double, int) override { return nullptr; }
+  void on_dianpaoAction(int) override {}
+  void on_playerHU(float, float) override {}
+  void on_showFlowerNumber(int) override {}
+  void requestResumeGame() override {}
+};
+
+// A landscape table with the own seat of a banker's 14 tiles (the wild tile among them).
+struct OwnTable {
+  OwnTable() {
+    Director::reset();
+    Director& director = Director::getInstance();
+    director.setFrameSize(1280, 720);
+    director.setDesignResolutionSize(1280, 720, ResolutionPolicy::FIXED_WIDTH);
+    director.setRenderer(&renderer);
+    kDefine().restoreLoadValues();
+    kDefine().applyVisibleSize(1280, 720);
+    loadTableAtlases();
+    MjProxy& store = MjProxy::create();
+    store.setGameId(Define::gameId_vuvidi);
+    store.setLaizi(15);
+    for (int seat = 1; seat <= 4; ++seat) {
+      store._userIds[seat] = 10000 + seat;
+      store._players[seat] = std::make_shared<app::rizirave::Player>();
+    }
+    store._gameStartData = GameStartData{};
+    store._gameStartData->bankPlay = 10001;
+    store._gameStartData->t_closeCards = {47, 11, 12, 13, 15, 21, 22, 23, 31, 33, 35, 41, 41, 45};
+    scene = Scene::create();
+    director.runWithScene(scene);
+    scene->addChild(LayerColor::create({24, 92, 64, 255}), -10);
+    playLayer = std::make_shared<QuietPlayLayer>();
+    scene->addChild(playLayer, 1);
+    seat = PlayerMy::create(false, playLayer, table);
+    playLayer->addChild(seat, 0);
+  }
+  ~OwnTable() {
+    seat.reset();
+    MjProxy::releaseInstance();
+    Director::getInstance().setRenderer(nullptr);
+    Director::reset();
+  }
+
+  HeadlessRenderer renderer;
+  ScenePtr scene;
+  std::shared_ptr<QuietPlayLayer> playLayer;
+  std::shared_ptr<QuietTable> table = std::make_shared<QuietTable>();
+  std::shared_ptr<PlayerMy> seat;
+};
+
+void BM_OwnDealIdleFrame(benchmark::State& state) {
+  OwnTable t;
+  Director& director = Director::getInstance();
+  t.seat->distrMj();
+  director.advance(6.0);  // the deal has ended: the hand lies sorted, the 14th tile apart
+  const std::size_t before = bench::g_allocations.load();
+  for (auto _ : state) director.mainLoop(director.getAnimationIntervalTicks());
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["tiles"] = static_cast<double>(t.seat->_ui->getChildrenCount());
+}
+BENCHMARK(BM_OwnDealIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OwnHandRedraw14(benchmark::State& state) {
+  OwnTable t;
+  t.seat->_ui->ui_drawAllMj();
+  const std::size_t before = bench::g_allocations.load();
+  for (auto _ : state) t.seat->_ui->ui_drawAllMajiangAgain();
+  state.counters["allocs/redraw"] =
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OwnHandRedraw14)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,353 @@
+#include "app/games/rizirave/mediator/game/model/PlayerMy.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/init.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/model/ActionList.h"
+#include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
+#include "app/games/rizirave/mediator/game/model/Robot.h"
+#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
+#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "app/games/rizirave/mediator/game/sound/Sound.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/Log.h"
+#include "app/hall/videotape/VideotapeManager.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
+
+namespace app::rizirave {
+
+namespace {
+
+constexpr const char* kTag = "PlayerMy";
+constexpr MjMsgSendId kSend{};
+
+bool contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool containsAny(const std::vector<int>& list, std::initializer_list<int> values) {
+  return std::any_of(values.begin(), values.end(), [&](int v) { return contains(list, v); });
+}
+
+std::int64_t ownUserId(const MjProxy& store) {
+  auto it = store._userIds.find(Define::site_self);
+  return it != store._userIds.end() ? it->second : store.getMyUserId();
+}
+
+Player* ownPlayer() {
+  MjProxy* store = MjProxy::current();
+  return store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+}
+
+}  // namespace
+
+PlayerMy::PlayerMy(std::weak_ptr<SeatPlayLayer> playLayer, std::weak_ptr<SeatTableRoot> table)
+    : m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
+  setName(kName);
+}
+
+std::shared_ptr<PlayerMy> PlayerMy::create(bool isResume, const std::shared_ptr<SeatPlayLayer>& playLayer,
+                                           const std::shared_ptr<SeatTableRoot>& table) {
+  auto seat = std::make_shared<PlayerMy>(playLayer, table);
+  seat->init(isResume);
+  return seat;
+}
+
+std::shared_ptr<PlayerMyUI> PlayerMy::makeView() {
+  return std::make_shared<PlayerMyUI>(std::static_pointer_cast<PlayerMy>(shared_from_this()), m_playLayer, m_table);
+}
+
+bool PlayerMy::isPlayingVideo() { return VideotapeManager::getInstance().isPlayingVideo(); }
+
+void PlayerMy::askResume(const char* why) {
+  Log::i(kTag, why, "- asking for a resync");
+  if (auto table = m_table.lock()) table->requestResumeGame();
+}
+
+void PlayerMy::init(bool isResume) {
+  _ui = makeView();
+  addChild(_ui);
+  _m_bIsAutoPlay = false;
+  _isDispenseCard = false;
+
+  MjProxy* store = MjProxy::current();
+  Player* own = ownPlayer();
+  if (store == nullptr || !store->_gameStartData || own == nullptr) {
+    askResume("own seat made without a round record or an own player");
+    return;
+  }
+  GameStartData& record = *store->_gameStartData;
+  std::vector<int>& values = record.t_closeCards;
+  std::sort(values.begin(), values.end());
+  std::vector<MjPtr> hand;
+  hand.reserve(values.size() + 1);
+  bool skipped = false;
+  for (int value : values) {
+    MjPtr tile = PlayerMyUI::newHandTile(value);
+    if (!tile) {
+      skipped = true;
+      continue;
+    }
+    pickDrawnTile(tile, isResume, record);
+    hand.push_back(std::move(tile));
+  }
+  std::stable_sort(hand.begin(), hand.end(),
+                   [](const MjPtr& a, const MjPtr& b) { return a->getSortValue() < b->getSortValue(); });
+  own->cards = std::move(hand);
+  if (skipped) askResume("own tiles hold a value that is no tile; it was left out");
+}
+
+void PlayerMy::pickDrawnTile(const MjPtr& tile, bool isResume, const GameStartData& record) {
+  if (isResume && record.dispenseCard != 0 && record.dispenseCard == tile->getValue()) _ui->m_newMj = tile;
+}
+
+// --- forwards to the view ------------------------------------------------------------------------
+
+void PlayerMy::distrMj() { _ui->ui_distrMj(); }
+void PlayerMy::getTheNewMj(int tile) { _ui->ui_getTheNewMj(tile); }
+void PlayerMy::playMjAction(int tile) { _ui->ui_playMjAction(tile); }
+void PlayerMy::autoPlayMj(int tile) { _ui->ui_autoPlayMj(tile); }
+void PlayerMy::gameEndMingPai(const std::vector<int>& closeCards, int lastCard) {
+  _ui->ui_gameEndMingPai(closeCards, lastCard);
+}
+
+// --- the own turn --------------------------------------------------------------------------------
+
+void PlayerMy::sendPass(const PlayCardData& record) {
+  const int tile = record.doorcard != 0 ? record.doorcard : record.playCard;
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                  {std::int64_t{kSend.msgSend_mjAction}, std::int64_t{record.actions.front()},
+                                   std::int64_t{0}, std::int64_t{tile}});
+}
+
+void PlayerMy::openActionList(std::vector<int> actions, const PlayCardData& record) {
+  if (isPlayingVideo()) return;
+  auto playLayer = m_playLayer.lock();
+  if (!playLayer) return;
+  playLayer->playLayerNode().addChild(ActionList::create(std::move(actions), record),
+                                      Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
+}
+
+void PlayerMy::onJiaoPaiEnd(int door) {
+  Player* own = ownPlayer();
+  MjProxy* store = MjProxy::current();
+  if (own == nullptr || store == nullptr) {
+    askResume("own turn without an own player");
+    return;
+  }
+  own->setCanPlay(true);
+  if (!store->_playCardData) return;
+  const PlayCardData& record = *store->_playCardData;
+  const std::vector<int>& offered = record.actions;
+  if (contains(offered, Define::action_buhua)) return;
+
+  if (offered.empty()) {
+    if (!own->getHasSendTing()) return;
+    std::weak_ptr<PlayerMy> self = std::static_pointer_cast<PlayerMy>(shared_from_this());
+    runAction(engine::Sequence::create(engine::DelayTime::create(kAutoPlayDelay), engine::CallFunc::create([self, door] {
+                                         if (auto seat = self.lock()) seat->autoPlayMj(door);
+                                       })));
+    return;
+  }
+  if (_m_bIsAutoPlay) return;
+
+  if (own->getHasSendTing()) {
+    std::vector<int> kept;
+    for (int action : offered) {
+      if (action == Define::action_dianPaoHu || action == Define::action_ziMoHu || action == Define::action_mingGang ||
+          action == Define::action_anGang || action == Define::action_jiaGang) {
+        kept.push_back(action);
+      }
+    }
+    if (kept.empty()) {
+      sendPass(record);
+    } else {
+      openActionList(std::move(kept), record);
+    }
+    return;
+  }
+
+  if (auto playLayer = m_playLayer.lock()) {
+    playLayer->setPlayerTouchEnabled(containsAny(
+        offered, {Define::action_ting, Define::action_jiaGang, Define::action_anGang, Define::action_ziMoHu}));
+  }
+  openActionList(offered, record);
+}
+
+// --- flowers and trusteeship ---------------------------------------------------------------------
+
+void PlayerMy::showHuaReflash(const FlowActionData& entry) {
+  _ui->ui_getHuaMjAction(entry.actionCard, entry.plyerCard);
+  if (auto table = m_table.lock()) {
+    const Define& define = kDefine();
+    if (engine::NodePtr clip = table->on_payerAction("AnimationBUHUA", 1, Define::site_self)) {
+      clip->setPosition(define.visibleWidth / 2, define.mj_myCards_position_y + 10);
+    }
+    table->on_showFlowerNumber(1);
+  }
+}
+
+void PlayerMy::setAutoPlay(bool on) {
+  auto playLayer = m_playLayer.lock();
+  Player* own = ownPlayer();
+  if (!playLayer || own == nullptr) {
+    Log::i(kTag, "trusteeship change without a play layer or an own player; ignored", on);
+    return;
+  }
+  if (_m_bIsAutoPlay == on) return;
+  _m_bIsAutoPlay = on;
+
+  if (on) {
+    playLayer->setPlayerTouchEnabled(false);
+    playLayer->removeActionNode();
+    if (own->getHasClickTing() && !own->getHasSendTing()) {
+      own->setHasClickTing(false);
+      for (const MjPtr& tile : own->cards) tile->setMjState(Mj::e_state_touch_valid);
+      playLayer->removeBuTing();
+    }
+    if (engine::NodePtr shown = playLayer->getRobotNode()) shown->removeFromParent();
+    auto robot = Robot::create();
+    robot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    playLayer->playLayerNode().addChild(robot, Define::e_zorder_player_layer_substitute);
+    playLayer->setRobotNode(robot);
+    return;
+  }
+
+  const MjProxy* store = MjProxy::current();
+  if (store != nullptr && store->_playCardData && store->_playCardData->nextplayerID == ownUserId(*store) &&
+      !store->_playCardData->actions.empty()) {
+    sendPass(*store->_playCardData);
+  }
+  playLayer->setPlayerTouchEnabled(true);
+  if (engine::NodePtr shown = playLayer->getRobotNode()) {
+    shown->removeFromParent();
+    playLayer->setRobotNode(nullptr);
+  }
+}
+
+// --- own action results --------------------------------------------------------------------------
+
+void PlayerMy::handleMyAction(const ActionData& action) {
+  // A replay shows an own action by the same steps; its form stays apart for the trees that
+  // show it otherwise.
+  handleVideoMyAction(action);
+}
+
+bool PlayerMy::takeMeldTilesOut(int actionId, int tile, const std::vector<int>& meld) {
+  Player* own = ownPlayer();
+  if (own == nullptr) return false;
+  std::vector<MjPtr>& hand = own->cards;
+  // How many tiles of which value leave the hand.
+  std::map<int, int> wanted;
+  switch (actionId) {
+    case Define::action_chi:
+      for (int value : meld) {
+        if (value != tile) wanted[value] = 1;
+      }
+      break;
+    case Define::action_peng: wanted[tile] = 2; break;
+    case Define::action_mingGang: wanted[tile] = 3; break;
+    case Define::action_anGang: wanted[tile] = 4; break;
+    case Define::action_jiaGang: wanted[tile] = 1; break;
+    default: return false;
+  }
+  for (const auto& [value, count] : wanted) {
+    const auto held = std::count_if(hand.begin(), hand.end(), [v = value](const MjPtr& t) { return t->getValue() == v; });
+    // An exposed gang takes exactly the three held copies; the others need at least theirs.
+    if (held < count || (actionId == Define::action_mingGang && held != count)) return false;
+  }
+  for (auto& [value, count] : wanted) {
+    for (auto it = hand.begin(); it != hand.end() && count > 0;) {
+      if ((*it)->getValue() != value) {
+        ++it;
+        continue;
+      }
+      if (*it == _ui->m_newMj) _ui->m_newMj.reset();
+      (*it)->removeFromParent();
+      it = hand.erase(it);
+      --count;
+    }
+  }
+  return true;
+}
+
+void PlayerMy::handleVideoMyAction(const ActionData& action) {
+  Player* own = ownPlayer();
+  if (own == nullptr) {
+    askResume("own action without an own player");
+    return;
+  }
+  const int sex = own->getSex();
+  const int t = action.actionCard;
+  const std::vector<int>& c = action.cbCards;
+  auto table = m_table.lock();
+  auto clip = [&table](const char* name) {
+    if (table) table->on_payerAction(name, 1, Define::site_self);
+  };
+  auto meld = [&](int id) {
+    if (!takeMeldTilesOut(id, t, c)) {
+      askResume("own meld's tiles are not all in the hand; nothing taken");
+      return;
+    }
+    _ui->ui_drawActionMj(id, c);
+    _ui->ui_drawAllMajiangAgain();
+  };
+  const Define& define = kDefine();
+  const float spotX = define.visibleWidth / 2;
+  const float spotY = define.mj_myCards_position_y + 10;
+
+  switch (action.actionID) {
+    case Define::action_ting:
+      clip("AnimationTING");
+      Sound::effect_ting(sex);
+      break;
+    case Define::action_chi:
+      Sound::effect_chi(sex);
+      clip("AnimationCHI");
+      meld(Define::action_chi);
+      break;
+    case Define::action_peng:
+      Sound::effect_peng(sex);
+      CommonSound::playSound("peng");
+      clip("AnimationPENG");
+      meld(Define::action_peng);
+      break;
+    case Define::action_mingGang:
+    case Define::action_jiaGang:
+    case Define::action_anGang:
+      Sound::effect_gang(sex);
+      CommonSound::playSound("gang");
+      clip("AnimationGANG");
+      meld(action.actionID);
+      break;
+    case Define::action_dianPaoHu: {
+      Sound::effect_hu(Define::action_dianPaoHu, sex);
+      CommonSound::playSound("fangpao");
+      const MjProxy* store = MjProxy::current();
+      if (table) {
+        table->on_dianpaoAction(store != nullptr ? store->getPlayerIndexById(action.lastPlayUserId) : 0);
+      }
+      clip("AnimationHU");
+      if (table) table->on_playerHU(spotX, spotY);
+      break;
+    }
+    case Define::action_ziMoHu:
+      clip("AnimationHU");
+      if (table) table->on_playerHU(spotX, spotY);
+      Sound::effect_hu(Define::action_ziMoHu, sex);
+      CommonSound::playSound("hupai");
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace app::rizirave

@@ -1,0 +1,513 @@
+#include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/init.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/MjTool.h"
+#include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "app/games/rizirave/mediator/game/model/PlayerMy.h"
+#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
+#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/Log.h"
+#include "engine/action/ActionEase.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/util/Random.h"
+
+namespace app::rizirave {
+
+namespace {
+
+constexpr const char* kTag = "PlayerMyUI";
+constexpr MjMsgSendId kSend{};
+
+using engine::Vec2;
+
+std::int64_t ownUserId(const MjProxy& store) {
+  auto it = store._userIds.find(Define::site_self);
+  return it != store._userIds.end() ? it->second : store.getMyUserId();
+}
+
+float slotX(std::size_t i, int melds) {
+  return Define::g_pai_start_x + Define::g_pai_width * static_cast<float>(i) +
+         Define::g_pai_peng_space * static_cast<float>(melds);
+}
+
+// The width of one back of the deal blocks and of the face-down hand, from the tile atlas.
+float backWidth() { return engine::Sprite::create(PlayerMyUI::kBackFrame)->getContentSize().width; }
+
+engine::FiniteTimeActionPtr moveBy(double seconds, float dx, float dy) {
+  return engine::MoveBy::create(seconds, Vec2(dx, dy));
+}
+
+}  // namespace
+
+PlayerMyUI::PlayerMyUI(std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer> playLayer,
+                       std::weak_ptr<SeatTableRoot> table)
+    : m_seat(std::move(seat)), m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
+  setName(kName);
+}
+
+bool PlayerMyUI::isTileValue(int value) { return mjFaceFrame(value) != nullptr; }
+
+MjPtr PlayerMyUI::newHandTile(int value) {
+  if (!isTileValue(value)) {
+    Log::i(kTag, "not a tile value; no tile made", value);
+    return nullptr;
+  }
+  auto tile = Mj::create(value, Mj::e_type_normal, Mj::e_side_self);
+  tile->setName(kTilePrefix + std::to_string(value));
+  // A drawn tile fades in as one: body, face and mark.
+  tile->setCascadeOpacityEnabled(true);
+  tile->_spMjBg->setCascadeOpacityEnabled(true);
+  return tile;
+}
+
+std::weak_ptr<PlayerMyUI> PlayerMyUI::weakSelf() {
+  return std::static_pointer_cast<PlayerMyUI>(shared_from_this());
+}
+
+Player* PlayerMyUI::ownPlayer(std::string_view step) {
+  MjProxy* store = MjProxy::current();
+  Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  if (own == nullptr) askResume(std::string(step) + ": no own player record");
+  return own;
+}
+
+void PlayerMyUI::askResume(std::string_view why) {
+  Log::i(kTag, why, "- asking for a resync");
+  if (auto table = m_table.lock()) table->requestResumeGame();
+}
+
+void PlayerMyUI::markIfLaizi(Mj& tile) {
+  const MjProxy* store = MjProxy::current();
+  if (store != nullptr && tile.getValue() == store->getLaizi()) markLaizi(tile);
+}
+
+void PlayerMyUI::shiftTiles(const std::vector<MjPtr>& hand, std::size_t from, std::size_t to, int direction) {
+  to = std::min(to, hand.size());
+  for (std::size_t k = from; k < to; ++k) {
+    hand[k]->runAction(moveBy(kShift, Define::g_pai_width * static_cast<float>(direction), 0));
+  }
+}
+
+bool PlayerMyUI::isAutoPlay() const {
+  auto seat = m_seat.lock();
+  return seat && seat->_m_bIsAutoPlay;
+}
+
+void PlayerMyUI::raiseDistrubuteEnd() {
+  if (m_distrubuteEndRaised) {
+    Log::i(kTag, "the own deal's end was raised already");
+    return;
+  }
+  m_distrubuteEndRaised = true;
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_distrubuteEnd);
+}
+
+// --- the deal ------------------------------------------------------------------------------------
+
+void PlayerMyUI::ui_distrMj() {
+  if (m_dealt) {
+    Log::i(kTag, "the hand was dealt already");
+    return;
+  }
+  Player* own = ownPlayer("deal");
+  if (own == nullptr) return;
+  m_dealt = true;
+  std::vector<MjPtr> rest = MjTool::tableCopy(own->cards);
+  m_arrNoOrderMj.clear();
+  engine::Random& random = engine::Random::getInstance();
+  while (!rest.empty()) {
+    const int pick = random.nextInt(0, static_cast<int>(rest.size()) - 1);
+    m_arrNoOrderMj.push_back(rest[static_cast<std::size_t>(pick)]);
+    rest.erase(rest.begin() + pick);
+  }
+  ui_distrMajiangAction(1);
+}
+
+void PlayerMyUI::ui_distrMajiangAction(int round) {
+  MjProxy* store = MjProxy::current();
+  if (store == nullptr || !store->_gameStartData) {
+    askResume("deal round without a round record");
+    return;
+  }
+  if (m_arrNoOrderMj.empty()) {
+    Log::i(kTag, "deal round with an empty deal order", round);
+    return;
+  }
+  const std::size_t n = store->_gameStartData->bankPlay == ownUserId(*store) ? 14 : 13;
+  const std::size_t first = static_cast<std::size_t>(4 * round - 3);
+  const std::size_t last = std::min(static_cast<std::size_t>(4 * round), n);
+  if (first > last) return;
+
+  const float w = backWidth();
+  auto block = engine::Sprite::create(kBackFrame);
+  block->setName(kBlockName);
+  block->setCascadeOpacityEnabled(true);
+  block->setOpacity(255);
+  const float h = block->getContentSize().height;
+  for (std::size_t j = 1; j <= last - first; ++j) {
+    auto back = engine::Sprite::create(kBackFrame);
+    back->setAnchorPoint(Vec2(0, 0.5f));
+    back->setPosition(static_cast<float>(j) * w, h / 2);
+    block->addChild(back);
+  }
+  const Define& define = kDefine();
+  if (define.isVisibleTrick) {
+    block->setPosition(define.visibleWidth / 2 - kDealStartLeft, define.visibleHeight / 2);
+  } else {
+    block->setPosition(define.visibleWidth, define.visibleHeight);
+  }
+  addChild(block);
+
+  const Vec2 landing(Define::g_pai_start_x + static_cast<float>(round - 1) * 4 * kBackScaleX * w, kBlockY);
+  auto self = weakSelf();
+  std::weak_ptr<engine::Sprite> weakBlock = block;
+  block->runAction(engine::Sequence::create(
+      engine::Spawn::create(engine::EaseSineOut::create(engine::MoveTo::create(Define::game_distrMjAction_time, landing)),
+                            engine::ScaleTo::create(Define::game_distrMjAction_time, kBlockScale)),
+      engine::CallFunc::create([] { CommonSound::playSound("fapai"); }), engine::DelayTime::create(kLandWait),
+      engine::CallFunc::create([self, weakBlock, round, first, last] {
+        if (auto landed = weakBlock.lock()) landed->removeFromParent();
+        if (auto view = self.lock()) view->landRound(round, first, last);
+      })));
+}
+
+void PlayerMyUI::landRound(int round, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k <= last; ++k) {
+    if (k > m_arrNoOrderMj.size()) break;  // a missing widget ends this round's placing
+    const MjPtr& tile = m_arrNoOrderMj[k - 1];
+    tile->setPosition(slotX(k - 1, 0), Define::g_pai_y);
+    if (tile->getParent() == nullptr) addChild(tile);
+  }
+  auto self = weakSelf();
+  if (round < kRounds) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRoundWait), engine::CallFunc::create([self, round] {
+                                         if (auto view = self.lock()) view->ui_distrMajiangAction(round + 1);
+                                       })));
+    return;
+  }
+  const std::size_t n = last;
+  runAction(engine::Sequence::create(engine::DelayTime::create(kRevealAt), engine::CallFunc::create([self] {
+                                       auto view = self.lock();
+                                       if (!view) return;
+                                       if (auto table = view->m_table.lock()) table->showLaiziMj();
+                                     })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kFaceDownAt), engine::CallFunc::create([self, n] {
+                                       if (auto view = self.lock()) view->turnHandDown(n);
+                                     })));
+  runAction(engine::Sequence::create(engine::DelayTime::create(kSortedAt), engine::CallFunc::create([self, n] {
+                                       if (auto view = self.lock()) view->layDealtHand(n);
+                                     })));
+}
+
+void PlayerMyUI::turnHandDown(std::size_t count) {
+  for (std::size_t k = 0; k < count && k < m_arrNoOrderMj.size(); ++k) {
+    if (m_arrNoOrderMj[k]->getParent() == this) m_arrNoOrderMj[k]->removeFromParent();
+  }
+  const float w = backWidth();
+  for (const auto& back : m_backs) back->removeFromParent();
+  m_backs.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto back = engine::Sprite::create(kBackFrame);
+    back->setName(kBackName);
+    back->setAnchorPoint(Vec2(0, 0.5f));
+    back->setScale(kBackScaleX, kBackScaleY);
+    back->setPosition(Define::g_pai_start_x + static_cast<float>(i) * kBackScaleX * w, Define::g_pai_y);
+    addChild(back);
+    m_backs.push_back(back);
+  }
+  CommonSound::playSound("koupai");
+}
+
+void PlayerMyUI::layDealtHand(std::size_t count) {
+  Player* own = ownPlayer("deal's end");
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i < m_backs.size()) m_backs[i]->removeFromParent();
+    if (own == nullptr || i >= own->cards.size()) continue;
+    const MjPtr& tile = own->cards[i];
+    tile->setPosition(slotX(i, 0), Define::g_pai_y);
+    if (tile->getParent() == nullptr) addChild(tile);
+    if (i == 13) {
+      tile->runAction(moveBy(kShift, dealDrawnTileShift(), 0));
+      m_newMj = tile;
+    }
+    markIfLaizi(*tile);
+    CommonSound::playSound("koupai");
+  }
+  m_backs.clear();
+  const double delay = dealEndEventDelay();
+  if (delay <= 0) {
+    raiseDistrubuteEnd();
+    return;
+  }
+  auto self = weakSelf();
+  runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([self] {
+                                       if (auto view = self.lock()) view->raiseDistrubuteEnd();
+                                     })));
+}
+
+// --- the drawn tile ------------------------------------------------------------------------------
+
+void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
+  MjProxy* store = MjProxy::current();
+  Player* own = ownPlayer("draw");
+  if (store == nullptr || own == nullptr) return;
+  MjPtr tile = newHandTile(value);
+  if (!tile) {
+    askResume("drawn value is no tile");
+    return;
+  }
+  if (auto table = m_table.lock()) {
+    if (store->getGameId() == Define::gameId_vuvidi) {
+      table->refreshRemainPaiCount();
+    } else {
+      table->refreshRemainChangzhouPaiCount();
+    }
+  }
+  std::vector<MjPtr>& hand = own->cards;
+  const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + kDrawGap;
+  tile->setPosition(x, Define::g_pai_y);
+  tile->setOpacity(200);
+  addChild(tile);
+  tile->runAction(engine::FadeIn::create(kShift));
+  markIfLaizi(*tile);
+  m_newMj = tile;
+  hand.push_back(tile);
+
+  if (isAutoPlay()) return;
+  if (hand.size() >= 2 && hand[hand.size() - 2]->getValue() > 50) ui_MJ_reflash(hand.size());
+}
+
+// --- filing --------------------------------------------------------------------------------------
+
+void PlayerMyUI::ui_reflash(int index) {
+  Player* own = ownPlayer("discard filing");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  if (index < 0 || static_cast<std::size_t>(index) >= hand.size()) {
+    askResume("discard filing at " + std::to_string(index) + " outside a hand of " + std::to_string(hand.size()));
+    return;
+  }
+  const std::size_t i = static_cast<std::size_t>(index);
+  const MjPtr discarded = hand[i];
+  if (discarded->getParent() == this) discarded->removeFromParent();
+  auto playLayer = m_playLayer.lock();
+
+  // No drawn tile waits: the gap closes.
+  if (!m_newMj) {
+    hand.erase(hand.begin() + index);
+    if (playLayer) playLayer->deleteDragingMj();
+    shiftTiles(hand, i, hand.size(), -1);
+    isKeZiCard();
+    return;
+  }
+  // The drawn tile itself went: nothing else moves.
+  if (discarded == m_newMj) {
+    m_newMj.reset();
+    hand.erase(hand.begin() + index);
+    isKeZiCard();
+    return;
+  }
+
+  // Another tile went: the drawn tile is filed, as a new widget of its value.
+  if (playLayer) playLayer->deleteDragingMj();
+  const float outX = discarded->getPositionX();
+  hand.erase(hand.begin() + index);
+  const MjPtr drawn = m_newMj;
+  m_newMj.reset();
+  MjPtr c = newHandTile(drawn->getValue());
+  c->setPosition(drawn->getPositionX() + Define::g_pai_width, Define::g_pai_y);
+  addChild(c);
+  if (own->getHasSendTing()) c->setMjState(Mj::e_state_touch_invalid);
+  markIfLaizi(*c);
+  drawn->removeFromParent();
+  hand.erase(std::find(hand.begin(), hand.end(), drawn));
+
+  if (hand.empty()) {
+    c->runAction(engine::MoveTo::create(kShift, Vec2(outX, Define::g_pai_y)));
+    hand.push_back(c);
+    return;
+  }
+  const int key = c->getSortValue();
+  const bool wild = MjProxy::current() != nullptr && c->getValue() == MjProxy::current()->getLaizi();
+  const MjPtr& lastTile = hand.back();
+  if (key >= lastTile->getSortValue() && !wild) {
+    // The drawn tile is the largest: it closes up to the end of the row.
+    const Vec2 l = lastTile->getPosition();
+    if (i == hand.size()) {
+      c->runAction(engine::MoveTo::create(kShift, Vec2(l.x + Define::g_pai_width, l.y)));
+    } else {
+      shiftTiles(hand, i, hand.size(), -1);
+      c->runAction(engine::MoveTo::create(kShift, l));
+    }
+    hand.push_back(c);
+    isKeZiCard();
+    return;
+  }
+
+  // Insertion after every tile of its key.
+  std::size_t p = 0;
+  while (p < hand.size() && hand[p]->getSortValue() <= key) ++p;
+  float target;
+  if (p == i) {
+    target = m_outMjPositionX;
+  } else if (p < i) {
+    target = hand[p]->getPositionX();
+    shiftTiles(hand, p, i, +1);
+  } else {
+    target = p < hand.size() ? hand[p]->getPositionX() - Define::g_pai_width : hand.back()->getPositionX();
+    shiftTiles(hand, i, p, -1);
+  }
+  m_newPaiIndex = static_cast<int>(p);
+  m_newPaiMovePositionX = target;
+  c->runAction(engine::Sequence::create(moveBy(0.2, 0, kLift), engine::DelayTime::create(0.1),
+                                        engine::MoveTo::create(0.3, Vec2(target, Define::g_pai_y + kLift)),
+                                        engine::DelayTime::create(0.2), moveBy(0.2, 0, -kLift)));
+  hand.insert(hand.begin() + static_cast<std::ptrdiff_t>(p), c);
+  isKeZiCard();
+}
+
+void PlayerMyUI::ui_MJ_reflash(std::size_t position) {
+  Player* own = ownPlayer("quick filing");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  if (position <= 1 || position > hand.size()) return;
+  const std::size_t n = position;
+  const MjPtr t = hand[n - 1];
+  const MjPtr before = hand[n - 2];
+  if (t == m_newMj) m_newMj.reset();
+  const int key = t->getSortValue();
+  const bool wild = MjProxy::current() != nullptr && t->getValue() == MjProxy::current()->getLaizi();
+  std::weak_ptr<PlayerMyUI> self = weakSelf();
+  auto allowPlay = [self] {
+    if (auto view = self.lock()) {
+      if (Player* player = view->ownPlayer("quick filing's end")) player->setCanPlay(true);
+    }
+  };
+
+  std::size_t p = 0;
+  while (p < n - 1 && hand[p]->getSortValue() <= key) ++p;
+  if ((key >= before->getSortValue() && !wild) || p == n - 1) {
+    t->runAction(engine::MoveTo::create(0.05, Vec2(before->getPositionX() + Define::g_pai_width, before->getPositionY())));
+    own->setCanPlay(true);
+  } else {
+    const float target = hand[p]->getPositionX();
+    shiftTiles(hand, p, n - 1, +1);
+    t->runAction(engine::Sequence::create(moveBy(0.1, 0, kLift),
+                                          engine::MoveTo::create(0.1, Vec2(target, t->getPositionY() + kLift)),
+                                          moveBy(0.05, 0, -kLift), engine::CallFunc::create(allowPlay)));
+    markIfLaizi(*t);
+    hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(n - 1));
+    hand.insert(hand.begin() + static_cast<std::ptrdiff_t>(p), t);
+  }
+  isKeZiCard();
+}
+
+// --- the full redraw -----------------------------------------------------------------------------
+
+void PlayerMyUI::ui_removeAllMj() {
+  MjProxy* store = MjProxy::current();
+  Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  if (own == nullptr) return;
+  // Moves under way end here: the redraw puts every tile at its slot.
+  for (const MjPtr& tile : own->cards) {
+    if (tile->getParent() == this) tile->removeFromParent();
+  }
+}
+
+void PlayerMyUI::orderForRedraw(std::vector<MjPtr>& hand, bool resume) {
+  const MjProxy* store = MjProxy::current();
+  const bool named = store != nullptr && store->_gameStartData && store->_gameStartData->dispenseCard != 0;
+  if (!resume || !named) {
+    m_newMj.reset();
+    return;
+  }
+  auto it = std::find(hand.begin(), hand.end(), m_newMj);
+  if (it != hand.end()) std::rotate(it, it + 1, hand.end());
+}
+
+void PlayerMyUI::ui_drawAllMj(bool resume) {
+  Player* own = ownPlayer("redraw");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  std::stable_sort(hand.begin(), hand.end(),
+                   [](const MjPtr& a, const MjPtr& b) { return a->getSortValue() < b->getSortValue(); });
+  orderForRedraw(hand, resume);
+  const int melds = own->getActionTimes();
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    Mj& tile = *hand[i];
+    tile.setPosition(slotX(i, melds), Define::g_pai_y);
+    tile.setOpacity(255);
+    if (tile.getParent() == nullptr) addChild(hand[i]);
+    markIfLaizi(tile);
+  }
+  isKeZiCard();
+}
+
+void PlayerMyUI::ui_drawAllMajiangAgain() {
+  ui_removeAllMj();
+  ui_drawAllMj();
+}
+
+// --- the discard request -------------------------------------------------------------------------
+
+void PlayerMyUI::ui_playeMajiang(int tile) {
+  auto playLayer = m_playLayer.lock();
+  if (playLayer) playLayer->removeActionNode();
+  Player* own = ownPlayer("discard request");
+  if (own == nullptr) return;
+  if (own->getHasClickTing() && !own->getHasSendTing()) {
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                    {std::int64_t{kSend.msgSend_mjAction}, std::int64_t{Define::action_ting},
+                                     std::int64_t{1}, std::int64_t{tile}, std::vector<int>{tile}});
+    for (const MjPtr& t : own->cards) t->setMjState(Mj::e_state_touch_invalid);
+    own->setHasSendTing(true);
+    if (playLayer) playLayer->removeBuTing();
+    return;
+  }
+  if (playLayer) playLayer->playerSound(own->getSex(), tile);
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{kSend.msgSend_turnOut}, std::int64_t{tile}});
+}
+
+// --- stand-ins -----------------------------------------------------------------------------------
+
+void PlayerMyUI::ui_playMjAction(int tile) { m_calls.push_back({"ui_playMjAction", {tile}}); }
+
+void PlayerMyUI::ui_autoPlayMj(int tile) { m_calls.push_back({"ui_autoPlayMj", {tile}}); }
+
+void PlayerMyUI::ui_getHuaMjAction(int flower, int replacement) {
+  m_calls.push_back({"ui_getHuaMjAction", {flower, replacement}});
+}
+
+void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastCard) {
+  std::vector<int> args = closeCards;
+  args.push_back(lastCard);
+  m_calls.push_back({"ui_gameEndMingPai", std::move(args)});
+}
+
+void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles) {
+  std::vector<int> args{type};
+  args.insert(args.end(), tiles.begin(), tiles.end());
+  m_calls.push_back({"ui_drawActionMj", std::move(args)});
+}
+
+void PlayerMyUI::ui_recoveryMj() {
+  m_calls.push_back({"ui_recoveryMj", {}});
+  ui_removeAllMj();
+  ui_drawAllMj(true);
+  raiseDistrubuteEnd();
+}
+
+void PlayerMyUI::ui_playSomeMj(int tile) { m_calls.push_back({"ui_playSomeMj", {tile}}); }
+
+}  // namespace app::rizirave

@@ -1,0 +1,315 @@
+// The own hand view: the deal, the drawn tile, the filing of a discard and the redraw.
+#include "OwnSeatFixture.h"
+
+#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "engine/util/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace app::rizirave::test {
+namespace {
+
+constexpr float kBack = 48;  // the width of "self_gang_poker.png"
+
+std::vector<int> thirteen() { return {39, 11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45}; }
+
+class PlayerMyUITest : public OwnSeatTest {
+ protected:
+  // Frames until `done` holds, at most `limit` seconds; the moment it first held.
+  template <class F>
+  double until(F done, double limit = 8) {
+    for (int i = 0; i < limit / 0.025 && !done(); ++i) wait(0.025);
+    return now();
+  }
+  std::size_t tilesShown() const {
+    std::size_t n = 0;
+    for (const auto& child : m_seat->_ui->getChildren()) n += std::dynamic_pointer_cast<Mj>(child) ? 1 : 0;
+    return n;
+  }
+  std::vector<engine::Node*> named(const std::string& name) const {
+    std::vector<engine::Node*> out;
+    for (const auto& child : m_seat->_ui->getChildren()) {
+      if (child->getName() == name) out.push_back(child.get());
+    }
+    return out;
+  }
+};
+
+// --- the deal ------------------------------------------------------------------------------------
+
+struct DealCase {
+  bool banker;
+  bool wallGone;
+  std::vector<std::size_t> rounds;
+  engine::Vec2 blockStart;
+};
+
+class PlayerMyUIDealTest : public PlayerMyUITest, public ::testing::WithParamInterface<DealCase> {};
+
+TEST_P(PlayerMyUIDealTest, DealsFourRoundsThenTurnsTheHandDownAndLaysItSortedOnce) {
+  const DealCase& c = GetParam();
+  {
+    std::vector<int> tiles = thirteen();
+    if (c.banker) {
+      store()._gameStartData->bankPlay = kOwn;
+      tiles.push_back(46);
+    }
+    kDefine().isVisibleTrick = c.wallGone;
+    makeSeat(tiles);
+    const double start = now();
+    ui().ui_distrMj();
+    ASSERT_EQ(named(PlayerMyUI::kBlockName).size(), 1u);
+    EXPECT_EQ(named(PlayerMyUI::kBlockName)[0]->getPosition(), c.blockStart);
+    EXPECT_EQ(named(PlayerMyUI::kBlockName)[0]->getChildrenCount(), 3u);  // four backs in one block
+
+    // Each round's tiles appear 0.35 s after it starts, 0.8 s apart, in the deal order's slots.
+    std::size_t total = 0;
+    const double appear[] = {0.35, 1.15, 1.95, 2.75};
+    for (std::size_t r = 0; r < 4; ++r) {
+      const std::size_t before = total;
+      const double at = until([&] { return tilesShown() > before; });
+      EXPECT_NEAR(at - start, appear[r], 1e-9) << "round " << r + 1;
+      total = tilesShown();
+      EXPECT_EQ(total - before, c.rounds[r]) << "round " << r + 1;
+    }
+    for (std::size_t k = 0; k < total; ++k) {
+      EXPECT_EQ(ui().m_arrNoOrderMj[k]->getPositionX(), 85 + 85 * static_cast<float>(k));
+      EXPECT_EQ(ui().m_arrNoOrderMj[k]->getPositionY(), 90);
+    }
+
+    const double down = until([&] { return !named(PlayerMyUI::kBackName).empty(); });
+    EXPECT_NEAR(m_table->timeOf("showLaiziMj") - start, 3.25, 1e-9);
+    EXPECT_EQ(m_table->count("showLaiziMj"), 1u);
+    EXPECT_NEAR(down - start, 4.75, 1e-9);
+    EXPECT_EQ(tilesShown(), 0u);
+    const auto backs = named(PlayerMyUI::kBackName);
+    ASSERT_EQ(backs.size(), total);
+    EXPECT_FLOAT_EQ(backs[1]->getPositionX() - backs[0]->getPositionX(), 1.65f * kBack);
+    EXPECT_EQ(backs[0]->getPosition(), engine::Vec2(85, 90));
+
+    const double sorted = until([&] { return tilesShown() == total; });
+    EXPECT_NEAR(sorted - start, 5.25, 1e-9);
+    ASSERT_EQ(m_dealEnds.size(), 1u);
+    EXPECT_NEAR(m_dealEnds[0] - start, 5.25, 1e-9);
+    EXPECT_TRUE(named(PlayerMyUI::kBackName).empty());
+    std::vector<int> sortedValues = tiles;
+    std::sort(sortedValues.begin(), sortedValues.end());
+    EXPECT_EQ(shown(), sortedValues);
+    if (c.banker) {
+      ASSERT_EQ(hand().size(), 14u);
+      EXPECT_EQ(ui().m_newMj, hand()[13]);
+      EXPECT_EQ(hand()[13]->getPositionX(), 1190);
+      wait(0.2);
+      EXPECT_EQ(hand()[13]->getPositionX(), 1210);
+    } else {
+      EXPECT_EQ(ui().m_newMj, nullptr);
+    }
+    wait(3);
+    EXPECT_EQ(m_dealEnds.size(), 1u);
+    ui().ui_distrMj();  // a view deals once
+    wait(6);
+    EXPECT_EQ(m_dealEnds.size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BankerOrNot, PlayerMyUIDealTest,
+                         ::testing::Values(DealCase{false, false, {4, 4, 4, 1}, {1280, 720}},
+                                           DealCase{true, true, {4, 4, 4, 2}, {1280.0f / 2 - 30, 720.0f / 2}}));
+
+// --- the drawn tile ------------------------------------------------------------------------------
+
+class PlayerMyUIRowTest : public PlayerMyUITest {
+ protected:
+  // A row laid out at its slots, with `drawn` (0: none) waiting at its end.
+  void row(std::vector<int> tiles, int drawn) {
+    makeSeat(std::move(tiles));
+    ui().ui_drawAllMj();
+    if (drawn != 0) ui().ui_getTheNewMj(drawn);
+    m_table->calls.clear();
+    m_playLayer->calls.clear();
+  }
+  // The play layer's discard by touch of the tile at `index`, from the view's side.
+  void discard(std::size_t index) {
+    ui().setOutMjPositionX(hand()[index]->getPositionX());
+    hand()[index]->removeFromParent();
+    ui().ui_reflash(static_cast<int>(index));
+  }
+};
+
+TEST_F(PlayerMyUIRowTest, ADrawnTileFadesInAHundredPixelsRightOfTheRowAndCountsOneWallTile) {
+  row({11, 13, 15}, 0);
+  ui().ui_getTheNewMj(25);
+  ASSERT_EQ(values(), (std::vector<int>{11, 13, 15, 25}));
+  const MjPtr drawn = hand().back();
+  EXPECT_EQ(ui().m_newMj, drawn);
+  EXPECT_EQ(drawn->getParent(), &ui());
+  EXPECT_EQ(drawn->getName(), "hand_25");
+  EXPECT_EQ(drawn->getPosition(), engine::Vec2(255 + 100, 90));
+  EXPECT_EQ(drawn->getOpacity(), 200);
+  wait(0.1);
+  EXPECT_GT(drawn->getOpacity(), 200);
+  EXPECT_LT(drawn->getOpacity(), 255);
+  wait(0.1);
+  EXPECT_EQ(drawn->getOpacity(), 255);
+  EXPECT_EQ(m_table->calls, (std::vector<std::string>{"refreshRemainPaiCount"}));
+
+  // Every game id but the xuzhou one counts on the other counter.
+  store().setGameId(Define::gameId_changzhou);
+  ui().ui_getTheNewMj(26);
+  EXPECT_EQ(m_table->calls, (std::vector<std::string>{"refreshRemainPaiCount", "refreshRemainChangzhouPaiCount"}));
+}
+
+TEST_F(PlayerMyUIRowTest, ATileDrawnAfterAFlowerIsFiledInFrontOfTheFlowersThenPlayIsAllowed) {
+  row({11, 13, 15, 51, 52}, 0);
+  ui().ui_getTheNewMj(14);
+  EXPECT_EQ(values(), (std::vector<int>{11, 13, 14, 15, 51, 52}));
+  EXPECT_EQ(ui().m_newMj, nullptr);  // filed already: the next discard only closes its gap
+  EXPECT_FALSE(own().getCanPlay());
+  wait(0.225);
+  EXPECT_FALSE(own().getCanPlay());
+  wait(0.025);
+  EXPECT_TRUE(own().getCanPlay());
+  wait(0.5);
+  EXPECT_EQ(xs(), slots(6));
+  EXPECT_EQ(shown(), values());
+}
+
+TEST_F(PlayerMyUIRowTest, InTrusteeshipATileDrawnAfterAFlowerWaitsAtTheEnd) {
+  row({11, 13, 51}, 0);
+  m_seat->_m_bIsAutoPlay = true;
+  ui().ui_getTheNewMj(12);
+  wait(1);
+  EXPECT_EQ(values(), (std::vector<int>{11, 13, 51, 12}));
+  EXPECT_EQ(ui().m_newMj, hand().back());
+  EXPECT_EQ(hand().back()->getPositionX(), 255 + 100);
+}
+
+TEST_F(PlayerMyUIRowTest, AValueThatIsNoTileNeverReachesTheRow) {
+  row({11, 13, 15}, 0);
+  for (int value : {0, 10, 20, 48, 50, 59, 61}) ui().ui_getTheNewMj(value);
+  EXPECT_EQ(values(), (std::vector<int>{11, 13, 15}));
+  EXPECT_EQ(ui().m_newMj, nullptr);
+  EXPECT_EQ(m_table->count("requestResumeGame"), 7u);
+  EXPECT_EQ(m_table->count("refreshRemainPaiCount"), 0u);
+  EXPECT_TRUE(logged("no tile"));
+}
+
+// --- the filing of a discard ---------------------------------------------------------------------
+
+struct FilingCase {
+  const char* what;
+  std::vector<int> tiles;
+  int drawn;
+  std::size_t discarded;
+  std::vector<int> after;
+  std::vector<float> rest;  // each tile's x once every move has ended
+};
+
+class PlayerMyUIFilingTest : public PlayerMyUIRowTest, public ::testing::WithParamInterface<FilingCase> {};
+
+TEST_P(PlayerMyUIFilingTest, FilesTheDrawnTileAndClosesTheGap) {
+  const FilingCase& c = GetParam();
+  row(c.tiles, c.drawn);
+  std::vector<MjPtr> kept;
+  for (std::size_t k = 0; k < hand().size(); ++k) {
+    if (k != c.discarded && hand()[k] != ui().m_newMj) kept.push_back(hand()[k]);
+  }
+  discard(c.discarded);
+  EXPECT_EQ(values(), c.after);  // the list changes at once
+  EXPECT_EQ(ui().m_newMj, nullptr);
+  wait(1.025);
+  EXPECT_EQ(xs(), c.rest);
+  EXPECT_EQ(shown(), c.after);
+  for (const MjPtr& tile : kept) EXPECT_NE(std::find(hand().begin(), hand().end(), tile), hand().end());
+  const bool touchedDrag = m_playLayer->count("deleteDragingMj") > 0;
+  EXPECT_EQ(touchedDrag, c.drawn == 0 || c.discarded != c.tiles.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerMyUIFilingTest,
+    ::testing::Values(
+        FilingCase{"no drawn tile", {11, 13, 15, 17}, 0, 1, {11, 15, 17}, {85, 170, 255}},
+        FilingCase{"the drawn tile discarded", {11, 13, 15}, 25, 3, {11, 13, 15}, {85, 170, 255}},
+        FilingCase{"largest, the tile before it discarded", {11, 13, 15}, 25, 2, {11, 13, 25}, {85, 170, 255}},
+        FilingCase{"largest, another tile discarded", {11, 13, 15}, 25, 0, {13, 15, 25}, {85, 170, 255}},
+        FilingCase{"equal to the largest", {11, 13, 15}, 15, 0, {13, 15, 15}, {85, 170, 255}},
+        FilingCase{"into the discarded slot", {11, 13, 15, 17}, 14, 2, {11, 13, 14, 17}, {85, 170, 255, 340}},
+        FilingCase{"left of the discarded slot", {11, 13, 15, 17}, 12, 3, {11, 12, 13, 15}, {85, 170, 255, 340}},
+        FilingCase{"right of the discarded slot", {11, 13, 15, 17}, 16, 0, {13, 15, 16, 17}, {85, 170, 255, 340}},
+        FilingCase{"after every tile of its key", {11, 13, 13, 17}, 13, 0, {13, 13, 13, 17}, {85, 170, 255, 340}},
+        FilingCase{"the other of two tiles", {11}, 25, 0, {25}, {85}}),
+    [](const ::testing::TestParamInfo<FilingCase>& param) {
+      std::string name = param.param.what;
+      std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+      return name;
+    });
+
+TEST_F(PlayerMyUIRowTest, AfterTingTheFiledTileIsGreyLikeTheRow) {
+  row({11, 13, 15, 17}, 14);
+  own().setHasSendTing(true);
+  discard(0);
+  const auto filed = std::find_if(hand().begin(), hand().end(), [](const MjPtr& t) { return t->getValue() == 14; });
+  ASSERT_NE(filed, hand().end());
+  EXPECT_EQ((*filed)->getColor(), Mj::kTouchInvalidColor);
+  EXPECT_EQ((*filed)->_state, Mj::e_state_touch_invalid);
+  EXPECT_EQ((*filed)->getName(), "hand_14");
+}
+
+TEST_F(PlayerMyUIRowTest, ADrawnWildTileLandsAfterTheWildTiles) {
+  store().setLaizi(15);
+  row({11, 13, 15, 17}, 15);
+  ASSERT_EQ(values(), (std::vector<int>{15, 11, 13, 17, 15}));
+  EXPECT_NE(hand().back()->getChildByName(kLaiziMarkName), nullptr);
+  discard(2);
+  EXPECT_EQ(values(), (std::vector<int>{15, 15, 11, 17}));
+  wait(1.025);
+  EXPECT_EQ(xs(), slots(4));
+  EXPECT_NE(hand()[1]->getChildByName(kLaiziMarkName), nullptr);
+}
+
+TEST_F(PlayerMyUIRowTest, AnIndexOutsideTheHandLeavesTheRowAndAsksForAResync) {
+  row({11, 13, 15}, 25);
+  for (int index : {-1, 4, 40}) ui().ui_reflash(index);
+  EXPECT_EQ(values(), (std::vector<int>{11, 13, 15, 25}));
+  EXPECT_EQ(ui().m_newMj, hand().back());
+  EXPECT_EQ(m_table->count("requestResumeGame"), 3u);
+  EXPECT_TRUE(logged("outside a hand of 4"));
+}
+
+// --- the full redraw -----------------------------------------------------------------------------
+
+TEST_F(PlayerMyUIRowTest, ARedrawSortsTheSameWidgetsIntoSlotsRightOfTheMeldsAndEndsTheDrawnTilesWait) {
+  row({13, 17, 11, 15}, 12);
+  const std::vector<MjPtr> before = hand();
+  own().setActionTimes(2);
+  ui().ui_drawAllMajiangAgain();
+  EXPECT_EQ(values(), (std::vector<int>{11, 12, 13, 15, 17}));
+  EXPECT_EQ(xs(), slots(5, 330.0f / 85));
+  for (const MjPtr& tile : hand()) {
+    EXPECT_NE(std::find(before.begin(), before.end(), tile), before.end());
+    EXPECT_EQ(tile->getParent(), &ui());
+    EXPECT_EQ(tile->getPositionY(), 90);
+  }
+  EXPECT_EQ(ui().m_newMj, nullptr);
+  EXPECT_EQ(shown(), values());
+}
+
+TEST_F(PlayerMyUIRowTest, TheResumeRedrawKeepsOnlyTheMarkedDrawnTileLast) {
+  store()._gameStartData->dispenseCard = 13;
+  makeSeat({13, 17, 11, 13}, true);
+  const MjPtr marked = ui().m_newMj;
+  ASSERT_NE(marked, nullptr);
+  ui().ui_recoveryMj();
+  EXPECT_EQ(values(), (std::vector<int>{11, 13, 17, 13}));
+  EXPECT_EQ(hand().back(), marked);
+  EXPECT_EQ(ui().m_newMj, marked);
+  EXPECT_EQ(xs(), slots(4));
+  EXPECT_EQ(m_dealEnds.size(), 1u);
+  // A later redraw of the same hand is fully sorted.
+  ui().ui_drawAllMajiangAgain();
+  EXPECT_EQ(values(), (std::vector<int>{11, 13, 13, 17}));
+  EXPECT_EQ(ui().m_newMj, nullptr);
+}
+
+}  // namespace
+}  // namespace app::rizirave::test
