@@ -128,6 +128,21 @@ TEST_F(ClientScrollviewTest, FirstScreenFillsTheRowsInViewRowByRowFromTheTopLeft
   EXPECT_FALSE(m_list->getPoolWidget(29)->isVisible()) << "the margin clones wait hidden";
 }
 
+// In a window the scroll view alone holds its row template, and the list empties the view.
+TEST_F(ClientScrollviewTest, ATemplateHeldOnlyByTheScrollViewStillMakesTheRows) {
+  makeView();
+  engine::ui::Widget* item = m_item.get();
+  auto label = engine::ui::Layout::create();
+  label->setName("label");
+  m_item->addChild(label);
+  m_item.reset();
+  m_list = new_cScrollView(m_view.get(), item, records(3), [this](const json&, engine::ui::Widget* widget, int index) {
+    filled.push_back(index);
+    EXPECT_NE(widget->getChildByName("label"), nullptr);
+  });
+  EXPECT_EQ(filled, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(ClientScrollviewTest, ScrollingOneRowFillsOnlyTheRowThatEnters) {
   build(100);
   takeFilled();

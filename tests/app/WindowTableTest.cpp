@@ -39,6 +39,9 @@
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "app/hall/wnds/share/ShareDialog.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/hall/more/HallHelp.h"
+#include "app/hall/more/HallMoreHelpQuestion.h"
+#include "app/hall/more/HallSetting.h"
 #include "app/hall/retrievepassword/HallComplaintDetailed.h"
 #include "app/hall/retrievepassword/HallComplaintInputInfo.h"
 #include "app/hall/retrievepassword/HallComplaintOperationYes.h"
@@ -121,6 +124,15 @@ const std::vector<WindowEntry>& windowTable() {
              engine::Json{{"accountId", "player001"}, {"compellation", "张三"}, {"idCard", "110101199001011234"}});
        }},
       {"HallComplaintOperationYes", [] { return UIManager::getInstance().pushWnd<HallComplaintOperationYes>(); }},
+      // The help area; the FAQ list shows the one FAQ list there is.
+      {"HallHelp", [] { return UIManager::getInstance().pushWnd<HallHelp>(); }},
+      {"HallMoreHelpQuestion",
+       [] {
+         auto wnd = UIManager::getInstance().pushWnd<HallMoreHelpQuestion>();
+         wnd->setQuestionContent(1);
+         return wnd;
+       }},
+      {"HallSetting", [] { return UIManager::getInstance().pushWnd<HallSetting>(); }},
       // The table opens it with the store's quick phrases.
       {"RoomChatView",
        [] {

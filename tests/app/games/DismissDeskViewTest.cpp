@@ -1,6 +1,5 @@
 // The dismiss vote window: the marks, the countdown, the outcome of four agreements or one
 // refusal, and the vote a tap sends.
-#include "../FriendRoomWindowFixture.h"
 #include "InRoomFixture.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/hall/socket/HallSocketCmd.h"
@@ -11,16 +10,8 @@
 namespace app::test {
 namespace {
 
-class DismissDeskViewTest : public FriendRoomWindowTest {
+class DismissDeskViewTest : public InRoomWindowTest {
  protected:
-  void SetUp() override {
-    FriendRoomWindowTest::SetUp();
-    seatFixtureTable();
-  }
-  void TearDown() override {
-    FriendRoomWindowTest::TearDown();
-    rizirave::MjProxy::releaseInstance();
-  }
 
   std::shared_ptr<DismissDeskView> open() { return stack().pushWnd<DismissDeskView>(); }
   static Json vote(std::int64_t userId, int re, std::optional<double> seconds = 30, const std::string& starter = "小红") {
@@ -42,8 +33,6 @@ class DismissDeskViewTest : public FriendRoomWindowTest {
     auto d = dialog();
     return d ? d->getInfo().content : std::nullopt;
   }
-
-  RecordingRoomHost m_host;
 };
 
 TEST_F(DismissDeskViewTest, SeatsShowTheTablesPlayersWithShortNamesAndNoMarks) {
@@ -87,7 +76,7 @@ TEST_F(DismissDeskViewTest, FourDistinctAgreementsDissolveTheRoomAndTheDialogOpe
   EXPECT_FALSE(wnd->isCounting());
 
   // Only its button closes it, and that asks for the standings, now or when they arrive.
-  pressBack();
+  stack().disPatchKeyBackEvent();
   ASSERT_TRUE(dialog());
   step(0.3);
   dialog()->onClickButton(engine::ui::findWidget<engine::ui::Button>(dialog()->getRoot().get(), "btn_close"),
@@ -101,6 +90,7 @@ TEST_F(DismissDeskViewTest, FourDistinctAgreementsDissolveTheRoomAndTheDialogOpe
 TEST_F(DismissDeskViewTest, OnePlayersRepeatedAgreementCountsOnce) {
   auto wnd = open();
   for (int i = 0; i < 4; ++i) wnd->updateUI(vote(20001, 1));
+  stack().disPatchKeyBackEvent();  // the back key does not close the vote either
   EXPECT_FALSE(dialog());
   EXPECT_TRUE(stack().getWnd<DismissDeskView>());
   EXPECT_EQ(wnd->getAgreedNames(), std::vector<std::string>{"小红"});

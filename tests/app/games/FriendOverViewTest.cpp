@@ -1,6 +1,5 @@
 // The hand result window of a friend room: the title, the scoring texts of both games, the
 // row order, the tiles of a row, the marks, and what its one button does.
-#include "../FriendRoomWindowFixture.h"
 #include "InRoomFixture.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
@@ -24,16 +23,11 @@ ScoreItem scoreRow(std::int64_t id, int total, std::vector<int> clC = {}, Json e
   return item;
 }
 
-class FriendOverViewTest : public FriendRoomWindowTest {
+class FriendOverViewTest : public InRoomWindowTest {
  protected:
   void SetUp() override {
-    FriendRoomWindowTest::SetUp();
+    InRoomWindowTest::SetUp();
     rizirave::loadTableAtlases();
-    seatFixtureTable();
-  }
-  void TearDown() override {
-    FriendRoomWindowTest::TearDown();
-    rizirave::MjProxy::releaseInstance();
   }
 
   // Totals by seat 1..4 (the fixture's players), nothing else.
@@ -80,8 +74,6 @@ class FriendOverViewTest : public FriendRoomWindowTest {
     }
     return out;
   }
-
-  RecordingRoomHost m_host;
 };
 
 void PrintTo(const FriendOverViewTest::Tile& t, std::ostream* os) {
@@ -311,7 +303,7 @@ TEST_F(FriendOverViewTest, TheButtonDealsTheNextHandWhileTheRoomIsOn) {
   auto wnd = open(totals({1, -1, 0, 0}));
   EXPECT_EQ(get<engine::ui::ImageView>(*wnd, "img_start")->getShownImage(),
             "games/common/mj/friendRoom/mjOver/text_next_round.png");
-  pressBack();
+  stack().disPatchKeyBackEvent();
   EXPECT_TRUE(stack().getWnd<FriendOverView>()) << "the back key leaves it open";
   tap(*get<engine::ui::Button>(*wnd, "btn_start"));
   EXPECT_FALSE(stack().getWnd<FriendOverView>());

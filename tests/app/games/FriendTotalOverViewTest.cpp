@@ -1,6 +1,5 @@
 // The final standings: row order from the owner, the scores, the big-winner and owner marks,
 // the heads, and what the two buttons do.
-#include "../FriendRoomWindowFixture.h"
 #include "InRoomFixture.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "engine/ui/Button.h"
@@ -11,16 +10,8 @@
 namespace app::test {
 namespace {
 
-class FriendTotalOverViewTest : public FriendRoomWindowTest {
+class FriendTotalOverViewTest : public InRoomWindowTest {
  protected:
-  void SetUp() override {
-    FriendRoomWindowTest::SetUp();
-    seatFixtureTable();
-  }
-  void TearDown() override {
-    FriendRoomWindowTest::TearDown();
-    rizirave::MjProxy::releaseInstance();
-  }
 
   static Json record(std::int64_t id, const std::string& nick, std::int64_t to, int hu = 0) {
     return Json{{"usI", id}, {"niN", nick}, {"to", to}, {"hu", hu}};
@@ -55,8 +46,6 @@ class FriendTotalOverViewTest : public FriendRoomWindowTest {
   engine::ui::Button* button(const FriendTotalOverView& wnd, const char* name) {
     return engine::ui::findWidget<engine::ui::Button>(wnd.getRoot().get(), name);
   }
-
-  RecordingRoomHost m_host;
 };
 
 void PrintTo(const FriendTotalOverViewTest::Row& r, std::ostream* os) {
@@ -115,6 +104,8 @@ TEST_F(FriendTotalOverViewTest, AShortAvatarOrAPlayerGoneFromTheTableShowsTheDef
 
 TEST_F(FriendTotalOverViewTest, ShareKeepsTheWindowBackLeavesAndBothClearTheRoomEnd) {
   auto wnd = stack().pushWnd<FriendTotalOverView>(ranking());
+  stack().disPatchKeyBackEvent();
+  EXPECT_TRUE(stack().getWnd<FriendTotalOverView>()) << "only the back button leads on";
   kFriendRoomInfo().setGameEnd(true);
   tap(*button(*wnd, "btn_share"));
   step(0.2);

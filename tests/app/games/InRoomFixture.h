@@ -1,7 +1,7 @@
 #pragma once
 // A friend room at the table, for the in-room windows: the table's store with four seated
 // players (the own player in seat 1), the room with the same players, and an in-room host that
-// writes down what the windows ask of the game.
+// writes down what the windows ask of the game; InRoomWindowTest puts them together.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../FriendRoomWindowFixture.h"
 #include "app/games/common/wnd/InRoomWindowHost.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
@@ -104,6 +105,21 @@ class RecordingRoomHost : public InRoomWindowHost {
   void onDismissDeskClosed() override { calls.push_back("onDismissDeskClosed"); }
 
   std::vector<std::string> calls;
+};
+
+// The friend-room windows' shell with the fixture table seated and the recording host installed.
+class InRoomWindowTest : public FriendRoomWindowTest {
+ protected:
+  void SetUp() override {
+    FriendRoomWindowTest::SetUp();
+    seatFixtureTable();
+  }
+  void TearDown() override {
+    FriendRoomWindowTest::TearDown();
+    rizirave::MjProxy::releaseInstance();
+  }
+
+  RecordingRoomHost m_host;
 };
 
 }  // namespace app::test

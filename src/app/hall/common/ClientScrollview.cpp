@@ -25,6 +25,7 @@ ClientScrollview::ClientScrollview(engine::ui::ScrollView* scrollView, engine::u
       m_type(scrollView->getDirection() == engine::ui::ScrollView::Direction::VERTICAL ? 1 : 2),
       m_pInnerContainer(scrollView->getInnerContainer()),
       m_pItem(item),
+      m_itemHold(std::dynamic_pointer_cast<engine::ui::Widget>(item->shared_from_this())),
       m_pDatas(std::make_unique<engine::Json>(records.is_array() ? records : engine::Json::array())),
       m_funcRefresh(std::move(fill)),
       m_szFrame(scrollView->getContentSize()),

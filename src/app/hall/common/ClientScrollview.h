@@ -96,6 +96,9 @@ class ClientScrollview : public std::enable_shared_from_this<ClientScrollview> {
   int m_type = 1;  // 1 vertical; anything else is laid out horizontally
   engine::ui::Layout* m_pInnerContainer = nullptr;
   engine::ui::Widget* m_pItem = nullptr;
+  // The template is often a child of the scroll view, which the list empties: held here, it
+  // outlives that.
+  engine::ui::WidgetPtr m_itemHold;
   std::unique_ptr<engine::Json> m_pDatas;
   Fill m_funcRefresh;
   engine::Size m_szFrame;

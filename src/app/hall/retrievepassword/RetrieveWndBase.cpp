@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/hall/common/ReleaseAction.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/playerInfo/UserServiceRequest.h"
 #include "app/hall/retrievepassword/HallRetrievePassword.h"
@@ -20,13 +21,7 @@ HallReticeveSocketProcesser* RetrieveWndBase::requests() const {
 
 engine::ui::Button* RetrieveWndBase::bindButton(const std::string& name, std::function<void()> action) {
   auto* button = bindWidget<engine::ui::Button>(name);
-  if (!button) return nullptr;
-  button->addTouchEventListener(
-      [this, action = std::move(action)](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED || !isOpen()) return;
-        auto self = shared_from_this();
-        action();
-      });
+  onRelease(*this, button, std::move(action));
   return button;
 }
 

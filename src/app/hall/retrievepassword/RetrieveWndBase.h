@@ -30,8 +30,7 @@ class RetrieveWndBase : public UIWndBase {
   // The hub's processor, through which every recovery request goes; null without a hub.
   HallReticeveSocketProcesser* requests() const;
 
-  // Binds a button; a release runs `action` with this window kept alive through it (an action
-  // may close the window).
+  // Binds a button whose release runs `action` (see onRelease).
   engine::ui::Button* bindButton(const std::string& name, std::function<void()> action);
   // Binds a layout text field and turns it into an edit box (the window base's widget lookup).
   engine::ui::EditBox* bindEditBox(const std::string& name);

@@ -24,7 +24,8 @@
 // both buttons, so the vote leaves once; the broadcast of it then hides them.
 //
 // However the window closes, its countdown stops and the controller forgets it, so the next
-// vote opens a fresh window.
+// vote opens a fresh window. The back key leaves it open: a window closed in the middle of a
+// vote would lose the agreements counted so far.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -59,6 +60,7 @@ class DismissDeskView : public UIWndBase {
 
   void onInit() override;
   void onClose() override;
+  void keyBack() override {}
 
   // One broadcast of the vote (22020): {usI, niN, re, CoD}.
   void updateUI(const engine::Json& body);

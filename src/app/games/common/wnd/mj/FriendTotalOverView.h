@@ -14,7 +14,8 @@
 // the table shows the default head.
 //
 // Either button first clears the room-ended flag; share (`btn_share`) keeps the window, back
-// (`btn_back`) leaves the game.
+// (`btn_back`) leaves the game. The back key leaves the window open: under it lies a room that
+// has ended, and only the back button leads on.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class FriendTotalOverView : public UIWndBase {
   explicit FriendTotalOverView(const engine::Json& body);
 
   void onInit() override;
+  void keyBack() override {}
   void onClickButton(engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type);
 
   // The records in row order (the owner first), marked.
