@@ -10,9 +10,12 @@
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
@@ -169,6 +172,8 @@ void MjMediator::onGameEntryComplete(const engine::Json& data) {
   store.setGameId(G().CONFIG_GAEMID);
   UIManager::getInstance().changeToLandscape();
   suitDefinePos();
+  // The tiles, dice and flowers are drawn from these atlases; a table without them still runs.
+  if (!loadTableAtlases()) Log::i(kTag, "the table's atlases could not be read");
   replaceGameLayer(makeGameLayer(isResumeEntry(data), false));
   kGameManager().setEntryComplete(true);
 }
@@ -367,7 +372,65 @@ void MjMediator::on_updateTakenCash(const engine::Json& packet) { Log::i(kTag, "
 void MjMediator::on_dismissDesk(const engine::Json& packet) { Log::i(kTag, "on_dismissDesk", packet); }
 void MjMediator::handleLeaveStatus(const engine::Json& packet) { Log::i(kTag, "handleLeaveStatus", packet); }
 void MjMediator::on_recChargeResult(const engine::Json& packet) { Log::i(kTag, "on_recChargeResult", packet); }
-void MjMediator::repBrocast(const engine::Json& packet) { Log::i(kTag, "repBrocast", packet); }
+void MjMediator::on_speaking(const engine::Json& msg) { Log::i(kTag, "on_speaking", engine::jsonInt64(msg, "usI")); }
+
+namespace {
+
+// Closing the dialog closes the socket and leaves the table.
+void leaveOnClose(CommonDialogData& dialog) {
+  dialog.closeCallback = [] {
+    SocketManager::getInstance().closeSocket();
+    if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
+  };
+}
+
+}  // namespace
+
+void MjMediator::repBrocast(const engine::Json& packet) {
+  const int kind = engine::jsonInt(packet, "ti", 0);
+  if (kind != 4 && kind != 5) return;
+  CommonDialogData dialog;
+  dialog.type = 1;
+  dialog.title = "提示";
+  if (kind == 4) {
+    dialog.contentType = COMNONDIALOG_TYPE_KICKED;
+    dialog.content =
+        "您的账号在其它设备登录，您被迫下线。如果这不是您本人的操作，您的密码可能已泄露，建议您修改密码或联系客服处理";
+    leaveOnClose(dialog);
+  } else {
+    dialog.content = engine::jsonString(packet, "co");
+  }
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
+void MjMediator::showConnectionDialog(const std::string& text) {
+  for (const auto& entry : UIManager::getInstance().getWnds()) {
+    auto* dialog = dynamic_cast<CommonDialog*>(entry.wnd.get());
+    const std::optional<int> type = dialog ? dialog->getContentType() : std::nullopt;
+    if (type == COMNONDIALOG_TYPE_NETWORK || type == COMNONDIALOG_TYPE_KICKED) return;
+  }
+  CommonDialogData dialog;
+  dialog.type = 1;
+  dialog.title = "提示";
+  dialog.contentType = COMNONDIALOG_TYPE_NETWORK;
+  dialog.content = text;
+  leaveOnClose(dialog);
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
+void MjMediator::onNetWorkClosed() {
+  if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
+  showConnectionDialog("网络异常，请检查您的网络是否正常再进入游戏");
+}
+
+void MjMediator::onNetWorkConnectFail() {
+  if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
+  showConnectionDialog("连接服务器失败，请检查您的网络是否正常再进入游戏");
+}
+
+void MjMediator::onNetWorkConnectException() { MJLoadingView::getInstance().show("网络异常，正在重连..."); }
+
+void MjMediator::onNetWorkConnectWeak() { MJLoadingView::getInstance().show("您当前的网络不稳定，请检查您的网络", 10.0, true); }
 
 // --- room flow ----------------------------------------------------------------------------------
 

@@ -116,6 +116,8 @@ class MjMediator : public SocketProcesserDelegate {
   virtual void on_recChargeResult(const engine::Json& packet);
   // A server notice (60009): kind 4 the kicked dialog, kind 5 the notice in a dialog.
   virtual void repBrocast(const engine::Json& packet);
+  // A voice message (23000 ty 1) the room controller has checked.
+  virtual void on_speaking(const engine::Json& msg);
   // The table shows seat widgets a flower replacement can be drawn on.
   virtual bool hasSeatWidgets() const { return _gameLayer != nullptr; }
 
@@ -132,6 +134,13 @@ class MjMediator : public SocketProcesserDelegate {
   // "对局已结束", with the hall's toast (the game scene is gone by then).
   void showEndedToast();
   void onNetWorkReconnected() override;
+  void onNetWorkClosed() override;
+  void onNetWorkConnectFail() override;
+  void onNetWorkConnectException() override;
+  void onNetWorkConnectWeak() override;
+  // The network dialog with `text`, unless a network or kicked dialog stands already; closing it
+  // closes the socket and leaves the table.
+  static void showConnectionDialog(const std::string& text);
 
  protected:
   // The creation steps, run once right after construction by getInstance.
