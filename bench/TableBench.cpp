@@ -71,8 +71,7 @@ void BM_TableFrame(benchmark::State& state) {
   scene->addChild(root);
   root->on_gameStart();
   director.advance(1.0);  // the dice have stopped
-  // The deal takes the wall away.
-  root->getMJTricks()->initTriacksCard(1, 7);
+  root->on_startAniEnd();  // as the mediator passes the dice's end on: the deal takes the wall
   director.advance(0.5);
   root->showLaiziMj();
   const int tiles[] = {11, 23, 35, 41, 47, 19, 28, 33, 45, 12, 26, 39, 14, 22, 31, 44, 46, 17};

@@ -3,7 +3,8 @@
 // root's child at z 1, holding the own action bar (z 5, tag 22) and the own-hand touch switch.
 //
 // What it does of the real layer's road:
-//   initPlayers()         the seats are "dealt" at once: raises GAME_distrubuteEnd
+//   initPlayers()         the deal starts from the wall (which then leaves the table) and
+//                         ends at once: raises GAME_distrubuteEnd
 //   onMjDistrubuteEnd()   own-hand touch on and the held messages replayed (the store's
 //                         popAllMsgCache), once per layer
 //   setPlayerTouchEnabled, removeActionNode
