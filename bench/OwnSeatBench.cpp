@@ -94,10 +94,18 @@ void BM_OwnDealIdleFrame(benchmark::State& state) {
   Director& director = Director::getInstance();
   t.seat->distrMj();
   director.advance(6.0);  // the deal has ended: the hand lies sorted, the 14th tile apart
+  std::size_t visited = 0;
   const std::size_t before = bench::g_allocations.load();
-  for (auto _ : state) director.mainLoop(director.getAnimationIntervalTicks());
+  for (auto _ : state) {
+    director.mainLoop(director.getAnimationIntervalTicks());
+    // The renderer's walk over the visible tree, as a drawn frame makes it.
+    visitVisible(*t.scene, Transform::identity(), [&](const Node&, const Transform& m, const DrawState&) {
+      visited += m.a > 0 ? 1 : 0;
+    });
+  }
   state.counters["allocs/frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+  benchmark::DoNotOptimize(visited);
   state.counters["tiles"] = static_cast<double>(t.seat->_ui->getChildrenCount());
 }
 BENCHMARK(BM_OwnDealIdleFrame)->Unit(benchmark::kMicrosecond);

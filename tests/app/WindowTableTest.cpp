@@ -29,6 +29,7 @@
 #include "app/hall/friendRoom/FriendRoomCreate_VuVidi.h"
 #include "app/hall/friendRoom/FriendRoomEnter.h"
 #include "app/hall/friendRoom/FriendRoomEnterInfo.h"
+#include "app/hall/friendRoom/FriendRoomEnterInfo_HongZhong.h"
 #include "app/hall/friendRoom/FriendRoomEnterInfo_VuVidi.h"
 #include "app/hall/friendRoom/FriendRoomRedPacket.h"
 #include "app/hall/friendRoom/FriendRoomScene.h"
@@ -99,6 +100,7 @@ const std::vector<WindowEntry>& windowTable() {
       {"FriendRoomEnter", [] { return UIManager::getInstance().pushWnd<FriendRoomEnter>(); }},
       {"FriendRoomEnterInfo", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo>(); }},
       {"FriendRoomEnterInfo_VuVidi", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo_VuVidi>(); }},
+      {"FriendRoomEnterInfo_HongZhong", [] { return UIManager::getInstance().pushWnd<FriendRoomEnterInfo_HongZhong>(); }},
       {"RecordDialog", [] { return UIManager::getInstance().pushWnd<RecordDialog>(); }},
       // A room row opens it with the row's room id.
       {"MatchRecordDialog", [] { return UIManager::getInstance().pushWnd<MatchRecordDialog>(engine::Json(123456)); }},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/LogCapture.h"
 #include "RecordingContext.h"
 #include "engine/render/TextRender.h"
 #include "engine/scene/Label.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::DrawCall;
 using testing::RecordingContext;
+using testsupport::LogCapture;
 
 const std::string kData = std::string(MJ_SOURCE_DIR) + "/tests/engine/data/";
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
@@ -124,6 +126,19 @@ TEST_F(LabelTest, FontChoiceFallsBackToTheDefault) {
   EXPECT_EQ(Label::getDefaultFont(), kCjkFont);
   // A label's own font is tried first.
   EXPECT_EQ(Label::createWithTTF("abc def", kLatinFont, 24)->getContentSize(), latin);
+}
+
+// A registered bold face is the default font in the bold style: no file is looked for, none
+// is reported missing, and its strokes take a little more room than the plain face's.
+TEST_F(LabelTest, ABoldFaceIsTheDefaultFontDrawnBold) {
+  if (!std::filesystem::exists(kCjkFont)) GTEST_SKIP() << "needs " << kCjkFont;
+  Label::addBoldFace("test/font/bold.ttf");
+  LogCapture log;
+  const Size bold = Label::createWithTTF("麻将 Mahjong", "test/font/bold.ttf", 24)->getContentSize();
+  const Size plain = measure("麻将 Mahjong");
+  EXPECT_FALSE(log.contains("not found")) << log.all();
+  EXPECT_EQ(bold.height, plain.height);
+  EXPECT_GE(bold.width, plain.width);
 }
 
 TEST_F(LabelTest, SteadyLabelsDoNotRenderTextAgain) {

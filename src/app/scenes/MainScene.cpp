@@ -7,6 +7,7 @@
 #include "app/common/NativeCall.h"
 #include "app/games/GameModules.h"
 #include "app/hall/HallConfig.h"
+#include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
@@ -32,6 +33,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"
 
@@ -102,6 +104,11 @@ void MainScene::wireShell() {
         if (roomId.is_null()) return engine::Json();
         return engine::Json{{"usI", kUserInfo().getUserId()}, {"niN", kUserInfo().getUserName()}, {"roI", roomId}};
       }});
+
+  // The bold face: the default CJK font in the text renderer's bold style, under both names
+  // the windows use.
+  engine::Label::addBoldFace(UIWndBase::kBoldFont);
+  engine::Label::addBoldFace(CommonTipsDialog::kFont);
 
   UIWndBase::setLoginWindowOpener(
       [](const engine::Json& data) { UIManager::getInstance().replaceWnd<HallLogin>(data); });

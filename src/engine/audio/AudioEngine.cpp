@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/audio/HeadlessAudioEngine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -28,6 +31,12 @@ void AudioEngine::destroyInstance() { slot().reset(); }
 float AudioEngine::clampVolume(float volume) {
   if (std::isnan(volume)) return 0.0f;
   return std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioEngine::reportMissingFile(std::string_view path) const {
+  if (m_reportedMissing.find(path) != m_reportedMissing.end()) return;
+  m_reportedMissing.emplace(path);
+  logLine(fmt::format("audio: sound file not found: {}", path));
 }
 
 }  // namespace engine

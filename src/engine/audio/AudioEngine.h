@@ -10,7 +10,10 @@
 //
 // isBackgroundMusicPlaying() is true while music sounds: not after a stop, not while paused,
 // and not after a track that does not loop has ended.
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -51,6 +54,12 @@ class AudioEngine {
 
  protected:
   static float clampVolume(float volume);
+  // A sound file that is not there is a missing resource: said once per path by each engine,
+  // not once per play (a button's click would repeat it on every tap).
+  void reportMissingFile(std::string_view path) const;
+
+ private:
+  mutable std::set<std::string, std::less<>> m_reportedMissing;
 };
 
 }  // namespace engine

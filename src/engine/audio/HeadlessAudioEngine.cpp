@@ -28,7 +28,7 @@ bool HeadlessAudioEngine::exists(std::string_view path) const {
   FileUtils& files = m_files ? *m_files : FileUtils::getInstance();
   const std::string full = files.fullPathForFilename(path);
   if (full.empty() || !files.isFileExist(full)) {
-    logLine(fmt::format("audio: sound file not found: {}", path));
+    reportMissingFile(path);
     return false;
   }
   return true;

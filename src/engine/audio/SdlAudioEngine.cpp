@@ -22,6 +22,7 @@ int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME 
 }  // namespace
 
 struct SdlAudioEngine::Impl {
+  const SdlAudioEngine* owner;
   FileUtils* files;
   bool triedOpen = false;
   bool open = false;
@@ -38,7 +39,7 @@ struct SdlAudioEngine::Impl {
   Mix_Music* music = nullptr;
   std::string musicPath;  // full path of the loaded track
 
-  explicit Impl(FileUtils* f) : files(f) {}
+  Impl(const SdlAudioEngine* o, FileUtils* f) : owner(o), files(f) {}
 
   ~Impl() {
     if (!open) return;
@@ -89,7 +90,7 @@ struct SdlAudioEngine::Impl {
     FileUtils& f = fileUtils();
     std::string full = f.fullPathForFilename(path);
     if (full.empty() || !f.isFileExist(full)) {
-      logLine(fmt::format("audio: sound file not found: {}", path));
+      owner->reportMissingFile(path);
       return {};
     }
     return full;
@@ -169,7 +170,7 @@ struct SdlAudioEngine::Impl {
   }
 };
 
-SdlAudioEngine::SdlAudioEngine(FileUtils* files) : m_impl(std::make_unique<Impl>(files)) {}
+SdlAudioEngine::SdlAudioEngine(FileUtils* files) : m_impl(std::make_unique<Impl>(this, files)) {}
 
 SdlAudioEngine::~SdlAudioEngine() = default;
 

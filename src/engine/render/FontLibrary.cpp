@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/render/RenderLog.h"
@@ -59,7 +60,12 @@ std::string FontLibrary::defaultFontPath() const {
 
 const std::string& FontLibrary::resolvedFontFile(const std::string& fontPath) {
   auto it = m_resolved.find(fontPath);
-  if (it == m_resolved.end()) it = m_resolved.emplace(fontPath, findFontFile(fontPath)).first;
+  if (it == m_resolved.end()) {
+    // A bold face's key tells it from the same file drawn plain.
+    std::string file = isBoldFace(fontPath) ? findFontFile({}) : findFontFile(fontPath);
+    if (isBoldFace(fontPath) && !file.empty()) file += "#bold";
+    it = m_resolved.emplace(fontPath, std::move(file)).first;
+  }
   return it->second;
 }
 
@@ -83,16 +89,22 @@ std::string FontLibrary::findFontFile(const std::string& fontPath) {
 TTF_Font* FontLibrary::font(const std::string& fontPath, float size) {
   if (!m_ttfReady) return nullptr;
   int points = std::max(1, static_cast<int>(std::lround(size)));
-  const std::string& file = resolvedFontFile(fontPath);
+  const bool bold = isBoldFace(fontPath);
+  std::string file = resolvedFontFile(fontPath);
   if (file.empty()) return nullptr;
-  return open(file, points);
+  if (bold) file.resize(file.size() - std::string_view("#bold").size());
+  return open(file, points, bold);
 }
 
-TTF_Font* FontLibrary::open(const std::string& file, int size) {
-  auto key = std::make_pair(file, size);
+TTF_Font* FontLibrary::open(const std::string& file, int size, bool bold) {
+  auto key = std::make_tuple(file, size, bold);
   if (auto it = m_faces.find(key); it != m_faces.end()) return it->second;
   TTF_Font* face = TTF_OpenFont(file.c_str(), size);
-  if (face == nullptr) renderLog("cannot open font {}: {}", file, TTF_GetError());
+  if (face == nullptr) {
+    renderLog("cannot open font {}: {}", file, TTF_GetError());
+  } else if (bold) {
+    TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+  }
   m_faces.emplace(key, face);
   return face;
 }

@@ -8,9 +8,13 @@
 // MJ_FONT, else WenQuanYi Zen Hei (Debian's fonts-wqy-zenhei), which covers the Chinese the
 // client shows; DejaVu Sans is the last resort. When no font opens at all, text is measured
 // by an estimate and drawn as nothing, so layout still works on a bare machine.
+//
+// A bold face is a name registered with addBoldFace: it stands for the default font drawn in
+// SDL_ttf's bold style (no file of its own is looked for, and none is reported missing).
 #include <map>
 #include <string>
 #include <unordered_set>
+#include <tuple>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
@@ -31,6 +35,11 @@ class FontLibrary {
   }
   // The file the default font is taken from, as configured (it may not exist).
   std::string defaultFontPath() const;
+  // `name` stands for the default font in the bold style from now on.
+  void addBoldFace(std::string name) {
+    m_boldFaces.insert(std::move(name));
+    m_resolved.clear();
+  }
 
   // The face for a label's font at a size in points (rounded, at least 1); null when no font
   // can be opened. `fontPath` may be empty or a system font name ("Arial"), meaning default.
@@ -41,12 +50,15 @@ class FontLibrary {
 
  private:
   FontLibrary();
-  TTF_Font* open(const std::string& file, int size);
+  TTF_Font* open(const std::string& file, int size, bool bold);
   std::string findFontFile(const std::string& fontPath);
+  bool isBoldFace(const std::string& fontPath) const { return m_boldFaces.count(fontPath) != 0; }
 
   bool m_ttfReady = false;
   std::string m_defaultOverride;
-  std::map<std::pair<std::string, int>, TTF_Font*> m_faces;  // null entries: failed opens
+  // (file, size, bold) -> face; null entries: failed opens
+  std::map<std::tuple<std::string, int, bool>, TTF_Font*> m_faces;
+  std::unordered_set<std::string> m_boldFaces;
   std::unordered_set<std::string> m_reportedMissing;
   std::map<std::string, std::string> m_resolved;  // font name -> file
 };

@@ -50,6 +50,11 @@ void Label::setDefaultFont(const std::string& fontFile) {
   detail::clearTextCache();
 }
 
+void Label::addBoldFace(const std::string& fontName) {
+  detail::FontLibrary::getInstance().addBoldFace(fontName);
+  detail::clearTextCache();
+}
+
 std::string Label::getDefaultFont() { return detail::FontLibrary::getInstance().defaultFontPath(); }
 
 void Label::changed() {

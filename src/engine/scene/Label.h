@@ -42,6 +42,9 @@ class Label : public Node {
   // The default font file of every label whose own font cannot be found (empty: $MJ_FONT, else
   // WenQuanYi Zen Hei).
   static void setDefaultFont(const std::string& fontFile);
+  // A font name that stands for the default font drawn bold (the renderer's bold style), for
+  // every label that names it; no file of that name is looked for.
+  static void addBoldFace(const std::string& fontName);
   static std::string getDefaultFont();
 
   const char* getTypeName() const override { return "Label"; }

@@ -395,10 +395,11 @@ class GameEntryHoldTest : public SocketManagerFixture {
 
 TEST_F(GameEntryHoldTest, AGameStartArrivingDuringTheEntryMeetsTheTableRootOnceAndTheRestFollowsInOrder) {
   // The room's start, the game start and a notice in one write: the start enters the game in
-  // the frame that reads them, the game start waits for the table.
+  // the frame that reads them, the game start waits for the table and reaches the game's
+  // processor, which stands in front of the hall's by then.
   json frames = json::array({
       {{"code", 2}, {"command", 22016}, {"body", {{"re", 1}, {"gaI", 10007}, {"roI", 3}}}},
-      {{"code", 3}, {"command", 31001}, {"body", {{"n", 1}}}},
+      {{"code", 3}, {"command", 31001}, {"body", {{"plN", 1}, {"usII", {{{"usID", 10086}}}}}}},
       {{"code", 3}, {"command", 60011}, {"body", {{"n", 2}}}},
   });
   startPeer({{"replies", {{"100", {{"do", "batch"}, {"frames", frames}}}}}});
@@ -425,9 +426,12 @@ TEST_F(GameEntryHoldTest, AGameStartArrivingDuringTheEntryMeetsTheTableRootOnceA
   ASSERT_TRUE(pump([] { return sm().isConnected(); })) << "no connection";
 
   sm().send(CODE_TYPE_HALL, 100, Json::object());
-  ASSERT_TRUE(pump([&] { return seen.size() >= 3; }));
+  ASSERT_TRUE(pump([&] { return seen.size() >= 2; }));
   settle();
-  EXPECT_EQ(seen, (std::vector<std::string>{"start", "31001 at the table", "60011"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"start", "60011"}));
+  ASSERT_NE(MjMediator::current(), nullptr);
+  ASSERT_NE(MjMediator::current()->getGameLayer(), nullptr);
+  EXPECT_EQ(MjMediator::current()->getGameLayer()->callCount("on_gameStart"), 1u);
   EXPECT_FALSE(sm().isHolding());
 }
 

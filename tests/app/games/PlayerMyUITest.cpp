@@ -2,9 +2,14 @@
 #include "OwnSeatFixture.h"
 
 #include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "engine/util/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace app::rizirave::test {
 namespace {
@@ -25,6 +30,20 @@ class PlayerMyUITest : public OwnSeatTest {
     std::size_t n = 0;
     for (const auto& child : m_seat->_ui->getChildren()) n += std::dynamic_pointer_cast<Mj>(child) ? 1 : 0;
     return n;
+  }
+  // With MJ_SEAT_SHOTS set to a folder, the table is drawn there as a PNG.
+  void shot(const std::string& name) {
+    if (const char* folder = std::getenv("MJ_SEAT_SHOTS")) {
+      EXPECT_TRUE(engine::renderNodeToFile(*m_scene, {1280, 720}, std::string(folder) + "/" + name + ".png"));
+    }
+  }
+  static void collectMissing(const engine::Node& root, std::vector<std::string>& missing) {
+    for (const auto& child : root.getChildren()) {
+      if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+        if (!sprite->hasPicture()) missing.push_back(sprite->getName() + ": " + sprite->getImageName());
+      }
+      collectMissing(*child, missing);
+    }
   }
   std::vector<engine::Node*> named(const std::string& name) const {
     std::vector<engine::Node*> out;
@@ -115,6 +134,77 @@ TEST_P(PlayerMyUIDealTest, DealsFourRoundsThenTurnsTheHandDownAndLaysItSortedOnc
 INSTANTIATE_TEST_SUITE_P(BankerOrNot, PlayerMyUIDealTest,
                          ::testing::Values(DealCase{false, false, {4, 4, 4, 1}, {1280, 720}},
                                            DealCase{true, true, {4, 4, 4, 2}, {1280.0f / 2 - 30, 720.0f / 2}}));
+
+TEST_F(PlayerMyUITest, TheDealtHandLiesInKeyOrderWithTheWildTileMarkedFirstAndEveryPictureDrawn) {
+  m_scene->addChild(engine::LayerColor::create({24, 92, 64, 255}), -10);
+  store().setLaizi(15);
+  store()._gameStartData->bankPlay = kOwn;
+  makeSeat({47, 14, 38, 21, 15, 33, 14, 26, 41, 45, 12, 19, 29, 35});
+  ui().ui_distrMj();
+  wait(1.2);
+  shot("seat_dealing");
+  wait(3.6);
+  shot("seat_face_down");
+  wait(1.0);
+  shot("seat_sorted");
+  std::vector<std::string> names;
+  for (const MjPtr& tile : hand()) names.push_back(tile->getName());
+  EXPECT_EQ(names, (std::vector<std::string>{"hand_15", "hand_12", "hand_14", "hand_14", "hand_47", "hand_19",
+                                             "hand_21", "hand_26", "hand_29", "hand_33", "hand_35", "hand_38",
+                                             "hand_41", "hand_45"}));
+  EXPECT_EQ(shown(), values());
+  for (const MjPtr& tile : hand()) {
+    EXPECT_EQ(tile->getChildByName(kLaiziMarkName) != nullptr, tile->getValue() == 15) << tile->getName();
+  }
+  EXPECT_EQ(hand().back()->getPositionX(), 85 + 85 * 13 + 20);  // the 14th waits apart
+  std::vector<std::string> missing;
+  collectMissing(*m_scene, missing);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
+
+  ui().ui_reflash(static_cast<int>(hand().size()) - 1);  // the drawn 45 itself, as a tap would
+  ui().ui_getTheNewMj(16);
+  wait(0.3);
+  shot("seat_drawn");
+}
+
+TEST_F(PlayerMyUITest, TheDealOrderComesFromTheOneRandomGeneratorAndTheDealDiesWithItsView) {
+  auto dealOrder = [this] {
+    engine::Random::getInstance().seed(7);
+    makeSeat(thirteen());
+    ui().ui_distrMj();
+    std::vector<int> order;
+    for (const MjPtr& tile : ui().m_arrNoOrderMj) order.push_back(tile->getValue());
+    return order;
+  };
+  const std::vector<int> first = dealOrder();
+  EXPECT_EQ(first.size(), 13u);
+  EXPECT_NE(first, values());  // not the sorted order
+  std::vector<int> sorted = first;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, values());
+  wait(1.0);
+  const std::weak_ptr<PlayerMyUI> gone = m_seat->_ui;
+  m_seat->removeFromParent();
+  m_seat.reset();
+  EXPECT_EQ(dealOrder(), first);  // the same seed deals the same order
+  m_seat->removeFromParent();
+  m_seat.reset();
+  wait(6);
+  EXPECT_TRUE(gone.expired());
+  EXPECT_TRUE(m_dealEnds.empty());
+  EXPECT_EQ(m_table->count("showLaiziMj"), 0u);
+}
+
+TEST_F(PlayerMyUITest, ADealRoundWithoutARoundRecordStopsTheDealAndAsksForAResync) {
+  makeSeat(thirteen());
+  ui().ui_distrMj();
+  wait(0.5);
+  store()._gameStartData.reset();
+  wait(6);
+  EXPECT_EQ(tilesShown(), 4u);
+  EXPECT_TRUE(m_dealEnds.empty());
+  EXPECT_EQ(m_table->count("requestResumeGame"), 1u);
+}
 
 // --- the drawn tile ------------------------------------------------------------------------------
 

@@ -38,7 +38,7 @@ void CommonTipsDialog::onShow() {
     m_lisContent->setVisible(false);
     return;
   }
-  auto text = engine::ui::Text::create(m_info.content.value_or(kDefaultContent), "font/bold.ttf", kFontSize);
+  auto text = engine::ui::Text::create(m_info.content.value_or(kDefaultContent), kFont, kFontSize);
   text->enableShadow(true);
   text->setTextAreaSize(engine::Size{kTextWidth, 0});
   m_lisContent->pushBackCustomItem(text);

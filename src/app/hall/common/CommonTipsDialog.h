@@ -29,6 +29,8 @@ class CommonTipsDialog : public UIWndBase {
   // The text item: 600 points wide, its height following the text.
   static constexpr float kTextWidth = 600;
   static constexpr float kFontSize = 26;
+  // The bold face (the renderer's bold style; see UIWndBase::kBoldFont).
+  static constexpr const char* kFont = "font/bold.ttf";
 
   explicit CommonTipsDialog(CommonTipsDialogData data = {});
 

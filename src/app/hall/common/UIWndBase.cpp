@@ -125,7 +125,7 @@ engine::Node* UIWndBase::getWidget(engine::Node* parent, const std::string& name
   if (!found) return nullptr;
   if (auto* text = dynamic_cast<engine::ui::Text*>(found); text && options) {
     if (options->shadow) text->enableShadow(true);
-    else if (options->bold) text->setFontName("hall/font/bold.ttf");
+    else if (options->bold) text->setFontName(kBoldFont);
   }
   if (auto* field = dynamic_cast<engine::ui::TextField*>(found)) return setTextFieldToEditBox(*field).get();
   return found;
@@ -158,7 +158,7 @@ std::shared_ptr<engine::ui::EditBox> UIWndBase::setTextFieldToEditBox(engine::ui
   box->setName(name);
   box->setPosition(position);
   box->setPlaceHolder(placeholder);
-  box->setFontName("hall/font/bold.ttf");
+  box->setFontName(kBoldFont);
   box->setPlaceholderFontColor(engine::Color3B{128, 128, 128});
   box->setAnchorPoint(anchor);
   box->setLocalZOrder(z);

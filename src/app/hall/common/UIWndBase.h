@@ -58,6 +58,9 @@ struct WidgetOptions {
 class UIWndBase : public SocketProcesserDelegate, public std::enable_shared_from_this<UIWndBase> {
  public:
   static constexpr const char* kClassName = "UIWndBase";
+  // The client's bold CJK face. No font file carries it: the shell's wiring registers the name
+  // as the default CJK font drawn in the text renderer's bold style (engine::Label::addBoldFace).
+  static constexpr const char* kBoldFont = "hall/font/bold.ttf";
   virtual const char* getClassName() const { return kClassName; }
 
   using SocketCmdFunc = std::function<void(const engine::Json& body)>;

@@ -16,6 +16,7 @@
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomEnterInfo.h"
+#include "app/hall/friendRoom/FriendRoomEnterInfo_HongZhong.h"
 #include "app/hall/friendRoom/FriendRoomEnterInfo_VuVidi.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/FriendRoomRedPacket.h"
@@ -55,7 +56,8 @@ constexpr const char* kVoiceTimeoutKey = "voice_timeout";
 
 bool isOptionsWindowOpen() {
   auto& ui = UIManager::getInstance();
-  return ui.getWnd(FriendRoomEnterInfo_VuVidi::kClassName) || ui.getWnd(FriendRoomEnterInfo::kClassName);
+  return ui.getWnd(FriendRoomEnterInfo_VuVidi::kClassName) || ui.getWnd(FriendRoomEnterInfo::kClassName) ||
+         ui.getWnd(FriendRoomEnterInfo_HongZhong::kClassName);
 }
 
 // A user id as a message carries it: a number, or the text of one.
@@ -283,6 +285,8 @@ void FriendRoomScene::onShowOptions() {
     UIManager::getInstance().pushWnd<FriendRoomEnterInfo_VuVidi>();
   } else if (type == "doziriruzid") {
     UIManager::getInstance().pushWnd<FriendRoomEnterInfo>();
+  } else if (type == "rerovazizid") {
+    UIManager::getInstance().pushWnd<FriendRoomEnterInfo_HongZhong>();
   } else {
     Log::i("FriendRoomScene", "no options window for the game type", type.value_or(""));
   }

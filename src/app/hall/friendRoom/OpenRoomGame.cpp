@@ -1,11 +1,52 @@
 #include "app/hall/friendRoom/OpenRoomGame.h"
 
 #include "app/common/TimerProxy.h"
+#include "app/games/common/wnd/mj/DismissDeskView.h"
+#include "app/games/common/wnd/mj/FriendTotalOverView.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/LoadingView.h"
+#include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/Log.h"
+#include "app/hall/common/UIManager.h"
+#include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/hall/socket/HallSocketCmd.h"
+#include "engine/util/Json.h"
+
+#include <fmt/format.h>
 
 namespace app {
+
+namespace {
+
+constexpr const char* kTag = "OpenRoomGame";
+constexpr std::size_t kMaxVoiceAddress = 1024;
+constexpr double kReturnAfter = 5.0;
+
+bool isVoiceAddress(const std::string& co) {
+  if (co.empty() || co.size() > kMaxVoiceAddress) return false;
+  return co.starts_with("http://") || co.starts_with("https://");
+}
+
+bool seated(std::int64_t userId) {
+  if (kFriendRoomInfo().getRoomPlayerListInfo(userId)) return true;
+  const rizirave::MjProxy* store = rizirave::MjProxy::current();
+  return store && store->getPlayerIndexById(userId) != 0;
+}
+
+void oneButtonDialog(std::string content, std::string closeTitle, std::function<void()> onClose) {
+  CommonDialogData dialog;
+  dialog.type = 1;
+  dialog.title = "提示";
+  dialog.content = std::move(content);
+  if (!closeTitle.empty()) dialog.closeTitle = std::move(closeTitle);
+  dialog.closeCallback = std::move(onClose);
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
+}  // namespace
 
 OpenRoomGame::OpenRoomGame(const Setup& setup)
     : UIWndBase(kLayout),
@@ -14,19 +55,161 @@ OpenRoomGame::OpenRoomGame(const Setup& setup)
       m_startGameWay(setup.startGameWay) {
   m_socketProcesser = std::make_shared<FriendRoomSocketProcesser>(this);
   SocketManager::getInstance().addSocketProcesser(m_socketProcesser);
+  using namespace HallSocketCmd;
+  bindSocketCmd(CODE_RECV_FRIEND_ROOM_REWARD, [this](const engine::Json& b) { recvRoomReWard(b); });
+  bindSocketCmd(CODE_FRIEND_ROOM_LEAVE, [this](const engine::Json& b) { recvFriendRoomLeaveGame(b); });
+  bindSocketCmd(CODE_FRIEND_ROOM_SAYMSG, [this](const engine::Json& b) { recvSayMsg(b); });
+  bindSocketCmd(CODE_RECV_FRIEND_ROOM_START, [this](const engine::Json& b) { recvFriendRoomStartGame(b); });
+  bindSocketCmd(CODE_RECV_FRIEND_ROOM_INFO, [](const engine::Json&) {});
+  bindSocketCmd(CODE_FRIEND_ROOM_INFO_QUIT, [this](const engine::Json& b) { recvRoomQuit(b); });
+  bindSocketCmd(CODE_RECV_FRIEND_ROOM_END, [this](const engine::Json& b) { recvRoomEnd(b); });
+  InRoomWindowHost::install(this);
 }
 
 // Without dtor the processor's entry in the chain expires with it (the chain holds it weakly).
-OpenRoomGame::~OpenRoomGame() = default;
+OpenRoomGame::~OpenRoomGame() {
+  if (InRoomWindowHost::current() == this) InRoomWindowHost::install(nullptr);
+}
 
 void OpenRoomGame::dtor() {
   if (m_done) return;
   m_done = true;
-  Log::i("OpenRoomGame", "dtor");
+  Log::i(kTag, "dtor");
+  if (InRoomWindowHost::current() == this) InRoomWindowHost::install(nullptr);
   if (m_timerProxy && m_timerProxy->hasTimer(kContinueTimerTag)) m_timerProxy->removeTimer(kContinueTimerTag);
   if (m_socketProcesser) SocketManager::getInstance().removeSocketProcesser(m_socketProcesser.get());
   m_socketProcesser.reset();
+  m_reward.reset();
   kFriendRoomInfo().clearData();
+}
+
+// --- room messages ----------------------------------------------------------------------------------
+
+void OpenRoomGame::recvRoomReWard(const engine::Json& body) {
+  kFriendRoomInfo().setGameEnd(true);
+  if (m_isShowGameOverUI) {
+    m_reward.reset();
+    m_rewardShown = true;
+    UIManager::getInstance().pushWnd<FriendTotalOverView>(body);
+    return;
+  }
+  m_reward = std::make_unique<engine::Json>(body);
+}
+
+void OpenRoomGame::gameOverUICallBack() {
+  std::unique_ptr<engine::Json> reward = std::move(m_reward);
+  if (!reward) return;
+  m_rewardShown = true;
+  UIManager::getInstance().pushWnd<FriendTotalOverView>(*reward);
+}
+
+void OpenRoomGame::recvFriendRoomLeaveGame(const engine::Json& body) {
+  std::shared_ptr<DismissDeskView> view = m_dismissDeskView.lock();
+  if (!m_isCreate || !view) {
+    m_isCreate = true;
+    view = UIManager::getInstance().pushWnd<DismissDeskView>();
+    m_dismissDeskView = view;
+  }
+  view->updateUI(body);
+}
+
+void OpenRoomGame::onDismissDeskClosed() {
+  m_isCreate = false;
+  m_dismissDeskView.reset();
+}
+
+void OpenRoomGame::recvSayMsg(const engine::Json& body) {
+  if (engine::jsonInt(body, "ty", -1) != 1) return;
+  const std::int64_t sender = engine::jsonInt64(body, "usI");
+  if (!seated(sender) || !isVoiceAddress(engine::jsonString(body, "co"))) {
+    Log::i(kTag, "a voice message that cannot be played; dropped", sender);
+    return;
+  }
+  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->on_speaking(body);
+}
+
+void OpenRoomGame::recvFriendRoomStartGame(const engine::Json&) {
+  LoadingView::getInstance().hide();
+  m_isShowGameOverUI = false;
+  m_rewardShown = false;
+  if (m_timerProxy && m_timerProxy->hasTimer(kContinueTimerTag)) m_timerProxy->removeTimer(kContinueTimerTag);
+}
+
+void OpenRoomGame::recvRoomQuit(const engine::Json& body) {
+  if (engine::jsonInt(body, "re") != 1) return;
+  if (roomOver()) {
+    Log::i(kTag, "a leave notice after the room's end; dropped");
+    return;
+  }
+  const std::int64_t leaver = engine::jsonInt64(body, "usI");
+  const std::int64_t me = kUserInfo().getUserId();
+  if (leaver == me) {
+    closeRoom();
+  } else if (kFriendRoomInfo().isRoomMain(leaver)) {
+    oneButtonDialog("房主关闭当前房间,请重新选择其他游戏！", "退出房间", [] {
+      if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->closeRoom();
+    });
+  } else {
+    oneButtonDialog(fmt::format("{}退出当前房间,请重新邀请其他人继续游戏！", engine::jsonString(body, "niN")), "退出房间",
+                    [] {
+                      if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->returnRoomUI();
+                    });
+    auto dialog = UIManager::getInstance().getWnd(CommonDialog::kClassName);
+    if (dialog && dialog->getRoot()) {
+      dialog->getRoot()->scheduleOnce(
+          [] {
+            if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->returnRoomUI();
+          },
+          kReturnAfter);
+    }
+  }
+}
+
+void OpenRoomGame::recvRoomEnd(const engine::Json& body) {
+  if (roomOver()) {
+    Log::i(kTag, "a room-closed notice after the room's end; dropped");
+    return;
+  }
+  const engine::Json& title = body.is_object() && body.contains("ti") ? body["ti"] : engine::Json();
+  oneButtonDialog(title.is_string() ? title.get<std::string>() : std::string(), "", [] {
+    if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->closeRoom();
+  });
+}
+
+// --- leaving ----------------------------------------------------------------------------------------
+
+void OpenRoomGame::closeRoom() {
+  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->requestExitRoom();
+}
+
+void OpenRoomGame::returnRoomUI() {
+  FriendRoomInfo::g_isReturnFriendRoom = true;
+  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->exitGame();
+}
+
+void OpenRoomGame::continueGame(int type) {
+  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->continueGame(type);
+}
+
+void OpenRoomGame::exitGame() {
+  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->exitGame();
+}
+
+// --- connection -------------------------------------------------------------------------------------
+
+void OpenRoomGame::onNetWorkClosed() {
+  LoadingView::getInstance().hide();
+  rizirave::MjMediator::showConnectionDialog("网络异常，请检查您的网络是否正常再进入游戏");
+}
+
+void OpenRoomGame::onNetWorkConnectFail() {
+  LoadingView::getInstance().hide();
+  rizirave::MjMediator::showConnectionDialog("连接服务器失败，请检查您的网络是否正常再进入游戏");
+}
+
+void OpenRoomGame::onNetWorkReconnected() {
+  LoadingView::getInstance().hide();
+  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->onNetWorkReconnected();
 }
 
 }  // namespace app

@@ -9,11 +9,24 @@
 // room messages that arrive during the game and, as the newest processor, hears the connection
 // events.
 //
-// Its room-message handlers (final standings, dismiss vote, voice messages, the room's next
-// hand) and the ways of leaving the table join it with the game's own message handling; until
-// then the processor takes the room messages and the window base logs each as unhandled.
+// Room messages at the table:
+//   22009  final standings: at once after an agreed dismissal, else kept until the hand
+//          result's button runs gameOverUICallBack (a later one replaces it)
+//   22020  dismiss vote: the first of a vote opens DismissDeskView, each updates it
+//   23000  ty 1: a voice message from a seated player with an http(s) `co` (at most 1024 bytes)
+//          goes to the mediator's on_speaking; anything else is dropped
+//   22016  the room's next hand: loading view hidden, the standings wait again
+//   22007  re 1: a player left (dialogs, closeRoom / returnRoomUI); 22010: the room closed
+//          (dialog, closeRoom). Both act at once, but not after the standings came or a
+//          dismissal was agreed, whose window they would cover.
+// Connection: closed and connect-failed show the network dialog (closing it closes the
+// socket and leaves the table); reconnected passes on to the mediator.
+//
+// It is also the in-room windows' host (InRoomWindowHost) while it lives.
 #include <memory>
+#include <optional>
 
+#include "app/games/common/wnd/InRoomWindowHost.h"
 #include "app/hall/common/UIWndBase.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 
@@ -26,7 +39,9 @@ namespace app {
 class FriendRoomSocketProcesser;
 class TimerProxy;
 
-class OpenRoomGame : public UIWndBase {
+class DismissDeskView;
+
+class OpenRoomGame : public UIWndBase, public InRoomWindowHost {
  public:
   static constexpr const char* kClassName = "OpenRoomGame";
   static constexpr const char* kLayout = "hall/null_layer";
@@ -53,6 +68,23 @@ class OpenRoomGame : public UIWndBase {
   StartGameType getStartGameWay() const { return m_startGameWay; }
   const std::shared_ptr<FriendRoomSocketProcesser>& getSocketProcesser() const { return m_socketProcesser; }
   bool isShowGameOverUI() const { return m_isShowGameOverUI; }
+  bool hasPendingStandings() const { return m_reward != nullptr; }
+
+  // The two ways of leaving: through the server (20014, then the table goes) or without telling
+  // it (the room would close).
+  void closeRoom();
+  void returnRoomUI();
+
+  // --- InRoomWindowHost ------------------------------------------------------------------------
+  void continueGame(int type) override;
+  void exitGame() override;
+  void gameOverUICallBack() override;
+  void setShowGameOverUI(bool on) override { m_isShowGameOverUI = on; }
+  void onDismissDeskClosed() override;
+
+  void onNetWorkClosed() override;
+  void onNetWorkConnectFail() override;
+  void onNetWorkReconnected() override;
 
  private:
   engine::Scene* m_hostScene;
@@ -60,7 +92,20 @@ class OpenRoomGame : public UIWndBase {
   StartGameType m_startGameWay;
   std::shared_ptr<FriendRoomSocketProcesser> m_socketProcesser;
   std::unique_ptr<TimerProxy> m_timerProxy;  // made by the first continue reminder
+  void recvRoomReWard(const engine::Json& body);
+  void recvFriendRoomLeaveGame(const engine::Json& body);
+  void recvSayMsg(const engine::Json& body);
+  void recvFriendRoomStartGame(const engine::Json& body);
+  void recvRoomQuit(const engine::Json& body);
+  void recvRoomEnd(const engine::Json& body);
+  // The standings came or a dismissal was agreed: room notices no longer open dialogs.
+  bool roomOver() const { return m_reward || m_rewardShown || m_isShowGameOverUI; }
+
   bool m_isShowGameOverUI = false;
+  bool m_isCreate = false;
+  bool m_rewardShown = false;
+  std::unique_ptr<engine::Json> m_reward;  // the standings waiting for the result window
+  std::weak_ptr<DismissDeskView> m_dismissDeskView;
   bool m_done = false;
 };
 

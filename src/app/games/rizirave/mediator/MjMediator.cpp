@@ -4,19 +4,26 @@
 #include "app/common/Singletons.h"
 #include "app/config.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
+#include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
+#include "app/hall/common/Toast.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/hall/videotape/VideotapeManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"
@@ -165,6 +172,8 @@ void MjMediator::onGameEntryComplete(const engine::Json& data) {
   store.setGameId(G().CONFIG_GAEMID);
   UIManager::getInstance().changeToLandscape();
   suitDefinePos();
+  // The tiles, dice and flowers are drawn from these atlases; a table without them still runs.
+  if (!loadTableAtlases()) Log::i(kTag, "the table's atlases could not be read");
   replaceGameLayer(makeGameLayer(isResumeEntry(data), false));
   kGameManager().setEntryComplete(true);
 }
@@ -182,6 +191,8 @@ std::shared_ptr<GameLayer> MjMediator::makeGameLayer(bool isResume, bool isConti
 }
 
 void MjMediator::replaceGameLayer(std::shared_ptr<GameLayer> layer) {
+  // Nothing of the old root's hand reaches the new one.
+  if (MjProxy* store = MjProxy::current()) store->dropPending();
   if (_gameLayer) {
     _gameLayer->removeFromParent();
     _gameLayer.reset();
@@ -195,7 +206,7 @@ void MjMediator::clearData(std::optional<int> ty) {
   // hand keeps them.
   MjProxy* store = MjProxy::current();
   if (!store) return;
-  if (ty != 1) store->_players.clear();
+  store->clearHandRecords(ty == 1);
 }
 
 // --- exit ---------------------------------------------------------------------------------------
@@ -207,6 +218,7 @@ void MjMediator::exitGame() {
   }
   m_exiting = true;
   Log::i(kTag, "exitGame");
+  cancelTimers();
   // Releasing the instance below must not end this call's object.
   const std::shared_ptr<MjMediator> keep = slot().get() == this ? slot() : nullptr;
 
@@ -256,7 +268,38 @@ std::optional<bool> MjMediator::isFanZi(int tile) const {
 // --- bus handlers -------------------------------------------------------------------------------
 // Each passes the event to the table root while one exists.
 
-void MjMediator::onMsgSend(const MjCustomEvent& event) { Log::i(kTag, "onMsgSend", event.intAt(0)); }
+void MjMediator::onMsgSend(const MjCustomEvent& event) {
+  // A replay never sends.
+  if (VideotapeManager::getInstance().isPlayingVideo()) return;
+  if (event.argCount() == 0) return;
+  MjProxy* store = MjProxy::current();
+  if (!store) return;
+  const int id = static_cast<int>(event.intAt(0));
+  const std::optional<std::string> playId =
+      store->_gameStartData ? std::optional<std::string>(store->_gameStartData->gamePlayID) : store->getPlayId();
+  engine::Json body;
+  switch (id) {
+    case msgSendId::msgSend_substitute:
+      body = substituteBody(store->getMyUserId(), static_cast<int>(event.intAt(1)));
+      break;
+    case msgSendId::msgSend_turnOut:
+      body = turnOutBody(playId, store->getMyUserId(), static_cast<int>(event.intAt(1)));
+      break;
+    case msgSendId::msgSend_mjAction: {
+      const Player* own = store->getPlayer(1);
+      const std::int64_t userId = own ? own->getUserId() : store->getMyUserId();
+      std::optional<std::vector<int>> cbCards;
+      if (event.has(4)) cbCards = event.listAt(4);
+      body = actionBody(playId, userId, static_cast<int>(event.intAt(1)), static_cast<int>(event.intAt(2)),
+                        static_cast<int>(event.intAt(3)), cbCards);
+      break;
+    }
+    default:
+      Log::i(kTag, "onMsgSend: nothing is sent for", id);
+      return;
+  }
+  SocketManager::getInstance().send(CODE_TYPE_GAME, id, body);
+}
 
 void MjMediator::on_startAniEnd() {
   if (_gameLayer) _gameLayer->on_startAniEnd();
@@ -275,6 +318,7 @@ void MjMediator::on_putDownMj(const MjCustomEvent& event) {
 }
 
 void MjMediator::on_gameStart() {
+  MjProxy::getInstance().initAuxiliaryData();
   if (_gameLayer) _gameLayer->on_gameStart();
 }
 
@@ -294,11 +338,164 @@ void MjMediator::on_msgGameOver() {
   if (_gameLayer) _gameLayer->on_msgGameOver();
 }
 
-void MjMediator::on_msgResume() { Log::i(kTag, "on_msgResume"); }
+void MjMediator::on_msgResume() {
+  MjProxy& store = MjProxy::getInstance();
+  store.initAuxiliaryData();
+  if (Player* own = store.getPlayer(1)) own->setFapaiFished(store.getNeedXiaPao() ? store.getXiaPaoFinished() : true);
+  replaceGameLayer(makeGameLayer(true, false));
+  if (_gameLayer) _gameLayer->resume();
+}
 
-void MjMediator::on_flowaction() { Log::i(kTag, "on_flowaction"); }
+void MjMediator::on_flowaction() {
+  if (_gameLayer) _gameLayer->on_flower();
+}
 
-void MjMediator::on_videoAction() { Log::i(kTag, "on_videoAction"); }
+void MjMediator::on_videoAction() {
+  if (_gameLayer) _gameLayer->on_action();
+}
+
+// The table root's stand-in has none of these yet; each is written down until it does.
+void MjMediator::on_removeContinueReady() { Log::i(kTag, "on_removeContinueReady"); }
+void MjMediator::on_dispenseCard(const MjDispenseData& record) { Log::i(kTag, "on_dispenseCard", record.userId); }
+void MjMediator::on_otherFlower() { Log::i(kTag, "on_otherFlower"); }
+void MjMediator::showActionButton(const std::vector<int>& actions, const MjActionButtonData&) {
+  Log::i(kTag, "showActionButton", actions.size());
+}
+void MjMediator::on_xiaPao() { Log::i(kTag, "on_xiaPao"); }
+void MjMediator::on_msgChat() { Log::i(kTag, "on_msgChat"); }
+void MjMediator::on_msgDefaultChar() { Log::i(kTag, "on_msgDefaultChar"); }
+void MjMediator::on_continueReady(const std::vector<std::int64_t>& userIds) {
+  Log::i(kTag, "on_continueReady", userIds.size());
+}
+void MjMediator::on_showPaoMaDeng(const std::string& text) { Log::i(kTag, "on_showPaoMaDeng", text); }
+void MjMediator::on_updateTakenCash(const engine::Json& packet) { Log::i(kTag, "on_updateTakenCash", packet); }
+void MjMediator::on_dismissDesk(const engine::Json& packet) { Log::i(kTag, "on_dismissDesk", packet); }
+void MjMediator::handleLeaveStatus(const engine::Json& packet) { Log::i(kTag, "handleLeaveStatus", packet); }
+void MjMediator::on_recChargeResult(const engine::Json& packet) { Log::i(kTag, "on_recChargeResult", packet); }
+void MjMediator::on_speaking(const engine::Json& msg) { Log::i(kTag, "on_speaking", engine::jsonInt64(msg, "usI")); }
+
+namespace {
+
+// Closing the dialog closes the socket and leaves the table.
+void leaveOnClose(CommonDialogData& dialog) {
+  dialog.closeCallback = [] {
+    SocketManager::getInstance().closeSocket();
+    if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
+  };
+}
+
+}  // namespace
+
+void MjMediator::repBrocast(const engine::Json& packet) {
+  const int kind = engine::jsonInt(packet, "ti", 0);
+  if (kind != 4 && kind != 5) return;
+  CommonDialogData dialog;
+  dialog.type = 1;
+  dialog.title = "提示";
+  if (kind == 4) {
+    dialog.contentType = COMNONDIALOG_TYPE_KICKED;
+    dialog.content =
+        "您的账号在其它设备登录，您被迫下线。如果这不是您本人的操作，您的密码可能已泄露，建议您修改密码或联系客服处理";
+    leaveOnClose(dialog);
+  } else {
+    dialog.content = engine::jsonString(packet, "co");
+  }
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
+void MjMediator::showConnectionDialog(const std::string& text) {
+  for (const auto& entry : UIManager::getInstance().getWnds()) {
+    auto* dialog = dynamic_cast<CommonDialog*>(entry.wnd.get());
+    const std::optional<int> type = dialog ? dialog->getContentType() : std::nullopt;
+    if (type == COMNONDIALOG_TYPE_NETWORK || type == COMNONDIALOG_TYPE_KICKED) return;
+  }
+  CommonDialogData dialog;
+  dialog.type = 1;
+  dialog.title = "提示";
+  dialog.contentType = COMNONDIALOG_TYPE_NETWORK;
+  dialog.content = text;
+  leaveOnClose(dialog);
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
+void MjMediator::onNetWorkClosed() {
+  if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
+  showConnectionDialog("网络异常，请检查您的网络是否正常再进入游戏");
+}
+
+void MjMediator::onNetWorkConnectFail() {
+  if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
+  showConnectionDialog("连接服务器失败，请检查您的网络是否正常再进入游戏");
+}
+
+void MjMediator::onNetWorkConnectException() { MJLoadingView::getInstance().show("网络异常，正在重连..."); }
+
+void MjMediator::onNetWorkConnectWeak() { MJLoadingView::getInstance().show("您当前的网络不稳定，请检查您的网络", 10.0, true); }
+
+// --- room flow ----------------------------------------------------------------------------------
+
+void MjMediator::continueGame(int ty) {
+  newGameLayer(ty);
+  const MjProxy& store = MjProxy::getInstance();
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_SEND_GAMESTART,
+                                    continueBody(store.getGameId(), store.getRoomId(), ty));
+}
+
+void MjMediator::newGameLayer(int ty) {
+  if (_gameLayer) {
+    _gameLayer->removeFromParent();
+    _gameLayer.reset();
+  }
+  clearData(ty);
+  const MjProxy& store = MjProxy::getInstance();
+  replaceGameLayer(makeGameLayer(false, ty == 1 && !store.getDeskDismiss()));
+}
+
+void MjMediator::requestExitRoom() {
+  SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_SEND_ExitRoom, engine::Json::object());
+  MJLoadingView::getInstance().show("正在退出游戏，请稍后...");
+  if (!_scene || m_leaveTimer) return;
+  std::weak_ptr<int> alive = m_alive;
+  m_leaveTimer = _scene->scheduleOnce(
+      [this, alive] {
+        if (alive.expired()) return;
+        m_leaveTimer = 0;
+        exitGame();
+      },
+      2.0);
+}
+
+void MjMediator::requestResumeGame() {
+  MJLoadingView::getInstance().show("正在重连...");
+  const MjProxy& store = MjProxy::getInstance();
+  SocketManager::getInstance().send(CODE_TYPE_GAME, CODE_SEND_RESUMEGAME, resumeBody(store.getPlayId()));
+}
+
+void MjMediator::showEndedToast() { Toast::getInstance().show("对局已结束"); }
+
+void MjMediator::onNetWorkReconnected() {
+  if (!_scene) return;
+  if (m_reconnectTimer) _scene->unschedule(m_reconnectTimer);
+  std::weak_ptr<int> alive = m_alive;
+  m_reconnectTimer = _scene->scheduleOnce(
+      [this, alive] {
+        if (alive.expired()) return;
+        m_reconnectTimer = 0;
+        if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
+        MJToast::getInstance().show("重连成功");
+        if (MjProxy* store = MjProxy::current()) store->dropPending();
+        requestResumeGame();
+      },
+      1.0);
+}
+
+void MjMediator::cancelTimers() {
+  if (!_scene) return;
+  if (m_leaveTimer) _scene->unschedule(m_leaveTimer);
+  if (m_reconnectTimer) _scene->unschedule(m_reconnectTimer);
+  m_leaveTimer = 0;
+  m_reconnectTimer = 0;
+}
 
 void MjMediator::on_hideSpeaking(std::int64_t userId) {
   if (_gameLayer) _gameLayer->on_hideSpeaking(userId);

@@ -21,9 +21,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
 #include "engine/util/JsonFwd.h"
 
@@ -98,6 +100,48 @@ class MjMediator : public SocketProcesserDelegate {
   // The native bridge: the voice message of that user has finished playing.
   virtual void on_hideSpeaking(std::int64_t userId);
 
+  // --- from the processor (each passes on to the table root while one exists) ----------------
+  virtual void on_removeContinueReady();
+  virtual void on_dispenseCard(const MjDispenseData& record);
+  virtual void on_otherFlower();
+  virtual void showActionButton(const std::vector<int>& actions, const MjActionButtonData& data);
+  virtual void on_xiaPao();
+  virtual void on_msgChat();
+  virtual void on_msgDefaultChar();
+  virtual void on_continueReady(const std::vector<std::int64_t>& userIds);
+  virtual void on_showPaoMaDeng(const std::string& text);
+  virtual void on_updateTakenCash(const engine::Json& packet);
+  virtual void on_dismissDesk(const engine::Json& packet);
+  virtual void handleLeaveStatus(const engine::Json& packet);
+  virtual void on_recChargeResult(const engine::Json& packet);
+  // A server notice (60009): kind 4 the kicked dialog, kind 5 the notice in a dialog.
+  virtual void repBrocast(const engine::Json& packet);
+  // A voice message (23000 ty 1) the room controller has checked.
+  virtual void on_speaking(const engine::Json& msg);
+  // The table shows seat widgets a flower replacement can be drawn on.
+  virtual bool hasSeatWidgets() const { return _gameLayer != nullptr; }
+
+  // --- room flow ---------------------------------------------------------------------------------
+  // The next hand: a new table root (newGameLayer), then 20011 {gaI, roI, ty}.
+  virtual void continueGame(int ty);
+  // Replaces the table root for the next hand; the seats stay only for `ty` 1, the continue-ready
+  // overlay shows for `ty` 1 unless the desk was dismissed.
+  virtual void newGameLayer(int ty);
+  // Sends 20014, shows the leaving spinner and leaves 2 s later unless the reply came first.
+  virtual void requestExitRoom();
+  // Shows the reconnecting spinner and asks for a snapshot (30005 {plID}).
+  virtual void requestResumeGame();
+  // "对局已结束", with the hall's toast (the game scene is gone by then).
+  void showEndedToast();
+  void onNetWorkReconnected() override;
+  void onNetWorkClosed() override;
+  void onNetWorkConnectFail() override;
+  void onNetWorkConnectException() override;
+  void onNetWorkConnectWeak() override;
+  // The network dialog with `text`, unless a network or kicked dialog stands already; closing it
+  // closes the socket and leaves the table.
+  static void showConnectionDialog(const std::string& text);
+
  protected:
   // The creation steps, run once right after construction by getInstance.
   void init();
@@ -114,6 +158,8 @@ class MjMediator : public SocketProcesserDelegate {
   void replaceGameLayer(std::shared_ptr<GameLayer> layer);
   // Forgets the scene after a failed entry.
   void dropScene();
+  // Stops the leave fallback and the reconnection step.
+  void cancelTimers();
 
  private:
   void popOwnScene();
@@ -123,6 +169,9 @@ class MjMediator : public SocketProcesserDelegate {
   std::shared_ptr<MjGameSocketProcesser> m_socketProcesser;
   std::vector<VAViroru::ListenerPtr> _listeners;
   bool m_exiting = false;
+  // The 2 s leave fallback and the 1 s reconnection step, hosted on the game scene.
+  std::uint64_t m_leaveTimer = 0;
+  std::uint64_t m_reconnectTimer = 0;
   // Native answers find nothing once this is gone.
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

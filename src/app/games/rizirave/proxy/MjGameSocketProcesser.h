@@ -4,15 +4,25 @@
 // stands first in the chain. The mediator registers it when it is made and removes it when it
 // is released.
 //
-// Commands:
-//   20014  handle_exitRoom   leave answer: the table is left (exitGame); the body is not read
+// Checked where read (MjMessages.h), never asserted; what is dropped is logged:
+// - a round start (31001) whose player list cannot be seated is dropped and a snapshot (30005)
+//   asked, once per hand; a snapshot (31009) that cannot be seated is dropped;
+// - once seats exist, a discard, action, flower or draw of a user who is not seated is dropped
+//   and a snapshot asked (once per hand);
+// - while the own hand is dealt, discards, actions and draws wait in the store's cache and the
+//   table replays them when the deal ends (MjProxy::popAllMsgCache).
+// Every mapped command is consumed, whatever its handler does.
 #include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string_view>
 
 #include "app/hall/network/SocketProcesser.h"
 
 namespace app::rizirave {
 
 class MjMediator;
+class MjProxy;
 
 class MjGameSocketProcesser : public SocketProcesser {
  public:
@@ -23,10 +33,41 @@ class MjGameSocketProcesser : public SocketProcesser {
  protected:
   MjMediator* mediator() const { return m_mediator; }
 
+  void handle_gameStart(int cmd, const nlohmann::json& body);
+  void handle_playCard(int cmd, const nlohmann::json& body);
+  void handle_mjAction(int cmd, const nlohmann::json& body);
+  void handle_gameOver(int cmd, const nlohmann::json& body);
+  void handle_substitute(int cmd, const nlohmann::json& body);
+  void handle_gameResume(int cmd, const nlohmann::json& body);
   void handle_exitRoom(int cmd, const nlohmann::json& body);
+  void handle_roomStart(int cmd, const nlohmann::json& body);
+  void handle_roomResume(int cmd, const nlohmann::json& body);
+  void handle_dispenseCard(int cmd, const nlohmann::json& body);
+  void handle_reqSendPoker(int cmd, const nlohmann::json& body);
+  void handle_reqContinue(int cmd, const nlohmann::json& body);
+  void handle_repPaoMaDeng(int cmd, const nlohmann::json& body);
+  void handle_chat(int cmd, const nlohmann::json& body);
+  void handle_defaultChar(int cmd, const nlohmann::json& body);
+  void handle_repUpdateTakenCash(int cmd, const nlohmann::json& body);
+  void handle_leaveStatus(int cmd, const nlohmann::json& body);
+  void handle_dismissDesk(int cmd, const nlohmann::json& body);
+  void handle_flowerAction(int cmd, const nlohmann::json& body);
+  void recOrder(int cmd, const nlohmann::json& body);
+  void recChargeResult(int cmd, const nlohmann::json& body);
+  void repBrocast(int cmd, const nlohmann::json& body);
+
+  // Seats exist and the own hand is still being dealt: the message waits in the cache.
+  static bool dealing(const MjProxy& store);
+  // Seats exist and none holds `userId`: the message is dropped and a snapshot asked.
+  bool unseated(const MjProxy& store, std::int64_t userId, std::string_view what);
+  // Asks the server for a snapshot, once per hand.
+  void askResync(std::string_view why);
+  // Builds the seats from a checked player list; false (nothing changed) when it is not.
+  bool seatPlayers(const nlohmann::json& body, bool resume);
 
  private:
   MjMediator* m_mediator;
+  bool m_resyncAsked = false;
 };
 
 }  // namespace app::rizirave

@@ -1,10 +1,16 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 
 #include "app/common/Singletons.h"
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
+#include "app/hall/common/Log.h"
+#include "engine/scene/Director.h"
 #include "app/hall/data/UserInfo.h"
 #include "engine/util/Json.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace app::rizirave {
@@ -82,6 +88,98 @@ void MjProxy::setRoomInfo(const engine::Json* roomInfo) {
 const engine::Json& MjProxy::getRoomInfo() const {
   static const engine::Json empty = engine::Json::object();
   return m_roomInfo ? *m_roomInfo : empty;
+}
+
+Player* MjProxy::getPlayerInfoByID(std::int64_t userId) const {
+  if (_players.empty()) {
+    Log::i("MjProxy", "麻将所有玩家信息不存在");
+    return nullptr;
+  }
+  for (const auto& [seat, player] : _players) {
+    if (player && player->getUserId() == userId) return player.get();
+  }
+  return nullptr;
+}
+
+int MjProxy::getBanPosition() const {
+  const std::int64_t banker = _gameStartData ? _gameStartData->bankPlay : 0;
+  for (const auto& [seat, player] : _players) {
+    if (player && player->getUserId() == banker) return seat;
+  }
+  return 1;
+}
+
+int MjProxy::getUserSex() const { return kUserInfo().getUserSex(); }
+
+void MjProxy::initAuxiliaryData() {
+  m_gameOver = false;
+  m_substitute = false;
+  _gameOverData = MjGameOverData{};
+  for (auto& [seat, player] : _players) {
+    if (player) player->resetForRound();
+  }
+}
+
+void MjProxy::clearHandRecords(bool keepSeats) {
+  if (!keepSeats) _players.clear();
+  _gameStartData.reset();
+  _playCardData.reset();
+  _actionData.reset();
+  _gameOverData.reset();
+  _substituteData.reset();
+  _chatData.reset();
+  _msgCache.clear();
+}
+
+void MjProxy::dropPending() {
+  _msgCache.clear();
+  _flowActionData.clear();
+}
+
+namespace {
+
+// Hands a draw to whichever mediator runs when it is due.
+void deliverDraw(const MjDispenseData& record) {
+  if (MjMediator* mediator = MjMediator::current()) {
+    mediator->on_dispenseCard(record);
+  } else {
+    Log::i("MjProxy", "a draw arrived after the table was left; dropped");
+  }
+}
+
+}  // namespace
+
+void MjProxy::popAllMsgCache() {
+  if (Player* own = getPlayer(1)) own->setFapaiFished(true);
+  // A listener may replace the cache (a resync inside a raise): walk a copy.
+  const std::vector<MjCachedMessage> entries = _msgCache;
+  for (const MjCachedMessage& entry : entries) {
+    std::visit(
+        [this, &entry](const auto& record) {
+          using T = std::decay_t<decltype(record)>;
+          if constexpr (std::is_same_v<T, MjPlayCardData>) {
+            _playCardData = record;
+            kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_msgPlayCard);
+          } else if constexpr (std::is_same_v<T, MjActionData>) {
+            if (record.actionID == 23) {
+              setBuHuaAction(record);
+            } else {
+              _actionData = record;
+              kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_msgAction);
+            }
+          } else {
+            const std::size_t queued = _flowActionData.size();
+            engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+            if (queued > 0 && scene) {
+              scene->scheduleOnce([record] { deliverDraw(record); }, static_cast<double>(queued) + 0.1);
+            } else {
+              deliverDraw(record);
+            }
+          }
+          (void)entry;
+        },
+        entry.msg_v);
+  }
 }
 
 std::optional<int> MjProxy::getFanZi() const { return MjTool::fanZiOf(m_laizi); }

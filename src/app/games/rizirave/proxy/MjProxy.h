@@ -9,9 +9,10 @@
 // The variant's loader names the kind of store its entry makes (setFactory); without one it is
 // the plain store.
 //
-// This holds the per-seat records, the round's message records the seats read (round start,
-// discard, action) and the values the table reads while it is built; the other message records
-// and the message cache join as the game's message handling grows.
+// It holds the per-seat records, the record of the last game message of each kind (MjRecords.h),
+// the flower queue, the message cache kept while the own hand is dealt, and the round's values.
+// The processor fills the records; the table layers and seats read them and write some fields
+// in place. Its own logic is the cache replay (popAllMsgCache) and the per-round reset.
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/util/JsonFwd.h"
@@ -21,6 +22,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace app::rizirave {
 
@@ -48,12 +51,33 @@ class MjProxy {
   // Seat index -> user id.
   std::map<int, std::int64_t> _userIds;
 
-  // The round record: absent before the first round start or snapshot of the visit.
-  std::optional<GameStartData> _gameStartData;
-  // The last discard: an empty record at first, absent once the round's records are cleared.
-  std::optional<PlayCardData> _playCardData = PlayCardData{};
-  // The last action: an empty record at first.
-  ActionData _actionData;
+  // The last message of each kind; absent until one came, and again after clearHandRecords.
+  std::optional<MjGameStartData> _gameStartData;
+  std::optional<MjPlayCardData> _playCardData = MjPlayCardData{};  // an empty record at first
+  std::optional<MjActionData> _actionData = MjActionData{};
+  std::optional<MjGameOverData> _gameOverData;
+  std::optional<MjSubstituteData> _substituteData;
+  std::optional<MjChatData> _chatData;
+  std::optional<MjDefaultChar> _defaultChar;  // kept between hands
+  // Flower replacements, oldest first; the head is the one on show. Whoever shows it removes it.
+  std::vector<FlowActionData> _flowActionData;
+  // Discards, actions and draws held back while the own hand is dealt, oldest first.
+  std::vector<MjCachedMessage> _msgCache;
+
+  // The per-round reset: game-over and trusteeship flags off, the result record empty, and each
+  // seat's round fields (Player::resetForRound).
+  void initAuxiliaryData();
+  // Marks the own seat dealt and replays the cache in arrival order: a discard becomes
+  // _playCardData and raises GAME_msgPlayCard, a flower action joins the flower queue, another
+  // action becomes _actionData and raises GAME_msgAction, a draw goes to the mediator (after
+  // queued flowers + 0.1 s on the running scene while flowers are queued). The cache stays.
+  virtual void popAllMsgCache();
+  void setBuHuaAction(const MjActionData& record) { _flowActionData.push_back(flowActionOf(record)); }
+  // The message records and the cache go; the seats too unless `keepSeats`. The flower queue,
+  // `_userIds`, `_defaultChar` and the values stay.
+  void clearHandRecords(bool keepSeats);
+  // Empties the cache and the flower queue (a new hand, a snapshot, a new table root, a resume).
+  void dropPending();
 
   // The seat's record, or null when the seat has none.
   Player* getPlayer(int seat) const;
@@ -65,6 +89,39 @@ class MjProxy {
   // The signed-in user's id, 0 when nobody is signed in.
   std::int64_t getMyUserId() const;
   int getPlayerCount() const { return 4; }
+  void setPlayerCount(int) {}
+  // The seat record of that user, searching seats 1, 2, ...; null when none.
+  Player* getPlayerInfoByID(std::int64_t userId) const;
+  // The seat whose user is the hand record's banker (`bankPlay`); 1 when none is.
+  int getBanPosition() const;
+  // The signed-in user's sex, 0 when nobody is signed in.
+  int getUserSex() const;
+
+  // The play id of the hand (the resync request's `plID`); absent before the first hand.
+  void setPlayId(std::optional<std::string> playId) { m_playId = std::move(playId); }
+  const std::optional<std::string>& getPlayId() const { return m_playId; }
+  void setBankerId(std::int64_t id) { m_bankerId = id; }
+  std::int64_t getBankerId() const { return m_bankerId; }
+  // The winning tile of the hand, 0 for none.
+  void setHuMj(int tile) { m_huMj = tile; }
+  int getHuMj() const { return m_huMj; }
+  void setGameOver(bool on) { m_gameOver = on; }
+  bool getGameOver() const { return m_gameOver; }
+  void setDeskDismiss(bool on) { m_deskDismiss = on; }
+  bool getDeskDismiss() const { return m_deskDismiss; }
+  // While set, the processor drops game messages; nothing sets it, the resume answer clears it.
+  void setIsEnterBackground(bool on) { m_isEnterBackground = on; }
+  bool getIsEnterBackground() const { return m_isEnterBackground; }
+  bool getShowFlow() const { return true; }
+
+  // Pao stage: the hand has one (its start or snapshot listed pao bets); every seat has bet
+  // (after a bet's echo or a snapshot); the snapshot found the betting over.
+  void setNeedXiaPao(bool on) { m_needXiaPao = on; }
+  bool getNeedXiaPao() const { return m_needXiaPao; }
+  void setAllPlayerHasXiaPao(bool on) { m_allPlayerHasXiaPao = on; }
+  bool getAllPlayerHasXiaPao() const { return m_allPlayerHasXiaPao; }
+  void setXiaPaoFinished(bool on) { m_xiaPaoFinished = on; }
+  bool getXiaPaoFinished() const { return m_xiaPaoFinished; }
 
   // The wild tile; 1 means none.
   void setLaizi(int laizi) { m_laizi = laizi; }
@@ -103,6 +160,15 @@ class MjProxy {
   int m_playTimeOut = 15;
   bool m_substitute = false;
   bool m_buhua = false;
+  std::optional<std::string> m_playId;
+  std::int64_t m_bankerId = 0;
+  int m_huMj = 0;
+  bool m_gameOver = false;
+  bool m_deskDismiss = false;
+  bool m_isEnterBackground = false;
+  bool m_needXiaPao = false;
+  bool m_allPlayerHasXiaPao = false;
+  bool m_xiaPaoFinished = false;
 };
 
 }  // namespace app::rizirave

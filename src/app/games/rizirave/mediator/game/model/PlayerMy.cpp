@@ -37,11 +37,6 @@ bool containsAny(const std::vector<int>& list, std::initializer_list<int> values
   return std::any_of(values.begin(), values.end(), [&](int v) { return contains(list, v); });
 }
 
-std::int64_t ownUserId(const MjProxy& store) {
-  auto it = store._userIds.find(Define::site_self);
-  return it != store._userIds.end() ? it->second : store.getMyUserId();
-}
-
 Player* ownPlayer() {
   MjProxy* store = MjProxy::current();
   return store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
@@ -222,7 +217,7 @@ void PlayerMy::setAutoPlay(bool on) {
   }
 
   const MjProxy* store = MjProxy::current();
-  if (store != nullptr && store->_playCardData && store->_playCardData->nextplayerID == ownUserId(*store) &&
+  if (store != nullptr && store->_playCardData && store->_playCardData->nextplayerID == PlayerMyUI::ownUserId(*store) &&
       !store->_playCardData->actions.empty()) {
     sendPass(*store->_playCardData);
   }

@@ -31,11 +31,6 @@ constexpr MjMsgSendId kSend{};
 
 using engine::Vec2;
 
-std::int64_t ownUserId(const MjProxy& store) {
-  auto it = store._userIds.find(Define::site_self);
-  return it != store._userIds.end() ? it->second : store.getMyUserId();
-}
-
 float slotX(std::size_t i, int melds) {
   return Define::g_pai_start_x + Define::g_pai_width * static_cast<float>(i) +
          Define::g_pai_peng_space * static_cast<float>(melds);
@@ -54,6 +49,11 @@ PlayerMyUI::PlayerMyUI(std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer
                        std::weak_ptr<SeatTableRoot> table)
     : m_seat(std::move(seat)), m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
   setName(kName);
+}
+
+std::int64_t PlayerMyUI::ownUserId(const MjProxy& store) {
+  auto it = store._userIds.find(Define::site_self);
+  return it != store._userIds.end() ? it->second : store.getMyUserId();
 }
 
 bool PlayerMyUI::isTileValue(int value) { return mjFaceFrame(value) != nullptr; }

@@ -24,6 +24,7 @@
 // The other trees override the hooks marked so (their draw, quick filing, deal end and
 // redraw order differ).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@
 
 namespace app::rizirave {
 
+class MjProxy;
 class Player;
 class PlayerMy;
 class SeatPlayLayer;
@@ -70,6 +72,8 @@ class PlayerMyUI : public engine::Node {
   // log line, for a value that is no tile.
   static MjPtr newHandTile(int value);
   static bool isTileValue(int value);
+  // The own seat's user id: seat 1's in the store, else the signed-in user's.
+  static std::int64_t ownUserId(const MjProxy& store);
 
   // --- deal, draw, filing, redraw --------------------------------------------------------------
   // Starts the deal: the hand in an order drawn from the one `engine::Random`, round 1.
