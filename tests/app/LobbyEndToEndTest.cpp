@@ -10,15 +10,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../support/DesktopClient.h"
-#include "../support/DriverDump.h"
-#include "../support/GameServerPeer.h"
-#include "../support/TempDir.h"
+#include "EndToEndTest.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using testsupport::DesktopClient;
 using testsupport::dumpNodes;
 using testsupport::find;
 using testsupport::framesOf;
@@ -48,26 +44,7 @@ std::string toastText(const std::vector<Json>& nodes) {
   return "";
 }
 
-class LobbyEndToEndTest : public ::testing::Test {
- protected:
-  void start(const Json& scenario) {
-    m_peer = std::make_unique<testsupport::GameServerPeer>(scenario);
-    ASSERT_TRUE(m_peer->started()) << m_peer->error();
-    m_client = std::make_unique<DesktopClient>(
-        MJ_CLIENT_PATH, std::vector<std::string>{"--headless", "--writable", m_dir.path(), "--server",
-                                                 "127.0.0.1:" + std::to_string(m_peer->port()), "--drive", "-"});
-    ASSERT_TRUE(m_client->started()) << m_client->error();
-  }
-
-  // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
-  std::vector<Json> dumpUntil(const std::function<bool(const std::vector<Json>&)>& done, int tries = 100) {
-    return testsupport::dumpUntil(*m_client, done, tries);
-  }
-
-  testsupport::TempDir m_dir;
-  std::unique_ptr<testsupport::GameServerPeer> m_peer;
-  std::unique_ptr<DesktopClient> m_client;
-};
+class LobbyEndToEndTest : public testsupport::EndToEndTest {};
 
 TEST_F(LobbyEndToEndTest, TapLoginLandsInTheMainHall) {
   start(Json{{"kind", "hall"}, {"user", {{"niN", "端到端玩家"}, {"diamonds", 6}}}, {"notice", "今日公告"}});

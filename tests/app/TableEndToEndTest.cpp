@@ -8,15 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../support/DesktopClient.h"
-#include "../support/DriverDump.h"
-#include "../support/GameServerPeer.h"
-#include "../support/TempDir.h"
+#include "EndToEndTest.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using testsupport::DesktopClient;
 using testsupport::dumpNodes;
 using testsupport::find;
 using testsupport::framesOf;
@@ -25,19 +21,8 @@ using testsupport::hasPath;
 constexpr std::int64_t kOwn = 10086;
 const std::int64_t kBots[] = {20001, 20002, 20003};
 
-class TableEndToEndTest : public ::testing::Test {
+class TableEndToEndTest : public testsupport::EndToEndTest {
  protected:
-  void start(const Json& scenario) {
-    m_peer = std::make_unique<testsupport::GameServerPeer>(scenario);
-    ASSERT_TRUE(m_peer->started()) << m_peer->error();
-    m_client = std::make_unique<DesktopClient>(
-        MJ_CLIENT_PATH, std::vector<std::string>{"--headless", "--writable", m_dir.path(), "--server",
-                                                 "127.0.0.1:" + std::to_string(m_peer->port()), "--drive", "-"});
-    ASSERT_TRUE(m_client->started()) << m_client->error();
-  }
-  std::vector<Json> dumpUntil(const std::function<bool(const std::vector<Json>&)>& done, int tries = 100) {
-    return testsupport::dumpUntil(*m_client, done, tries);
-  }
   // A game message from the server (code type 3).
   bool push(int command, const Json& body) {
     return m_peer->command("push " + Json{{"code", 3}, {"command", command}, {"body", body}}.dump());
@@ -51,10 +36,6 @@ class TableEndToEndTest : public ::testing::Test {
     for (const Json& node : nodes) n += node.value("name", "") == name && node.value("visible", false) ? 1 : 0;
     return n;
   }
-
-  testsupport::TempDir m_dir;
-  std::unique_ptr<testsupport::GameServerPeer> m_peer;
-  std::unique_ptr<DesktopClient> m_client;
 };
 
 TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {

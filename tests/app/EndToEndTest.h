@@ -1,0 +1,42 @@
+#pragma once
+// The ground of the end-to-end tests: the scripted game server on 127.0.0.1 with a scenario,
+// and the desktop program pointed at it, headless, with a writable folder of its own, under
+// its test driver.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "../support/DesktopClient.h"
+#include "../support/DriverDump.h"
+#include "../support/GameServerPeer.h"
+#include "../support/TempDir.h"
+
+namespace testsupport {
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void start(const nlohmann::json& scenario) {
+    m_peer = std::make_unique<GameServerPeer>(scenario);
+    ASSERT_TRUE(m_peer->started()) << m_peer->error();
+    m_client = std::make_unique<DesktopClient>(
+        MJ_CLIENT_PATH, std::vector<std::string>{"--headless", "--writable", m_dir.path(), "--server",
+                                                 "127.0.0.1:" + std::to_string(m_peer->port()), "--drive", "-"});
+    ASSERT_TRUE(m_client->started()) << m_client->error();
+  }
+
+  // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
+  std::vector<nlohmann::json> dumpUntil(const std::function<bool(const std::vector<nlohmann::json>&)>& done,
+                                        int tries = 100) {
+    return testsupport::dumpUntil(*m_client, done, tries);
+  }
+
+  TempDir m_dir;
+  std::unique_ptr<GameServerPeer> m_peer;
+  std::unique_ptr<DesktopClient> m_client;
+};
+
+}  // namespace testsupport
