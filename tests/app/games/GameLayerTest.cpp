@@ -227,8 +227,12 @@ TEST_F(GameLayerTest, APaoHandBetsFirstAndBuildsTheTableAfterTheLastEcho) {
     EXPECT_EQ(bg().headNode(seat)->paoMarks().size(), marks[seat - 1]);
   }
   EXPECT_NE(root.getFlowLayer(1), nullptr) << "flower displays after the last bet";
+  MJTricks* wall = root.getMJTricks();
+  echoBet(4, 1);  // the server repeats an echo: the table is not laid again
+  EXPECT_EQ(root.getMJTricks(), wall);
   wait(0.9);
   EXPECT_EQ(root.callCount("on_startAniEnd"), 1u);
+  EXPECT_EQ(root.callCount("on_distrubuteEnd"), 1u);
 }
 
 TEST_F(GameLayerTest, ABetEchoOutsideTheBetsOrSeatsChangesNothing) {

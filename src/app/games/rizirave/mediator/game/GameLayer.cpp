@@ -144,6 +144,12 @@ void GameLayer::resume() {
 }
 
 void GameLayer::showUi() {
+  // Once per layer: a repeated bet echo must not lay a second wall and deal again.
+  if (m_tableBuilt) {
+    Log::i(kTag, "showUi again; the table stands already");
+    return;
+  }
+  m_tableBuilt = true;
   MjProxy& store = MjProxy::getInstance();
   // A snapshot taken after the betting (or of a hand without it) is restored without wall and
   // dice; otherwise the hand is dealt afresh.

@@ -160,6 +160,7 @@ class GameLayer : public engine::Node, public SeatTableRoot {
   std::shared_ptr<MJTricks> _MJTricks;
   std::shared_ptr<engine::EventListenerTouchOneByOne> _m_pListener;
   bool m_speaking = false;
+  bool m_tableBuilt = false;
 
  private:
   std::vector<const char*> m_calls;
