@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "NetTestSupport.h"
+#include "ProcessorTestSupport.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/network/socketCmd.h"
@@ -44,19 +45,6 @@ class RecordingHooks : public HallRecordHooks {
   Log& m_log;
 };
 
-// A window as the processor sees it: handleSocketCmd is where every forward lands.
-class RecordingWindow : public SocketProcesserDelegate {
- public:
-  RecordingWindow(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-  void handleSocketCmd(int cmd, const Json& body) override {
-    m_log.push_back(m_name + " " + std::to_string(cmd) + " " + body.dump());
-  }
-
- private:
-  Log& m_log;
-  std::string m_name;
-};
-
 class HallProcessorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,16 +56,12 @@ class HallProcessorTest : public ::testing::Test {
 
   // Through the whole road: bytes, reassembly, queue, one dispatch.
   void deliver(int code, int cmd, std::optional<std::string> body) {
-    std::vector<NetPacket> packets = buffer.parseMessage(
-        body ? PacketBuffer::createMessage(code, cmd, *body) : PacketBuffer::createMessage(code, cmd));
-    dispatcher.receivePackets(packets);
-    while (dispatcher.dispatchOne()) {
-    }
+    test::deliverFrame(buffer, dispatcher, code, cmd, body);
   }
 
   Log log;
   RecordingHooks hooks{log};
-  RecordingWindow mainWnd{log, "main"};
+  test::RecordingWindow mainWnd{log, "main"};
   std::shared_ptr<HallSocketProcesser> mainHall = std::make_shared<HallSocketProcesser>(&mainWnd);
   PacketBuffer buffer;
   PacketDispatcher dispatcher;
@@ -157,7 +141,7 @@ TEST_F(HallProcessorTest, NonRecordBodyBecomesAnEmptyRecordExceptWhereStoredAsRe
 // A record window above the main hall has its own hall processor, which takes every hall
 // command: the stores happen, the forwards reach the record window, the main hall sees nothing.
 TEST_F(HallProcessorTest, NewestHallProcesserTakesEveryHallCommand) {
-  RecordingWindow recordWnd(log, "record");
+  test::RecordingWindow recordWnd(log, "record");
   auto recordProc = std::make_shared<HallSocketProcesser>(&recordWnd);
   dispatcher.addSocketProcesser(recordProc);
 
@@ -188,7 +172,7 @@ TEST_F(HallProcessorTest, ProcesserWithoutWindowStillStores) {
 }
 
 TEST_F(HallProcessorTest, ChargeProcesserForwardsTheOrderAsARecord) {
-  RecordingWindow chargeWnd(log, "charge");
+  test::RecordingWindow chargeWnd(log, "charge");
   auto charge = std::make_shared<HallChargeProcesser>(&chargeWnd);
   dispatcher.addSocketProcesser(charge);
   deliver(9, CODE_REC_GETORDER, R"({"or":"A1"})");

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../support/DesktopClient.h"
+#include "../support/DriverDump.h"
 #include "../support/GameServerPeer.h"
 #include "../support/TempDir.h"
 
@@ -18,27 +19,11 @@ namespace {
 
 using Json = nlohmann::json;
 using testsupport::DesktopClient;
-
-// The nodes of one dump, as the driver lists them.
-std::vector<Json> dumpNodes(DesktopClient& client) {
-  std::vector<Json> nodes;
-  const auto answer = client.command("dump");
-  if (!answer.ok()) return nodes;
-  for (const std::string& line : answer.lines) {
-    auto node = Json::parse(line, nullptr, false);
-    if (!node.is_discarded()) nodes.push_back(std::move(node));
-  }
-  return nodes;
-}
-
-// The texts of every visible node of that name, in draw order.
-std::vector<std::string> textsOf(const std::vector<Json>& nodes, const std::string& name) {
-  std::vector<std::string> texts;
-  for (const Json& node : nodes) {
-    if (node.value("name", "") == name && node.value("visible", false)) texts.push_back(node.value("text", ""));
-  }
-  return texts;
-}
+using testsupport::dumpNodes;
+using testsupport::find;
+using testsupport::framesOf;
+using testsupport::hasPath;
+using testsupport::textsOf;
 
 // Whether a visible node of the chat list shows exactly that line.
 bool showsChatLine(const std::vector<Json>& nodes, const std::string& line) {
@@ -63,31 +48,6 @@ std::string toastText(const std::vector<Json>& nodes) {
   return "";
 }
 
-// Whether a visible node has exactly that path.
-bool hasPath(const std::vector<Json>& nodes, const std::string& path) {
-  for (const Json& node : nodes) {
-    if (node.value("path", "") == path && node.value("visible", false)) return true;
-  }
-  return false;
-}
-
-// The frames the server received with that command, in order.
-std::vector<Json> framesOf(const testsupport::GameServerPeer& peer, int command) {
-  std::vector<Json> found;
-  for (const Json& f : peer.log().records("frame")) {
-    if (f.value("command", 0) == command) found.push_back(f);
-  }
-  return found;
-}
-
-// The first visible node of that name.
-std::optional<Json> find(const std::vector<Json>& nodes, const std::string& name) {
-  for (const Json& node : nodes) {
-    if (node.value("name", "") == name && node.value("visible", false)) return node;
-  }
-  return std::nullopt;
-}
-
 class LobbyEndToEndTest : public ::testing::Test {
  protected:
   void start(const Json& scenario) {
@@ -101,13 +61,7 @@ class LobbyEndToEndTest : public ::testing::Test {
 
   // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
   std::vector<Json> dumpUntil(const std::function<bool(const std::vector<Json>&)>& done, int tries = 100) {
-    std::vector<Json> nodes;
-    for (int i = 0; i < tries; ++i) {
-      nodes = dumpNodes(*m_client);
-      if (done(nodes)) return nodes;
-      if (!m_client->command("wait 0.1").ok()) break;
-    }
-    return nodes;
+    return testsupport::dumpUntil(*m_client, done, tries);
   }
 
   testsupport::TempDir m_dir;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ProcessorTestSupport.h"
 #include "app/config.h"
 #include "app/hall/common/NumberReader.h"
 #include "app/hall/network/PacketBuffer.h"
@@ -27,17 +28,7 @@ using Json = nlohmann::json;
 using Log = std::vector<std::string>;
 using namespace HallSocketCmd;
 
-class RecordingWindow : public SocketProcesserDelegate {
- public:
-  RecordingWindow(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-  void handleSocketCmd(int cmd, const Json& body) override {
-    m_log.push_back(m_name + " " + std::to_string(cmd) + " " + body.dump());
-  }
-
- private:
-  Log& m_log;
-  std::string m_name;
-};
+using test::RecordingWindow;
 
 // An older processor that would take the account change itself.
 class OlderAccountProcesser : public SocketProcesser {
@@ -62,11 +53,7 @@ class UserServiceRoutingTest : public ::testing::Test {
   void TearDown() override { HallRecordHooks::install(nullptr); }
 
   void deliver(int code, int cmd, std::optional<std::string> body) {
-    std::vector<NetPacket> packets = buffer.parseMessage(
-        body ? PacketBuffer::createMessage(code, cmd, *body) : PacketBuffer::createMessage(code, cmd));
-    dispatcher.receivePackets(packets);
-    while (dispatcher.dispatchOne()) {
-    }
+    test::deliverFrame(buffer, dispatcher, code, cmd, body);
   }
 
   Log log;

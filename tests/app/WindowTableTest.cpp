@@ -69,6 +69,8 @@ namespace {
 struct WindowEntry {
   const char* className;
   std::function<std::shared_ptr<UIWndBase>()> open;
+  // Tells apart two entries of one class (opened in two modes); the class name when null.
+  const char* label = nullptr;
 };
 
 // Every window class of the client, opened as its callers open it.
@@ -108,6 +110,9 @@ const std::vector<WindowEntry>& windowTable() {
       {"ShareDialog", [] { return UIManager::getInstance().pushWnd<ShareDialog>(); }},
       // The hall opens it in hall mode 1.
       {"HallSetDialog", [] { return UIManager::getInstance().pushWnd<HallSetDialog>(engine::Json(1)); }},
+      // The table's pao selector and continue-ready overlay open it in game mode 2.
+      {"HallSetDialog", [] { return UIManager::getInstance().pushWnd<HallSetDialog>(HallSetDialog::kGameMode); },
+       "HallSetDialogGame"},
       // The password recovery: the hub opens a connection of its own, here to a port where it waits.
       {"HallRetrievePassword",
        [] {
@@ -282,7 +287,8 @@ TEST_P(EveryWindow, OpensFromItsLayoutWithEveryBoundWidget) {
   step(0.3);
 
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
-    const std::string path = std::string(folder) + "/" + entry.className + "-" + orientation.name + ".png";
+    const std::string path =
+        std::string(folder) + "/" + (entry.label ? entry.label : entry.className) + "-" + orientation.name + ".png";
     EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(), path));
   }
 }
@@ -293,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Orientation{"portrait", 720, 1280, "FIXED_HEIGHT"},
                                          Orientation{"landscape", 1280, 720, "FIXED_WIDTH"})),
     [](const auto& tc) {
-      return std::string(windowTable()[std::get<0>(tc.param)].className) + "_" + std::get<1>(tc.param).name;
+      const WindowEntry& entry = windowTable()[std::get<0>(tc.param)];
+      return std::string(entry.label ? entry.label : entry.className) + "_" + std::get<1>(tc.param).name;
     });
 
 class OverlayShots : public ShellTest {};

@@ -8,6 +8,7 @@ void drawMjDice(ArtOutput& out);
 void drawMjSeats(ArtOutput& out);
 void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
+void drawMjTable(ArtOutput& out);
 void drawAccountServices(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
@@ -18,6 +19,8 @@ const std::vector<ArtGroup>& artGroups() {
        drawMjSeats},
       {"mj-effects", "the table's effects: clock dial, winds and lights, digits, spinner, reveal labels, show panel",
        drawMjTableEffects},
+      {"mj-table", "the table: felt, pointer, ting mark, menu button, pao buttons, ready mark, status bar",
+       drawMjTable},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
       {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
   };

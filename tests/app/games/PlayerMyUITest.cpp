@@ -366,6 +366,17 @@ TEST_F(PlayerMyUIRowTest, AnIndexOutsideTheHandLeavesTheRowAndAsksForAResync) {
   EXPECT_TRUE(logged("outside a hand of 4"));
 }
 
+TEST_F(PlayerMyUIRowTest, ADrawnTileThatLeftTheHandElsewhereIsForgottenAndTheGapCloses) {
+  row({11, 13, 15}, 25);
+  hand().back()->removeFromParent();
+  hand().pop_back();
+  discard(0);
+  EXPECT_EQ(values(), (std::vector<int>{13, 15}));
+  EXPECT_EQ(ui().m_newMj, nullptr);
+  wait(0.25);
+  EXPECT_EQ(xs(), slots(2));
+}
+
 // --- the full redraw -----------------------------------------------------------------------------
 
 TEST_F(PlayerMyUIRowTest, ARedrawSortsTheSameWidgetsIntoSlotsRightOfTheMeldsAndEndsTheDrawnTilesWait) {

@@ -3,8 +3,8 @@
 #include "app/common/GameArmatureCfg.h"
 #include "app/games/rizirave/RIZIRAVEConfig.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/hall/common/Log.h"
-#include "engine/render/SpriteFrameCache.h"
 
 namespace app::rizirave {
 
@@ -21,10 +21,7 @@ bool GameConfig::load() {
 
 void GameConfig::enterGame(const engine::Json& entry) {
   try {
-    auto& frames = engine::SpriteFrameCache::getInstance();
-    for (const char* atlas : kAtlases) {
-      if (!frames.addSpriteFramesWithFile(atlas)) Log::i("GameConfig", "atlas not loaded", atlas);
-    }
+    if (!loadTableAtlases()) Log::i("GameConfig", "a table atlas did not load");
     MjMediator::getInstance().onGameEntry(entry);
   } catch (...) {
     MjMediator::abandonEntry();

@@ -17,11 +17,6 @@ class GameConfig {
  public:
   static constexpr const char* kGameType = "rizirave";
   static constexpr const char* kGameRuleStr = "";
-  static constexpr const char* kAtlases[] = {
-      "games/common/mj/majiang_pai.plist",
-      "games/common/mj/shezi.plist",
-      "games/common/mj/flow.plist",
-  };
 
   // Fills the animation-file table; true (the game is linked in).
   static bool load();

@@ -1,5 +1,6 @@
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 
+#include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
@@ -12,6 +13,10 @@ void MjMediator::releaseLoadingViews() {
   if (LoadingView::hasInstance()) LoadingView::getInstance().hide();
   Toast::releaseInstance();
   LoadingView::releaseInstance();
+}
+
+std::shared_ptr<rizirave::GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
+  return GameLayer::create(isResume, isContinue);
 }
 
 std::optional<int> MjMediator::getFanZi() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The changzhou mediator: the rizirave one with twelve bus listeners (the replay's action badge
 // is not heard), its own leaving of the loading views (the hall's view hidden, the hall's toast
-// and view released; the game scene's view left alone), and the wild tile's indicator.
+// and view released; the game scene's view left alone), the wild tile's indicator, and its own
+// table root.
 #include "app/games/rizirave/mediator/MjMediator.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ class MjMediator : public rizirave::MjMediator {
  protected:
   void registerListeners() override;
   void releaseLoadingViews() override;
+  std::shared_ptr<rizirave::GameLayer> makeGameLayer(bool isResume, bool isContinue) override;
 };
 
 }  // namespace app::doziriruzid

@@ -354,19 +354,29 @@ void MjMediator::on_videoAction() {
   if (_gameLayer) _gameLayer->on_action();
 }
 
-// The table root's stand-in has none of these yet; each is written down until it does.
-void MjMediator::on_removeContinueReady() { Log::i(kTag, "on_removeContinueReady"); }
-void MjMediator::on_dispenseCard(const MjDispenseData& record) { Log::i(kTag, "on_dispenseCard", record.userId); }
+void MjMediator::on_removeContinueReady() {
+  if (_gameLayer) _gameLayer->on_removeContinueReady();
+}
+
+void MjMediator::on_dispenseCard(const MjDispenseData& record) {
+  if (_gameLayer) _gameLayer->on_dispenseCard(record);
+}
+
+void MjMediator::on_xiaPao() {
+  if (_gameLayer) _gameLayer->showXiaPaoNum();
+}
+
+void MjMediator::on_continueReady(const std::vector<std::int64_t>& userIds) {
+  if (_gameLayer) _gameLayer->on_continueReady(userIds);
+}
+
+// The table root has none of these yet; each is written down until it does.
 void MjMediator::on_otherFlower() { Log::i(kTag, "on_otherFlower"); }
 void MjMediator::showActionButton(const std::vector<int>& actions, const MjActionButtonData&) {
   Log::i(kTag, "showActionButton", actions.size());
 }
-void MjMediator::on_xiaPao() { Log::i(kTag, "on_xiaPao"); }
 void MjMediator::on_msgChat() { Log::i(kTag, "on_msgChat"); }
 void MjMediator::on_msgDefaultChar() { Log::i(kTag, "on_msgDefaultChar"); }
-void MjMediator::on_continueReady(const std::vector<std::int64_t>& userIds) {
-  Log::i(kTag, "on_continueReady", userIds.size());
-}
 void MjMediator::on_showPaoMaDeng(const std::string& text) { Log::i(kTag, "on_showPaoMaDeng", text); }
 void MjMediator::on_updateTakenCash(const engine::Json& packet) { Log::i(kTag, "on_updateTakenCash", packet); }
 void MjMediator::on_dismissDesk(const engine::Json& packet) { Log::i(kTag, "on_dismissDesk", packet); }

@@ -1,9 +1,24 @@
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/mediator/game/BgLayer.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
+#include "app/games/rizirave/mediator/game/MJTricks.h"
+#include "app/games/rizirave/mediator/game/PlayLayer.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/ActionList.h"
+#include "app/games/rizirave/mediator/game/model/PlayerChat.h"
+#include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
+#include "app/hall/videotape/VideotapeManager.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -11,28 +26,81 @@
 namespace app::rizirave {
 
 namespace {
-// The table's felt.
-constexpr engine::Color4B kFelt{24, 92, 64, 255};
-}  // namespace
 
-GameLayer::GameLayer(bool isResume, bool isContinue) : m_isResume(isResume), m_isContinue(isContinue) {
-  setName(kName);
-  setColor4B(kFelt);
-  const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-  changeWidthAndHeight(visible.width, visible.height);
+constexpr const char* kTag = "GameLayer";
+
+bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
+
+// The opening actions that leave the own hand touchable: ting, added and concealed kong,
+// self-drawn hu.
+bool keepsTouch(const std::vector<int>& actions) {
+  return std::any_of(actions.begin(), actions.end(), [](int id) {
+    return id == Define::action_ting || id == Define::action_jiaGang || id == Define::action_anGang ||
+           id == Define::action_ziMoHu;
+  });
 }
+
+// Where a seat's discard starts when no seat widget shows it leaving the hand.
+engine::Vec2 discardStart(int seat) {
+  const Define& d = kDefine();
+  switch (seat) {
+    case 2: return {d.g_right_pai_x, d.visibleHeight / 2};
+    case 3: return {d.visibleWidth / 2, d.g_other_pai_y};
+    case 4: return {Define::g_left_pai_x, d.visibleHeight / 2};
+    default: return {d.visibleWidth / 2, Define::g_pai_y};
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<GameLayer> GameLayer::create(bool isResume, bool isContinue) {
   auto layer = std::make_shared<GameLayer>(isResume, isContinue);
-  // The scene must exist before the first table root: the mediator pushes it at entry.
-  if (MjMediator* mediator = MjMediator::current()) {
-    if (MjGameScene* scene = mediator->getScene()) scene->setRunningLayer(layer);
-  }
+  setUp(layer);
   return layer;
 }
 
-std::size_t GameLayer::callCount(const std::string& name) const {
-  return static_cast<std::size_t>(std::count(m_calls.begin(), m_calls.end(), name));
+void GameLayer::setUp(const std::shared_ptr<GameLayer>& layer) {
+  // The back key reaches the newest table root.
+  if (MjMediator* mediator = MjMediator::current()) {
+    if (MjGameScene* scene = mediator->getScene()) scene->setRunningLayer(layer);
+  }
+  layer->init();
+}
+
+GameLayer::GameLayer(bool isResume, bool isContinue) : _isResume(isResume), m_isContinue(isContinue) {
+  setName(kName);
+  setContentSize({kDefine().visibleWidth, kDefine().visibleHeight});
+}
+
+void GameLayer::init() {
+  _bgLayer = makeBgLayer(_isResume, m_isContinue);
+  addChild(_bgLayer, 0);
+  if (m_isContinue) _bgLayer->showContinueReadyUi();
+  _playLayer = PlayLayer::create(_isResume);
+  addChild(_playLayer, 1);
+  _playerChat = PlayerChat::create();
+  addChild(_playerChat, kChatZ);
+
+  // Observes the start of touches; never claims one, so the play layer still gets them.
+  _m_pListener = engine::EventListenerTouchOneByOne::create();
+  _m_pListener->onTouchBegan = [](const engine::Touch&, engine::Event&) { return false; };
+  engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_m_pListener, this);
+  m_speaking = false;
+}
+
+std::shared_ptr<BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
+  return BgLayer::create(isResume, isContinue);
+}
+
+bool GameLayer::isReplaying() const { return VideotapeManager::getInstance().isPlayingVideo(); }
+
+std::size_t GameLayer::callCount(std::string_view name) const {
+  return static_cast<std::size_t>(
+      std::count_if(m_calls.begin(), m_calls.end(), [name](const char* call) { return name == call; }));
+}
+
+PlayerFlowNode* GameLayer::getFlowLayer(int seat) const {
+  return isSeat(seat) ? _flowLayer[static_cast<std::size_t>(seat - 1)].get() : nullptr;
 }
 
 void GameLayer::onKeyboard() {
@@ -41,16 +109,244 @@ void GameLayer::onKeyboard() {
   if (windows.getWnd(RoomChatView::kClassName)) windows.popWnd(std::string_view(RoomChatView::kClassName));
 }
 
-void GameLayer::resume() { record("resume"); }
-void GameLayer::on_gameStart() { record("on_gameStart"); }
-void GameLayer::on_startAniEnd() { record("on_startAniEnd"); }
-void GameLayer::on_distrubuteEnd() { record("on_distrubuteEnd"); }
-void GameLayer::on_putDownMj(const MjCustomEvent&) { record("on_putDownMj"); }
-void GameLayer::on_playCard() { record("on_playCard"); }
+// --- the hand's start ---------------------------------------------------------------------------
+
+void GameLayer::on_gameStart() {
+  record("on_gameStart");
+  if (!_bgLayer) {
+    Log::i(kTag, "on_gameStart without a background layer");
+    return;
+  }
+  MjProxy& store = MjProxy::getInstance();
+  if (store.getNeedXiaPao() && (!_isResume || !store.getXiaPaoFinished())) {
+    _bgLayer->removeMatchLoading();
+    _bgLayer->showXiaPaoLayer();
+  } else {
+    showUi();
+    addFlowLayer();
+  }
+  if (!_isResume) return;
+  // A snapshot's flowers, after the seats were restored.
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Player* player = store.getPlayer(seat);
+    if (!player || player->m_flowerCardsTwo.empty()) continue;
+    refreshFlower(seat, player->m_flowerCardsTwo);
+    if (seat == Define::site_self) showFlowNumber(static_cast<int>(player->m_flowerCardsTwo.size()));
+  }
+}
+
+void GameLayer::resume() {
+  record("resume");
+  on_gameStart();
+  MjProxy& store = MjProxy::getInstance();
+  const Player* own = store.getPlayer(Define::site_self);
+  if (!own || own->getUserStatus() != 1) store.setSubstitute(false);
+}
+
+void GameLayer::showUi() {
+  MjProxy& store = MjProxy::getInstance();
+  // A snapshot taken after the betting (or of a hand without it) is restored without wall and
+  // dice; otherwise the hand is dealt afresh.
+  const bool deal = !_isResume || (store.getNeedXiaPao() && !store.getXiaPaoFinished());
+  if (deal) addMJOfTricks();
+  _bgLayer->on_gameStart();
+  if (!store._gameStartData) {
+    Log::i(kTag, "showUi without a hand record");
+    requestResumeGame();
+    return;
+  }
+  const GameStartData& record = *store._gameStartData;
+  if (record.firstplay == store.getMyUserId()) {
+    if (Player* own = store.getPlayer(Define::site_self)) own->setCanPlay(true);
+  }
+  if (!deal) {
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_startAniEnd);
+    return;
+  }
+  const int die1 = record.dice.size() > 0 ? record.dice[0] : 0;
+  const int die2 = record.dice.size() > 1 ? record.dice[1] : 0;
+  _MJTricks->diceAnimation(die1, die2);
+}
+
+void GameLayer::addMJOfTricks() {
+  _MJTricks = MJTricks::create();
+  _MJTricks->initTriacks();
+  addChild(_MJTricks, 0);
+}
+
+engine::Vec2 GameLayer::flowerSpot(int seat) const {
+  const float w = kDefine().visibleWidth, h = kDefine().visibleHeight;
+  switch (seat) {
+    case 2: return {w - 150, 350};
+    case 3: return {w - 273, h - 130};
+    case 4: return {130, h / 2 + 100};
+    default: return {120, 190};
+  }
+}
+
+void GameLayer::addFlowLayer() {
+  if (_flowLayer[0]) return;
+  for (int seat = 1; seat <= MjProxy::getInstance().getPlayerCount() && seat <= 4; ++seat) {
+    auto display = PlayerFlowNode::create(seat);
+    display->setPosition(flowerSpot(seat));
+    addChild(display, 0);
+    _flowLayer[static_cast<std::size_t>(seat - 1)] = display;
+  }
+}
+
+void GameLayer::showXiaPaoNum() {
+  record("showXiaPaoNum");
+  if (!_bgLayer) return;
+  const MjProxy& store = MjProxy::getInstance();
+  if (!store.getNeedXiaPao()) return;
+  if (store.getAllPlayerHasXiaPao()) {
+    _bgLayer->removeXiaPaoLayer();
+    showUi();
+    addFlowLayer();
+    if (_bgLayer->_clock) _bgLayer->_clock->clockTick();
+  }
+  _bgLayer->showXiaPaoNum();
+}
+
+void GameLayer::on_startAniEnd() {
+  record("on_startAniEnd");
+  if (!_playLayer) {
+    Log::i(kTag, "on_startAniEnd without a play layer");
+    return;
+  }
+  _playLayer->initPlayers();
+}
+
+bool GameLayer::markDealt() {
+  if (!_playLayer) {
+    Log::i(kTag, "on_distrubuteEnd without a play layer");
+    return false;
+  }
+  if (MjProxy* store = MjProxy::current()) {
+    for (int seat = 1; seat <= 4; ++seat) {
+      if (Player* player = store->getPlayer(seat)) player->setFapaiFished(true);
+    }
+  }
+  _playLayer->onMjDistrubuteEnd();
+  return true;
+}
+
+void GameLayer::on_distrubuteEnd() {
+  record("on_distrubuteEnd");
+  if (!markDealt()) return;
+  on_flower();
+  gameStartAction();
+}
+
+void GameLayer::gameStartAction() {
+  MjProxy& store = MjProxy::getInstance();
+  if (!store._gameStartData || !_playLayer) return;
+  GameStartData& record = *store._gameStartData;
+  record.isGameStart = !_isResume;
+  if (record.actions.empty() || record.firstplay != store.getMyUserId() || _isResume) return;
+  _playLayer->setPlayerTouchEnabled(keepsTouch(record.actions));
+  if (isReplaying()) return;
+  // The bar takes the offers' tiles from a record of the discard's shape; it reads
+  // `isGameStart` from the store.
+  PlayCardData offers;
+  offers.nextplayerID = record.firstplay;
+  offers.actions = record.actions;
+  offers.addGangCards = record.addGangCards;
+  offers.anGangCards = record.anGangCards;
+  offers.tingCards = record.tingCards;
+  offers.playCard = record.playCard.value_or(0);
+  offers.doorcard = record.doorcard;
+  _playLayer->removeActionNode();
+  _playLayer->addChild(ActionList::create(record.actions, std::move(offers)), Define::e_zorder_player_layer_action,
+                       Define::e_tag_player_layer_action);
+}
+
+void GameLayer::showLaiziMj() {
+  const MjProxy& store = MjProxy::getInstance();
+  MJTurnLaizigou::reveal(*this, store.getLaizi(), store.getGameId(), revealRules());
+}
+
+void GameLayer::refreshRemainPaiCount() {
+  if (_bgLayer) _bgLayer->refreshRemainPaiCount();
+}
+
+void GameLayer::refreshRemainChangzhouPaiCount() {
+  if (_bgLayer) _bgLayer->refreshRemainChangzhouPaiCount();
+}
+
+engine::NodePtr GameLayer::on_payerAction(std::string_view, double, int) {
+  record("on_payerAction");
+  return nullptr;
+}
+
+void GameLayer::on_dianpaoAction(int) { record("on_dianpaoAction"); }
+void GameLayer::on_playerHU(float, float) { record("on_playerHU"); }
+
+void GameLayer::requestResumeGame() {
+  record("requestResumeGame");
+  if (MjMediator* mediator = MjMediator::current()) mediator->requestResumeGame();
+}
+
+void GameLayer::refreshFlower(int seat, const std::vector<int>& flowers) {
+  if (PlayerFlowNode* display = getFlowLayer(seat)) display->showFlow(flowers);
+}
+
+// --- the play loop ------------------------------------------------------------------------------
+
+void GameLayer::on_putDownMj(const MjCustomEvent& event) {
+  record("on_putDownMj");
+  if (!_bgLayer) {
+    Log::i(kTag, "on_putDownMj without a background layer");
+    return;
+  }
+  _bgLayer->on_putDownMj(event);
+}
+
+void GameLayer::on_dispenseCard(const MjDispenseData&) {
+  record("on_dispenseCard");
+  if (MjProxy::getInstance().getGameId() == Define::gameId_vuvidi) {
+    refreshRemainPaiCount();
+  } else {
+    refreshRemainChangzhouPaiCount();
+  }
+}
+
+void GameLayer::on_playCard() {
+  record("on_playCard");
+  const MjProxy& store = MjProxy::getInstance();
+  if (!store._playCardData || store._playCardData->playCard <= 0) return;
+  const int seat = store.getPlayerIndexById(store._playCardData->playedbyID);
+  if (!isSeat(seat)) {
+    Log::i(kTag, "discard of a user at no seat", store._playCardData->playedbyID);
+    return;
+  }
+  const engine::Vec2 start = discardStart(seat);
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
+                                  {std::int64_t{seat}, static_cast<double>(start.x), static_cast<double>(start.y),
+                                   std::int64_t{store._playCardData->playCard}});
+}
+
 void GameLayer::on_action() { record("on_action"); }
 void GameLayer::on_flower() { record("on_flower"); }
 void GameLayer::on_substitute() { record("on_substitute"); }
 void GameLayer::on_msgGameOver() { record("on_msgGameOver"); }
 void GameLayer::on_hideSpeaking(std::int64_t) { record("on_hideSpeaking"); }
+
+// --- room notices -------------------------------------------------------------------------------
+
+void GameLayer::on_continueReady(const std::vector<std::int64_t>& userIds) {
+  record("on_continueReady");
+  if (!_bgLayer) return;
+  const MjProxy& store = MjProxy::getInstance();
+  std::vector<int> seats;
+  seats.reserve(userIds.size());
+  for (std::int64_t id : userIds) seats.push_back(store.getPlayerIndexById(id));
+  _bgLayer->showContinueReady(seats);
+}
+
+void GameLayer::on_removeContinueReady() {
+  record("on_removeContinueReady");
+  if (_bgLayer) _bgLayer->removeContinueReadyUi();
+}
 
 }  // namespace app::rizirave

@@ -298,6 +298,10 @@ void PlayerMyUI::ui_reflash(int index) {
     askResume("discard filing at " + std::to_string(index) + " outside a hand of " + std::to_string(hand.size()));
     return;
   }
+  if (m_newMj && std::find(hand.begin(), hand.end(), m_newMj) == hand.end()) {
+    Log::i(kTag, "the drawn tile left the hand elsewhere; nothing waits");
+    m_newMj.reset();
+  }
   const std::size_t i = static_cast<std::size_t>(index);
   const MjPtr discarded = hand[i];
   if (discarded->getParent() == this) discarded->removeFromParent();

@@ -1,0 +1,39 @@
+#include "app/games/doziriruzid/mediator/game/GameLayer.h"
+
+#include "app/games/doziriruzid/mediator/game/BgLayer.h"
+#include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+
+namespace app::doziriruzid {
+
+std::shared_ptr<GameLayer> GameLayer::create(bool isResume, bool isContinue) {
+  auto layer = std::make_shared<GameLayer>(isResume, isContinue);
+  setUp(layer);
+  return layer;
+}
+
+std::shared_ptr<rizirave::BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
+  return BgLayer::create(isResume, isContinue);
+}
+
+engine::Vec2 GameLayer::flowerSpot(int seat) const {
+  if (seat == rizirave::Define::site_left) return {160, rizirave::kDefine().visibleHeight / 2 + 100};
+  return rizirave::GameLayer::flowerSpot(seat);
+}
+
+const rizirave::LaiziRevealRules& GameLayer::revealRules() const { return laiziRevealRules(); }
+
+void GameLayer::on_distrubuteEnd() {
+  record("on_distrubuteEnd");
+  if (!markDealt()) return;
+  const rizirave::MjProxy* store = rizirave::MjProxy::current();
+  const std::size_t queued = store ? store->_msgCache.size() : 0;
+  if (queued == 0) {
+    gameStartAction();
+    return;
+  }
+  scheduleOnce([this] { gameStartAction(); }, static_cast<double>(queued) + kQueueGrace, "game_start_action");
+}
+
+}  // namespace app::doziriruzid

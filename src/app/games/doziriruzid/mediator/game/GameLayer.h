@@ -1,0 +1,29 @@
+#pragma once
+// The changzhou table's root: the xuzhou one with its own background layer and these changes:
+//   - the left seat's flower display stands at (160, H/2 + 100);
+//   - the wild-tile reveal shows the indicator whatever the game id (its own labels);
+//   - no replay, so the opening action bar opens without a replay test;
+//   - at the own deal's end no flower queue starts (flower replacements come as queued
+//     records), and the opening actions wait until the queued records have had their turn:
+//     (records in the queue + 0.5) s, or at once with an empty queue.
+#include "app/games/rizirave/mediator/game/GameLayer.h"
+
+namespace app::doziriruzid {
+
+class GameLayer : public rizirave::GameLayer {
+ public:
+  static constexpr double kQueueGrace = 0.5;
+
+  static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
+  using rizirave::GameLayer::GameLayer;
+
+  void on_distrubuteEnd() override;
+
+ protected:
+  std::shared_ptr<rizirave::BgLayer> makeBgLayer(bool isResume, bool isContinue) const override;
+  engine::Vec2 flowerSpot(int seat) const override;
+  const rizirave::LaiziRevealRules& revealRules() const override;
+  bool isReplaying() const override { return false; }
+};
+
+}  // namespace app::doziriruzid
