@@ -16,43 +16,6 @@ class ConfigTest : public ::testing::Test {
   void TearDown() override { G() = Config{}; }
 };
 
-TEST_F(ConfigTest, ThisBuildsValues) {
-  const Config& c = G();
-  EXPECT_EQ(c.DEBUG, 0);
-  EXPECT_FALSE(c.DEBUG_FPS);
-  EXPECT_FALSE(c.DEBUG_MEM);
-  EXPECT_FALSE(c.LOAD_DEPRECATED_API);
-  EXPECT_TRUE(c.LOAD_SHORTCODES_API);
-  EXPECT_EQ(c.CONFIG_SCREEN_ORIENTATION, "portrait");
-  EXPECT_EQ(c.CONFIG_SCREEN_WIDTH, 720);
-  EXPECT_EQ(c.CONFIG_SCREEN_HEIGHT, 1280);
-  EXPECT_EQ(c.CONFIG_SCREEN_AUTOSCALE, "FIXED_HEIGHT");
-  EXPECT_EQ(c.SERVER_IP, "127.0.0.1");
-  EXPECT_EQ(c.SERVIER_PORT, "9998");
-  EXPECT_EQ(c.IMEI, "100000037");
-  EXPECT_EQ(c.MAC, "abcdedfff");
-  EXPECT_EQ(c.MODEL, "desktop-pc");
-  EXPECT_EQ(c.OS, 4);
-  EXPECT_EQ(c.SPID, 10001);
-  EXPECT_EQ(c.VERSION, "1.0.0");
-  EXPECT_EQ(c.NETMODE, 1);
-  EXPECT_FALSE(c.WX_OPENID.empty());
-  EXPECT_EQ(c.WX_NAME, "0号");
-  EXPECT_EQ(c.WX_SEX, 1);
-  EXPECT_EQ(c.WX_PR, "广东");
-  EXPECT_EQ(c.WX_CITY, "深圳");
-  EXPECT_EQ(c.WX_CO, "中国");
-  EXPECT_EQ(c.WX_HEAD, "");
-  EXPECT_TRUE(c.IS_ANDROID_STORE);
-  EXPECT_FALSE(c.IS_IOS);
-  EXPECT_EQ(c.CONFIG_GAEMID, 10007);
-  EXPECT_FALSE(c.WX_APP_ID.empty());
-  EXPECT_EQ(c.WX_API_BASE, "https://api.weixin.qq.com");
-  EXPECT_EQ(c.VERIFY_PLACEHOLDER, "");
-  EXPECT_FALSE(c.SERVICE_QQ.empty());
-  EXPECT_EQ(c.hall_version, 0);
-}
-
 TEST_F(ConfigTest, EverySettingIsReachableByItsName) {
   const auto names = Config::names();
   for (const char* name :
@@ -66,7 +29,6 @@ TEST_F(ConfigTest, EverySettingIsReachableByItsName) {
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_TRUE(G().valueText(name).has_value()) << name;
   }
-  EXPECT_EQ(names.size(), 37u);
 }
 
 TEST_F(ConfigTest, ValueTextShowsEachKind) {

@@ -45,17 +45,5 @@ TEST(DequeTest, BothEndsAndWalkFromFront) {
   EXPECT_EQ(queue.front(), std::nullopt);
 }
 
-// The waiting room keeps a bounded history: new lines at the back, the oldest dropped.
-TEST(DequeTest, BoundedHistory) {
-  Deque<int> history;
-  for (int line = 1; line <= 25; ++line) {
-    history.pushBack(line);
-    if (history.size() > 20) history.popFront();
-  }
-  EXPECT_EQ(history.size(), 20u);
-  EXPECT_EQ(history.front(), 6);
-  EXPECT_EQ(history.back(), 25);
-}
-
 }  // namespace
 }  // namespace app

@@ -1,5 +1,9 @@
 // The waiting room: seats, leave and dismiss, chat, voice and the invitation.
 #include "FriendRoomWindowFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/hall/friendRoom/FriendRoomEnterInfo_VuVidi.h"
 #include "app/hall/friendRoom/FriendRoomScene.h"
 #include "app/hall/common/ToolKit.h"
@@ -36,7 +40,13 @@ class FriendRoomSceneTest : public FriendRoomWindowTest {
 };
 
 TEST_F(FriendRoomSceneTest, SeatsFollowTheSeatNumbersAndStates) {
-  const std::string cached = std::to_string(3) + ".jpg";
+  // Player 3's picture is kept for its address already.
+  G().CACHEDIR = engine::FileUtils::getInstance().getWritablePath() + "cache/";
+  std::filesystem::create_directories(G().CACHEDIR);
+  const std::string cached = HttpManager::headPictureFile(3);
+  std::filesystem::copy_file(std::string(MJ_SOURCE_DIR) + "/res/hall/Common/default_head_2.png", cached,
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(cached + ".url") << "http://127.0.0.1:1/h.jpg";
   auto scene = open(kOwner, Json::array({player(kMe, "阿明", 2, 0), player(kOwner, "房主很长的名字呀", 1, 1),
                                          player(3, "老王", 3, 0, "http://127.0.0.1:1/h.jpg"),
                                          player(9, "越界", 5)}));
@@ -47,9 +57,7 @@ TEST_F(FriendRoomSceneTest, SeatsFollowTheSeatNumbersAndStates) {
   EXPECT_EQ(s1->getPlayerName()->getString(), ToolKit::subUtfStrByCn("房主很长的名字呀", 0, 5, ""));
   EXPECT_EQ(s1->getHeadImg()->getTextureName(), "hall/Common/default_head_2.png");
   EXPECT_FALSE(scene->getPlayerHead(2)->getLeaveImg()->isVisible());
-  // A head address: the built-in head until the download of "<usI>.jpg" is told.
-  EXPECT_EQ(scene->getPlayerHead(3)->getHeadImg()->getTextureName(), "hall/Common/default_head_2.png");
-  scene->onResponseNetImg(cached);
+  // A head address: the picture kept for it, by its full path.
   EXPECT_EQ(scene->getPlayerHead(3)->getHeadImg()->getTextureName(), cached);
   // Seat 4 is empty: the player with seat 5 is never drawn.
   EXPECT_FALSE(scene->getPlayerHead(4)->getHeadImg()->isVisible());

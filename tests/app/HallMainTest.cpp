@@ -323,16 +323,19 @@ TEST_F(HallMainTest, PlayerPanel) {
   auto* head = widget<engine::ui::ImageView>(*wnd, "img_head");
   EXPECT_EQ(head->getShownImage(), HallMain::kDefaultHead);
 
-  // An address: the picture is looked up as <user id>.jpg, whatever the address says.
-  EXPECT_EQ(HallMain::headFileName(10086), "10086.jpg");
-  const std::string cache = engine::FileUtils::getInstance().getWritablePath();
-  std::filesystem::copy_file(std::string(MJ_SOURCE_DIR) + "/res/hall/Common/default_head_2.png", cache + "10086.jpg",
+  // An address: the picture kept for it is <user id>.jpg in the cache folder, whatever the
+  // address says, loaded by its full path.
+  G().CACHEDIR = engine::FileUtils::getInstance().getWritablePath() + "cache/";
+  std::filesystem::create_directories(G().CACHEDIR);
+  const std::string address = "http://127.0.0.1/head/../../evil.png";
+  const std::string file = HttpManager::headPictureFile(10086);
+  EXPECT_EQ(file, G().CACHEDIR + "10086.jpg");
+  std::filesystem::copy_file(std::string(MJ_SOURCE_DIR) + "/res/hall/Common/default_head_2.png", file,
                              std::filesystem::copy_options::overwrite_existing);
-  auto paths = engine::FileUtils::getInstance().getSearchPaths();
-  paths.insert(paths.begin(), cache);
-  engine::FileUtils::getInstance().setSearchPaths(paths);
-  deliverUser(Json{{"nickName", "张三"}, {"imgId", "http://127.0.0.1/head/../../evil.png"}});
-  EXPECT_EQ(head->getShownImage(), "10086.jpg");
+  std::ofstream(file + ".url") << address;
+  deliverUser(Json{{"nickName", "张三"}, {"imgId", address}});
+  EXPECT_EQ(head->getShownImage(), file);
+  EXPECT_EQ(HttpManager::pendingCount(), 0u);
 }
 
 // A return from a replay reopens the list of past games 0.3 s after the hall opens.

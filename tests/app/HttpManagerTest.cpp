@@ -223,3 +223,137 @@ TEST(HttpManagerEncodingTest, QueryValuesArePercentEncodedByteByByte) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+// --- head pictures ------------------------------------------------------------------------------
+
+std::string pngBytes() {
+  std::ifstream in(std::string(MJ_SOURCE_DIR) + "/res/hall/Common/default_head_2.png", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A PNG whose header claims a size, with nothing after it.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<char>((v >> shift) & 0xFF));
+  }
+  return b + std::string(5, '\0');
+}
+
+class HeadPictureTest : public test::LoginFixture {
+ protected:
+  void SetUp() override {
+    LoginFixture::SetUp();
+    ASSERT_TRUE(m_peer.started());
+    m_peer.addFile("head.png", pngBytes());
+  }
+  // Asks for user 7's picture, writing down each file it is told of under `who`.
+  HttpManager::HeadPicture ask(const std::string& url, const std::string& who = "a") {
+    return HttpManager::getHeadPicture(7, url, [this, who](const std::string& file) { m_told.push_back(who + " " + file); });
+  }
+  bool runUntilIdle() {
+    return runUntil([] { return HttpManager::pendingCount() == 0; });
+  }
+  std::string file() const { return HttpManager::headPictureFile(7); }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  HttpPeer m_peer;
+  std::vector<std::string> m_told;
+};
+
+TEST_F(HeadPictureTest, OneRequestPerUserAndEveryWaitingAskerIsTold) {
+  const std::string url = m_peer.fileUrl("head.png");
+  HttpManager::HeadPicture first = ask(url, "a");
+  HttpManager::HeadPicture second = ask(url, "b");
+  EXPECT_EQ(first.file, "");  // nothing cached yet: the caller's default
+  ASSERT_NE(first.request, nullptr);
+  ASSERT_NE(second.request, nullptr);
+  EXPECT_EQ(HttpManager::pendingCount(), 1u);
+  ASSERT_TRUE(runUntilIdle());
+  EXPECT_EQ(m_peer.requests("/files/head.png").size(), 1u);
+  EXPECT_EQ(m_told, (std::vector<std::string>{"a " + file(), "b " + file()}));
+  EXPECT_EQ(file(), G().CACHEDIR + "7.jpg");
+  EXPECT_EQ(read(file()), pngBytes());
+  EXPECT_EQ(read(file() + ".url"), url);
+
+  // The same address again: the kept file, and no request.
+  HttpManager::HeadPicture again = ask(url);
+  EXPECT_EQ(again.file, file());
+  EXPECT_EQ(again.request, nullptr);
+  // Another address: the kept file is shown meanwhile, and fetched again.
+  m_peer.addFile("new.png", pngBytes());
+  HttpManager::HeadPicture changed = ask(m_peer.fileUrl("new.png"), "c");
+  EXPECT_EQ(changed.file, file());
+  ASSERT_NE(changed.request, nullptr);
+  ASSERT_TRUE(runUntilIdle());
+  EXPECT_EQ(m_told.back(), "c " + file());
+  EXPECT_EQ(read(file() + ".url"), m_peer.fileUrl("new.png"));
+}
+
+// Only an image of a sane size is kept, and only while someone waits for it.
+TEST_F(HeadPictureTest, WhatIsNotKept) {
+  struct Case {
+    const char* name;
+    std::string body;
+    bool dropAsker;
+  };
+  const std::vector<Case> cases = {
+      {"not an image", "\xFF\xD8 head image bytes", false},
+      {"a header past 2048 points", pngHeader(4096, 16), false},
+      {"a header without the picture", pngHeader(120, 120), false},
+      {"nobody waits any more", pngBytes(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_told.clear();
+    m_peer.addFile("bad.png", c.body);
+    HttpManager::HeadPicture picture = ask(m_peer.fileUrl("bad.png"));
+    ASSERT_NE(picture.request, nullptr);
+    if (c.dropAsker) picture.request.reset();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(m_told.empty());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_FALSE(std::filesystem::exists(file() + ".url"));
+  }
+  // A missing file (404) changes nothing either.
+  HttpManager::HeadPicture missing = ask(m_peer.fileUrl("none.png"));
+  ASSERT_TRUE(runUntilIdle());
+  EXPECT_TRUE(m_told.empty());
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(HeadPictureTest, AnAddressIsAnHttpUrlWithAHostOfAtMost1024Bytes) {
+  struct Row {
+    std::string icon;
+    bool address;
+  };
+  const std::vector<Row> rows = {
+      {"http://127.0.0.1/h.png", true},
+      {"HTTPS://wx.example/h?x=1", true},
+      {"1234", false},
+      {"head", false},
+      {"ftp://127.0.0.1/h.png", false},
+      {"http://", false},
+      {"http:///h.png", false},
+      {"http://user@127.0.0.1/h.png", false},
+      {"http://127.0.0.1/a b.png", false},
+      {"http://127.0.0.1/" + std::string(1024 - 17, 'a'), true},
+      {"http://127.0.0.1/" + std::string(1024 - 16, 'a'), false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(HttpManager::isHeadPictureAddress(row.icon), row.address) << row.icon;
+  // No user id, no picture; no address, no picture and no request.
+  EXPECT_EQ(HttpManager::headPictureFile(0), "");
+  const auto none = HttpManager::getHeadPicture(7, "1234", {});
+  EXPECT_EQ(none.file, "");
+  EXPECT_EQ(none.request, nullptr);
+  EXPECT_EQ(HttpManager::getHeadPicture(0, m_peer.fileUrl("head.png"), {}).request, nullptr);
+}
+
+}  // namespace
+}  // namespace app

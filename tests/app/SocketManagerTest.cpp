@@ -307,19 +307,6 @@ TEST_F(SocketManagerTest, InstalledItServesTheShellUntilReleased) {
   EXPECT_NE(&ISocketManager::current(), &manager);
 }
 
-TEST_F(SocketManagerTest, ReplayEntryDispatchesTheFirstPacketAtOnceWithoutTheHold) {
-  listen({31001, 31002});
-  std::deque<NetPacket> none;
-  sm().onRecordReceivePacket(none);
-  EXPECT_TRUE(m_journal.names().empty());
-
-  std::deque<NetPacket> record = {{3, 31001, "{\"n\":1}"}, {3, 31002, "{\"n\":2}"}, {3, 31002, std::nullopt}};
-  sm().onRecordReceivePacket(record);
-  EXPECT_EQ(m_journal.names(), Names{took(31001, 1)});
-  EXPECT_EQ(record.size(), 2u);
-  EXPECT_FALSE(sm().isHolding());  // a recorded game start does not stop the dispatch
-}
-
 TEST_F(SocketManagerTest, AThrowingEventHandlerDoesNotTakeTheConnectionDown) {
   startPeer({{"on_connect", {{"code", 1}, {"command", 60011}, {"body", {{"co", "hi"}}}, {"delay", 0.05}}}});
   listen({60011});

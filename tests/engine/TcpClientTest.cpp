@@ -10,7 +10,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../support/GameServerPeer.h"
@@ -158,9 +157,9 @@ TEST(TcpClientFailureTest, AttemptThatNeverCompletesFailsOnExactlyTheHundredthPo
 TEST_F(TcpClientTest, CloseFromOurSideDeliversNothingMore) {
   start({{"on_connect", {{{"command", 7}, {"body", {{"n", 1}}}}, {{"command", 8}, {"delay", 0.02}}}}});
   connectAndWait();
-  // Let the pushes reach our socket unread, then close before any poll picks them up.
+  // The peer logs a push once its bytes are handed to the socket: on loopback the second one is
+  // then in ours, unread, and the close comes before any poll picks it up.
   waitForPeer("sent", 2);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
   const std::size_t before = m_recorder.events.size();
   m_client->close();
   EXPECT_EQ(m_client->state(), TcpClient::State::Idle);

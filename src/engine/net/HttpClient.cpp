@@ -198,6 +198,12 @@ HttpResult finish(Transfer& t) {
   }
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
   result.body = std::move(t.body);
+  if (result.status == 200 && t.request.acceptBody && !t.request.acceptBody(result.body)) {
+    result.failed = true;
+    result.error = "the body was refused";
+    result.body.clear();
+    return result;
+  }
   if (result.status == 200 && !t.request.saveTo.empty()) {
     result.saved = saveBody(t.request.saveTo, result.body, t.id, result.error);
     result.failed = !result.saved;

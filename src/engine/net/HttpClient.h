@@ -50,11 +50,15 @@ struct HttpRequest {
   int maxRedirects = kDefaultMaxRedirects;
   // A PEM file of authorities trusted in place of the system's (tests use their own).
   std::string caFile;
+  // When set, run on the body of a 200 response before it is saved or handed back: false
+  // saves nothing and fails the request (a body that is not what was asked for).
+  std::function<bool(const std::string& body)> acceptBody;
 };
 
 struct HttpResult {
   // No complete response: a refused address, a transport error, a time-out, a body over
-  // the limit, too many redirects, or a 200 whose file could not be written.
+  // the limit, too many redirects, a 200 whose body `acceptBody` refused, or a 200 whose file
+  // could not be written.
   bool failed = false;
   std::string error;  // why it failed, for the log
   long status = 0;    // status of the final response; 0 when there was none

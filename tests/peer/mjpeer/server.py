@@ -45,8 +45,9 @@ connection, "silent", "speak", "close", "quit". End of input ends the server.
 
 Log: one JSON object a line, flushed at once, each with "t" (seconds since start) and
 "event": "listen", "connect", "frame" (conn, code, command, length, and body when it is
-JSON, text when it is not, oversize when the length was over the limit), "sent" (queued for sending:
-conn, code, command, length), "flood", "close" (conn, by "peer" or "server"), "command", "exit".
+JSON, text when it is not, oversize when the length was over the limit), "sent" (conn, code,
+command, length; logged once the bytes are handed to the socket, or queued behind earlier writes
+or a gap, so a client that reads the record finds what could be written already there), "flood", "close" (conn, by "peer" or "server"), "command", "exit".
 """
 
 import ast
@@ -216,9 +217,9 @@ class Connection:
     def send_frame(self, code, command, body=None, length=None):
         """For handlers of richer scenarios: one frame, in order with everything else."""
         data = framing.encode_frame(code, command, body, length)
+        self.queue(data)
         self.server.log.write("sent", conn=self.id, code=code, command=command,
                               length=len(data) - framing.HEAD_LEN if length is None else length)
-        self.queue(data)
 
     def flood(self, code, command, seconds):
         frame = framing.encode_frame(code, command, None)
@@ -453,10 +454,13 @@ class Scenario:
 
     def _write(self, conn, action, frames):
         data = b"".join(f[3] for f in frames)
+        self._queue_pieces(conn, action, data)
         for code, command, length, _ in frames:
             if code is not None:
                 self.server.log.write("sent", conn=conn.id, code=code, command=command,
                                       length=length)
+
+    def _queue_pieces(self, conn, action, data):
         pieces = max(1, min(int(action.get("split", 1)), len(data)))
         gap = float(action.get("split_gap", 0.01))
         # Even cuts, so with 2 or more pieces of a short frame the header itself is cut.

@@ -237,6 +237,7 @@ void FriendRoomScene::drawSeat(std::size_t seat, const FriendRoomPlayer* player)
   Text* name = head->getPlayerName();
   ImageView* leave = head->getLeaveImg();
   if (!player) {
+    m_headRequests[seat - 1].reset();
     if (headImg) headImg->setVisible(false);
     if (name) name->setVisible(false);
     if (leave) leave->setVisible(false);
@@ -250,18 +251,14 @@ void FriendRoomScene::drawSeat(std::size_t seat, const FriendRoomPlayer* player)
   if (leave) leave->setVisible(player->isAway());
   if (!headImg) return;
   headImg->setVisible(true);
-  if (player->hasHeadPicture()) {
-    const std::string file = std::to_string(player->usI) + ".jpg";
-    if (engine::FileUtils::getInstance().isFileExist(file)) {
-      headImg->loadTexture(file);
-    } else {
-      headImg->loadTexture("hall/Common/default_head_2.png");
-      addNetImg(file, std::static_pointer_cast<ImageView>(headImg->shared_from_this()));
-      HttpManager::getNetworkImage(player->heI, file);
-    }
-  } else {
-    headImg->loadTexture("hall/Common/default_head_2.png");
-  }
+  // The shared loader; a seat drawn again drops the request of its last drawing, so a picture
+  // that comes late never lands on the seat's next player.
+  HttpManager::HeadPicture picture =
+      HttpManager::getHeadPicture(player->usI, player->heI, [headImg](const std::string& file) {
+        headImg->loadTexture(file);
+      });
+  m_headRequests[seat - 1] = std::move(picture.request);
+  headImg->loadTexture(picture.file.empty() ? std::string(kDefaultHead) : picture.file);
 }
 
 std::optional<FriendRoomPlayer> FriendRoomScene::seatedPlayer(std::int64_t userId) const {

@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hall/network/HttpManager.h"
 #include "app/hall/common/Deque.h"
 #include "app/hall/common/UIWndBase.h"
 #include "app/hall/friendRoom/FriendRoomPlayerHead.h"
@@ -70,6 +71,7 @@ class FriendRoomScene : public UIWndBase {
   static constexpr const char* kLayout = "hall/friendRoomScene";
 
   static constexpr std::size_t kSeats = 4;
+  static constexpr const char* kDefaultHead = "hall/Common/default_head_2.png";
   static constexpr std::size_t kMaxMessages = 20;
   static constexpr float kLineWidth = 550;
   static constexpr int kLineFontSize = 32;
@@ -146,6 +148,8 @@ class FriendRoomScene : public UIWndBase {
 
   std::shared_ptr<FriendRoomSocketProcesser> m_socketProcesser;
   std::array<std::unique_ptr<FriendRoomPlayerHead>, kSeats> m_playerHeadList;
+  // Each seat's head-picture download, while one runs.
+  std::array<HttpManager::HeadRequest, kSeats> m_headRequests;
   std::vector<engine::ui::WidgetPtr> m_seatPanels;
   Deque<std::vector<engine::ui::WidgetPtr>> m_sayQueue;
   bool m_speaking = false;

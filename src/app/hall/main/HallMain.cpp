@@ -63,10 +63,6 @@ const Json& nullJson() {
 
 const Json& orNull(const std::unique_ptr<Json>& value) { return value ? *value : nullJson(); }
 
-// A head value longer than four characters is an image address; shorter ones name built-in
-// heads, of which the hall shows one.
-bool isHeadAddress(const std::string& head) { return engine::utf8Length(head) > 4; }
-
 // Diamonds are whole numbers in practice; a fraction the server might send is shown as it is.
 std::string diamondText(double diamonds) {
   if (std::isfinite(diamonds) && std::floor(diamonds) == diamonds && std::fabs(diamonds) < 1e15) {
@@ -99,7 +95,6 @@ HallMain::~HallMain() {
   if (m_socketProcesser) SocketManager::getInstance().removeSocketProcesser(m_socketProcesser.get());
 }
 
-std::string HallMain::headFileName(std::int64_t userId) { return std::to_string(userId) + ".jpg"; }
 
 const Json& HallMain::getResumeGameId() const { return orNull(m_gaI); }
 const Json& HallMain::getResumeRoomId() const { return orNull(m_roI); }
@@ -176,25 +171,14 @@ void HallMain::updateUserInfo() {
   if (m_money) m_money->setString(diamondText(user.getPrivateRoomDiamond()));
   if (m_lbId) m_lbId->setString("ID:" + std::to_string(user.getUserId()));
 
-  const std::string head = user.getHeadImg();
-  if (!isHeadAddress(head)) {
-    m_headFile.clear();
-    if (m_imgHead) m_imgHead->loadTexture(kDefaultHead);
-  } else {
-    m_headFile = headFileName(user.getUserId());
-    if (engine::FileUtils::getInstance().isFileExist(m_headFile)) {
-      if (m_imgHead) m_imgHead->loadTexture(m_headFile);
-    } else {
-      HttpManager::getNetworkImage(head, m_headFile);
-    }
-  }
+  // The shared loader: the cached picture now, a fresh one when its download saves it.
+  HttpManager::HeadPicture picture = HttpManager::getHeadPicture(
+      user.getUserId(), user.getHeadImg(), [this](const std::string& file) {
+        if (m_imgHead) m_imgHead->loadTexture(file);
+      });
+  m_headRequest = std::move(picture.request);
+  if (m_imgHead) m_imgHead->loadTexture(picture.file.empty() ? std::string(kDefaultHead) : picture.file);
   if (m_activeLable) m_activeLable->setVisible(kFriendRoomInfo().isFreeActivities());
-}
-
-void HallMain::onResponseNetImg(const std::string& fileName) {
-  UIWndBase::onResponseNetImg(fileName);
-  if (m_headFile.empty() || fileName != m_headFile || !m_imgHead) return;
-  if (engine::FileUtils::getInstance().isFileExist(fileName)) m_imgHead->loadTexture(fileName);
 }
 
 void HallMain::showBrocast() {

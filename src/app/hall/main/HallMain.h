@@ -31,6 +31,7 @@
 #include <string>
 
 #include "app/hall/common/UIWndBase.h"
+#include "app/hall/network/HttpManager.h"
 
 namespace engine::ui {
 class Button;
@@ -78,7 +79,6 @@ class HallMain : public UIWndBase {
   void onResume() override;
   void onClose() override;
   void keyBack() override;
-  void onResponseNetImg(const std::string& fileName) override;
 
   void onClickButton(engine::ui::Widget* button, engine::ui::Widget::TouchEventType type);
 
@@ -105,9 +105,6 @@ class HallMain : public UIWndBase {
   void repAdTxt(const engine::Json& body);
   void recChargeResult(const engine::Json& body);
 
-  // The own head picture's file name in the cache folder: the user id and ".jpg".
-  static std::string headFileName(std::int64_t userId);
-
   const std::shared_ptr<HallSocketProcesser>& getSocketProcesser() const { return m_socketProcesser; }
   // The unfinished game announced by 20018 with gaT 5.
   const engine::Json& getResumeGameId() const;
@@ -124,7 +121,8 @@ class HallMain : public UIWndBase {
   std::unique_ptr<engine::Json> m_gaI;
   std::unique_ptr<engine::Json> m_roI;
   std::unique_ptr<engine::Json> m_plI;
-  std::string m_headFile;  // the head picture being waited for, "" when none
+  // The own head picture's download, while one runs (HttpManager::getHeadPicture).
+  HttpManager::HeadRequest m_headRequest;
 
   engine::ui::Text* m_nickName = nullptr;
   engine::ui::Text* m_lbId = nullptr;

@@ -3,7 +3,11 @@
 #include "app/common/Singletons.h"
 
 #include <functional>
+#include <fstream>
 #include <initializer_list>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,17 +20,39 @@
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/ImageCheck.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"
 
 namespace app {
+
+struct HttpManager::HeadAsker {
+  std::function<void(const std::string& file)> onSaved;
+};
+
 namespace {
 
 constexpr const char* kTag = "HttpManager";
 
 // The client of the hall's HTTP work and its place in the frame's I/O step.
+// One head-picture download and the askers waiting on it.
+struct HeadDownload {
+  std::string url;
+  std::vector<std::weak_ptr<HttpManager::HeadAsker>> askers;
+  engine::HttpRequestHandle handle;
+
+  bool anyAsker() const {
+    for (const auto& asker : askers) {
+      if (!asker.expired()) return true;
+    }
+    return false;
+  }
+};
+
 struct Client {
   Client() {
     poller = engine::Director::getInstance().addIoPoller([] {
@@ -45,6 +71,7 @@ struct Client {
 
   engine::HttpClient http;
   engine::PollerHandle poller = 0;
+  std::map<std::int64_t, HeadDownload> heads;  // by user id
 };
 
 HttpManager::SignInLink& signInLink() {
@@ -132,6 +159,46 @@ bool startDownload(std::string_view url, std::string_view fileName, Kind kind, c
            })
       .detach();
   return true;
+}
+
+// --- head pictures -----------------------------------------------------------------------------
+
+std::string readKeptAddress(const std::string& file) {
+  std::ifstream in(file + ".url", std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Written after the picture, so an address is never kept for a file that is not there.
+void keepAddress(const std::string& file, const std::string& url) {
+  std::ofstream out(file + ".url", std::ios::binary | std::ios::trunc);
+  out << url;
+}
+
+void finishHeadDownload(std::int64_t userId, const std::string& file, const engine::HttpResult& result) {
+  Client* client = Client::slot().find();
+  if (!client) return;
+  auto it = client->heads.find(userId);
+  if (it == client->heads.end()) return;
+  // Out of the table before anyone hears of it: an asker may ask again from its callback.
+  HeadDownload done = std::move(it->second);
+  client->heads.erase(it);
+  if (result.failed || result.status != 200 || !result.saved) {
+    Log::i(kTag, "head picture not saved", userId, result.status, result.error);
+    return;
+  }
+  keepAddress(file, done.url);
+  // The file was written behind the file service's and the texture cache's backs.
+  engine::FileUtils::getInstance().purgeCachedEntries();
+  engine::TextureCache::getInstance().removeTextureForKey(file);
+  for (const auto& weak : done.askers) {
+    if (auto asker = weak.lock(); asker && asker->onSaved) {
+      const auto onSaved = asker->onSaved;  // the callback may drop its own hold
+      engine::guardedCall("head picture", [&] { onSaved(file); });
+    }
+  }
 }
 
 // --- WeChat ------------------------------------------------------------------------------------
@@ -280,6 +347,71 @@ std::string HttpManager::encodeQueryValue(std::string_view value) {
 }
 
 void HttpManager::setSignInLink(SignInLink link) { signInLink() = std::move(link); }
+
+bool HttpManager::isHeadPictureAddress(std::string_view iconText) {
+  if (iconText.empty() || iconText.size() > kMaxHeadAddressBytes || !isHttpAddress(iconText)) return false;
+  const std::size_t hostStart = iconText.find("://") + 3;
+  const std::size_t hostEnd = iconText.find_first_of("/?#", hostStart);
+  const std::string_view host = iconText.substr(hostStart, hostEnd == std::string_view::npos ? hostEnd : hostEnd - hostStart);
+  // No user part, no blank and no control character in an address we fetch.
+  if (host.empty() || host.find('@') != std::string_view::npos) return false;
+  for (const char c : iconText) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
+  }
+  return true;
+}
+
+std::string HttpManager::headPictureFile(std::int64_t userId) {
+  if (userId <= 0 || G().CACHEDIR.empty()) return {};
+  engine::SafePath path = engine::joinSafe(G().CACHEDIR, std::to_string(userId) + ".jpg");
+  return path ? path.path : std::string();
+}
+
+HttpManager::HeadPicture HttpManager::getHeadPicture(std::int64_t userId, std::string_view iconText,
+                                                     std::function<void(const std::string& file)> onSaved) {
+  HeadPicture picture;
+  if (!isHeadPictureAddress(iconText)) return picture;
+  const std::string file = headPictureFile(userId);
+  if (file.empty()) return picture;
+  const std::string url(iconText);
+  if (engine::FileUtils::getInstance().isFileExist(file)) {
+    picture.file = file;
+    if (readKeptAddress(file) == url) return picture;  // the picture of this very address
+  }
+  auto asker = std::make_shared<HeadAsker>(HeadAsker{std::move(onSaved)});
+  picture.request = asker;
+  Client& client = Client::slot().get();
+  if (auto it = client.heads.find(userId); it != client.heads.end()) {
+    it->second.askers.push_back(asker);  // one request per user at a time
+    return picture;
+  }
+  if (!engine::makeDirectories(G().CACHEDIR, 0700)) {
+    Log::i(kTag, "head picture refused: the cache folder cannot be made");
+    picture.request.reset();
+    return picture;
+  }
+  engine::HttpRequest request;
+  request.url = url;
+  request.saveTo = file;
+  request.connectTimeout = kConnectTimeout;
+  request.totalTimeout = kImageTimeout;
+  request.maxBodyBytes = kMaxImageBytes;
+  request.acceptBody = [userId](const std::string& body) {
+    const Client* c = Client::slot().find();
+    if (!c) return false;
+    const auto it = c->heads.find(userId);
+    // Nobody waits any more: nothing is kept.
+    if (it == c->heads.end() || !it->second.anyAsker()) return false;
+    return engine::isImageWithin(body, kMaxHeadSide);
+  };
+  HeadDownload& download = client.heads[userId];
+  download.url = url;
+  download.askers.push_back(asker);
+  download.handle = client.http.get(std::move(request), [userId, file](const engine::HttpResult& result) {
+    finishHeadDownload(userId, file, result);
+  });
+  return picture;
+}
 
 std::size_t HttpManager::pendingCount() {
   const Client* client = Client::slot().find();

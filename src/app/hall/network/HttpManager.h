@@ -32,10 +32,26 @@
 // the player is never left before a spinner; nothing is retried. Addresses of these requests
 // carry credentials and are never written to the log.
 //
+// Head pictures (getHeadPicture). One loader for every place that shows a player's picture.
+// The picture of user id U (above 0) is the file "<U>.jpg" in the cache folder, always loaded by
+// its full path, never through the search paths; the address it was fetched from is kept beside
+// it in "<U>.jpg.url", written after it. An icon text is an address only as an http or https URL
+// with a host, of at most 1024 bytes; any other text means no picture (the caller's default).
+// A file whose kept address is the icon's is shown as it is; one without a kept address, or
+// with another, is shown and fetched again. A body is saved only when it is an image: a PNG or
+// JPEG of at most 2048 x 2048 by its header, read before any decode, that decodes (checked
+// before the file is replaced); the 4 MiB cap and the time-outs of image downloads apply. There
+// is one request per user id at a time: a second asker waits on the first's answer. Each asker
+// keeps its handle while it wants the answer: one dropped before the answer is never called,
+// and nothing is saved once no asker is left. A failure or a status other than 200 changes
+// nothing and is not retried; the next asker asks again. A replaced file drops its texture.
+//
 // All of it runs on the frame thread: the requests are polled once per frame by the Director,
 // and their completions run there.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -83,6 +99,20 @@ class HttpManager {
     std::function<void()> link;
   };
 
+  // Limits of a head picture.
+  static constexpr std::size_t kMaxHeadAddressBytes = 1024;
+  static constexpr int kMaxHeadSide = 2048;
+
+  // An asker's hold on a head-picture download (opaque); drop it to stop listening.
+  struct HeadAsker;
+  using HeadRequest = std::shared_ptr<HeadAsker>;
+  // What getHeadPicture gives: the full path of the picture to show now ("" for none: the
+  // caller shows its default), and the hold on a download when one runs (null otherwise).
+  struct HeadPicture {
+    std::string file;
+    HeadRequest request;
+  };
+
   HttpManager() = delete;
 
   static void setSignInLink(SignInLink link);
@@ -91,6 +121,15 @@ class HttpManager {
   static bool getNetworkImage(std::string_view url, std::string_view fileName);
   static bool getNetworkJson(std::string_view url, std::string_view fileName);
   static bool getNetworkJson(std::string_view url, std::string_view fileName, const JsonDownload& target);
+
+  // The head picture of a user whose icon text is `iconText` (see the header). `onSaved` gets the
+  // full path of the new file when the download that this call joined or started has saved it,
+  // only while the returned request is held.
+  static HeadPicture getHeadPicture(std::int64_t userId, std::string_view iconText,
+                                    std::function<void(const std::string& file)> onSaved);
+  static bool isHeadPictureAddress(std::string_view iconText);
+  // The picture's full path for a user id above 0 with a cache folder; "" otherwise.
+  static std::string headPictureFile(std::int64_t userId);
 
   // Record {appid, secret, code} of the native WeChat login's answer.
   static void getWeChatAccess_token(const engine::Json& record);
