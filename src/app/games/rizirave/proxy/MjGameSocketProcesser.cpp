@@ -26,11 +26,6 @@ constexpr const char* kTag = "MjGameSocketProcesser";
 
 std::string withId(int cmd, std::int64_t id) { return fmt::format("{}{}", cmd, id); }
 
-// Hands a draw to whichever mediator runs when it is due.
-void deliverDraw(const MjDispenseData& record) {
-  if (MjMediator* mediator = MjMediator::current()) mediator->on_dispenseCard(record);
-}
-
 }  // namespace
 
 MjGameSocketProcesser::MjGameSocketProcesser(MjMediator* mediator) : SocketProcesser(mediator), m_mediator(mediator) {
@@ -230,7 +225,7 @@ void MjGameSocketProcesser::handle_dispenseCard(int cmd, const Json& body) {
   if (queued > 0 && scene) {
     // Room for the queued flower replacements to show first; a draw without a play id is
     // delivered all the same (dropping it would leave the hand one tile short).
-    scene->scheduleOnce([record] { deliverDraw(record); }, static_cast<double>(queued) - 0.9);
+    scene->scheduleOnce([record] { MjProxy::deliverDraw(record); }, static_cast<double>(queued) - 0.9);
     return;
   }
   if (m_mediator) m_mediator->on_dispenseCard(record);

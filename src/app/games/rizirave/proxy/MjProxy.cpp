@@ -136,18 +136,13 @@ void MjProxy::dropPending() {
   _flowActionData.clear();
 }
 
-namespace {
-
-// Hands a draw to whichever mediator runs when it is due.
-void deliverDraw(const MjDispenseData& record) {
+void MjProxy::deliverDraw(const MjDispenseData& record) {
   if (MjMediator* mediator = MjMediator::current()) {
     mediator->on_dispenseCard(record);
   } else {
     Log::i("MjProxy", "a draw arrived after the table was left; dropped");
   }
 }
-
-}  // namespace
 
 void MjProxy::popAllMsgCache() {
   if (Player* own = getPlayer(1)) own->setFapaiFished(true);

@@ -72,6 +72,9 @@ class MjProxy {
   // action becomes _actionData and raises GAME_msgAction, a draw goes to the mediator (after
   // queued flowers + 0.1 s on the running scene while flowers are queued). The cache stays.
   virtual void popAllMsgCache();
+  // Hands a draw to whichever mediator runs when it is due (delayed draws outlive the table);
+  // with none, the draw is dropped with a log line.
+  static void deliverDraw(const MjDispenseData& record);
   void setBuHuaAction(const MjActionData& record) { _flowActionData.push_back(flowActionOf(record)); }
   // The message records and the cache go; the seats too unless `keepSeats`. The flower queue,
   // `_userIds`, `_defaultChar` and the values stay.
