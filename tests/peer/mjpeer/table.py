@@ -886,6 +886,9 @@ class TableScenario(friend_room.FriendRoomScenario):
     def on_turn_out(self, conn, frame):
         tile = self._body(frame).get("ca")
         me = self.seats[self.me] if self.seats else None
+        if self.phase == "deal" and self.turn == self.me:
+            # The banker's hand was dealt before the server's own pause ran out.
+            self._first_turn()
         if (not self._live() or self.turn != self.me or (self.offer and self.offer["kind"] == "claim")
                 or not isinstance(tile, int) or tile not in me.hand):
             self._refuse(31002)
@@ -905,6 +908,8 @@ class TableScenario(friend_room.FriendRoomScenario):
                 return
             self._bet(me, tile)
             return
+        if self.phase == "deal" and self.turn == self.me:
+            self._first_turn()
         offer = self.offer
         if not self._live() or offer is None or act not in offer["actions"]:
             self._refuse(31004)
