@@ -32,10 +32,6 @@ constexpr const char* kTag = "PlayLayer";
 
 bool isSeat(int seat) { return seat >= 1 && seat <= PlayLayer::kSeats; }
 
-bool contains(const std::vector<int>& list, int value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 engine::Ticks now() { return engine::Director::getInstance().getTotalTicks(); }
 
 }  // namespace
