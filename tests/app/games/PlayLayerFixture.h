@@ -13,7 +13,6 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
-#include "app/games/rizirave/mediator/game/model/OtherSeatStandIn.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
@@ -52,6 +51,67 @@ class RecordingRoot : public engine::Node, public SeatTableRoot {
   std::shared_ptr<Clock> clock;
   std::shared_ptr<MJTricks> wall;
   std::vector<std::string> calls;
+};
+
+// An opponent seat that keeps the calls it gets ("playMj 23"), with the moment of each.
+class RecordingOtherSeat : public engine::Node, public OtherSeat {
+ public:
+  engine::Node& seatNode() override { return *this; }
+  void distrMj() override { record("distrMj"); }
+  void getTheNewMj(int tile) override { record("getTheNewMj " + std::to_string(tile)); }
+  void gameEndMingPai(const std::vector<int>& closeCards, int lastCard) override {
+    record(joined("gameEndMingPai", closeCards) + " " + std::to_string(lastCard));
+  }
+  void playMj(int tile) override { record("playMj " + std::to_string(tile)); }
+  void handleOtherAction(const ActionData& action) override {
+    record("handleOtherAction " + std::to_string(action.actionID));
+  }
+  void recoveryMj() override { record("recoveryMj"); }
+  void videoGetTheNewMj(int tile) override { record("videoGetTheNewMj " + std::to_string(tile)); }
+  void gameVideoMingPai(const std::vector<int>& closeCards, int second) override {
+    record(joined("gameVideoMingPai", closeCards) + " " + std::to_string(second));
+  }
+
+  std::vector<std::string> calls;
+  std::vector<double> times;
+  // Every seat's calls in one list, in order, each led by its seat.
+  std::vector<std::string>* journal = nullptr;
+  int seat = 0;
+
+ private:
+  static std::string joined(std::string op, const std::vector<int>& values) {
+    for (int v : values) op += " " + std::to_string(v);
+    return op;
+  }
+  void record(std::string call) {
+    if (journal) journal->push_back(std::to_string(seat) + " " + call);
+    calls.push_back(std::move(call));
+    times.push_back(engine::ticksToSeconds(engine::Director::getInstance().getTotalTicks()));
+  }
+};
+
+// The play layer with recording opponents.
+class TestPlayLayer : public PlayLayer {
+ public:
+  using PlayLayer::PlayLayer;
+  static std::shared_ptr<TestPlayLayer> create(bool isResume, std::vector<std::string>* journal) {
+    auto layer = std::make_shared<TestPlayLayer>(isResume);
+    layer->m_journal = journal;
+    layer->init();
+    return layer;
+  }
+  RecordingOtherSeat& other(int seat) const { return *dynamic_cast<RecordingOtherSeat*>(getOtherSeat(seat)); }
+
+ protected:
+  std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatTableRoot>&) override {
+    auto other = std::make_shared<RecordingOtherSeat>();
+    other->seat = seat;
+    other->journal = m_journal;
+    return other;
+  }
+
+ private:
+  std::vector<std::string>* m_journal = nullptr;
 };
 
 // One put-down event and the state the own seat was in when it arrived.
@@ -137,21 +197,21 @@ class PlayLayerTest : public TableSceneTest {
   static std::vector<MjPtr>& hand() { return own().cards; }
 
   // A new play layer on the root (the old one, if any, leaves).
-  PlayLayer& layer(bool isResume = false) {
+  TestPlayLayer& layer(bool isResume = false) {
     if (m_layer) m_layer->removeFromParent();
-    m_layer = PlayLayer::create(isResume);
+    m_layer = TestPlayLayer::create(isResume, &m_journal);
     m_root->addChild(m_layer, 1);
     return *m_layer;
   }
   // The table in the own turn: a resume of the own hand with nothing offered, the clock at the
   // own seat, touch on.
-  PlayLayer& ownTurn(std::vector<int> tiles = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}) {
+  TestPlayLayer& ownTurn(std::vector<int> tiles = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}) {
     startRecord().t_closeCards = std::move(tiles);
-    PlayLayer& l = layer(true);
+    TestPlayLayer& l = layer(true);
     l.initPlayers();
     return l;
   }
-  OtherSeatStandIn& other(int seat) { return *dynamic_cast<OtherSeatStandIn*>(m_layer->getOtherSeat(seat)); }
+  RecordingOtherSeat& other(int seat) { return m_layer->other(seat); }
   PlayerMyUI& view() { return m_layer->getOwnSeat()->ui(); }
 
   // --- touches ----------------------------------------------------------------------------------
@@ -201,7 +261,8 @@ class PlayLayerTest : public TableSceneTest {
   }
 
   std::shared_ptr<RecordingRoot> m_root;
-  std::shared_ptr<PlayLayer> m_layer;
+  std::shared_ptr<TestPlayLayer> m_layer;
+  std::vector<std::string> m_journal;
   std::vector<VAViroru::ListenerPtr> m_listeners;
   std::vector<std::vector<int>> m_sent;
   std::vector<PutDown> m_putDowns;

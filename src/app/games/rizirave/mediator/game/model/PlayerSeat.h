@@ -166,8 +166,8 @@ class OtherSeat : public PlayerSeat {
   virtual void gameVideoMingPai(const std::vector<int>& closeCards, int second) = 0;
 };
 
-// The opponent seat of `seat` (2, 3 or 4) of this tree, made empty; null for another index.
-// The opponent seats' own file defines it; until they are built a recording stand-in does.
+// The opponent seat of `seat` (2 PlayerRight, 3 PlayerOther, 4 PlayerLeft) of this tree, made
+// empty; null for another index (OtherSeats.cpp).
 std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatPlayLayer>& playLayer,
                                          const std::shared_ptr<SeatTableRoot>& table);
 
