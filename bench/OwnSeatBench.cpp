@@ -27,6 +27,9 @@ class QuietPlayLayer : public Node, public SeatPlayLayer {
   void setPlayerTouchEnabled(bool) override {}
   void removeActionNode() override {}
   void removeBuTing() override {}
+  void showBuTing(float) override {}
+  void setLastMjNormal() override {}
+  void autoPlayMj(int) override {}
   void deleteDragingMj() override {}
   void playerSound(int, int) override {}
   NodePtr getRobotNode() const override { return robot; }
@@ -42,6 +45,8 @@ class QuietTable : public SeatTableRoot {
   NodePtr on_payerAction(std::string_view, double, int) override { return nullptr; }
   void on_dianpaoAction(int) override {}
   void on_playerHU(float, float) override {}
+  void refreshFlower(int, const std::vector<int>&) override {}
+  void on_flower() override {}
   void on_showFlowerNumber(int) override {}
   void requestResumeGame() override {}
 };

@@ -10,6 +10,7 @@ void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
 void drawMjTable(ArtOutput& out);
 void drawAccountServices(ArtOutput& out);
+void drawMjActions(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -23,6 +24,8 @@ const std::vector<ArtGroup>& artGroups() {
        drawMjTable},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
       {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
+      {"mj-actions", "the own seat's answers: action buttons, chi and gang option panels, trusteeship overlay",
+       drawMjActions},
   };
   return groups;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the seats call of the play layer, their parent: the own hand's touch input, the own
-// action bar and cancel-ting button, the dragged tile copy, the discard voice, and the node on
-// which the own seat puts its action bar and trusteeship overlay.
+// What the seats and the own action bar call of the play layer, their parent: the own hand's
+// touch input, the own action bar and cancel-ting button, the dragged tile copy, the discard
+// voice, the own seat's automatic discard, and the node on which the own seat puts its action
+// bar and trusteeship overlay.
 //
 // The play layer implements it and hands itself to each seat it makes; a seat keeps it weakly
 // and never looks for it up its parent chain. Every call is made on the frame thread.
@@ -24,6 +25,12 @@ class SeatPlayLayer {
   virtual void removeActionNode() = 0;
   // Removes the cancel-ting button, if shown.
   virtual void removeBuTing() = 0;
+  // Shows the cancel-ting button with its left edge at x (y 180, z 5).
+  virtual void showBuTing(float x) = 0;
+  // Lowers the lifted hand tile and forgets it.
+  virtual void setLastMjNormal() = 0;
+  // The own seat discards its drawn tile `tile` (after ting: the action bar's pass).
+  virtual void autoPlayMj(int tile) = 0;
   // Drops the dragged copy of a hand tile, if any, and makes the last touched tile touch-valid.
   virtual void deleteDragingMj() = 0;
   // The tile's name voice in the speaker's sex (0 man, 1 woman); flowers say nothing.
