@@ -12,6 +12,7 @@ void drawMjTable(ArtOutput& out);
 void drawMjTableOverlays(ArtOutput& out);
 void drawAccountServices(ArtOutput& out);
 void drawMjActions(ArtOutput& out);
+void drawPlayerInfo(ArtOutput& out);
 void drawReplayControls(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
@@ -30,6 +31,8 @@ const std::vector<ArtGroup>& artGroups() {
       {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
       {"mj-actions", "the own seat's answers: action buttons, chi and gang option panels, trusteeship overlay",
        drawMjActions},
+      {"player-info", "the player-info centre: built-in heads, gender and action buttons, medals, tabs, captions",
+       drawPlayerInfo},
       {"replay-controls", "the replay controls: their strip, play, pause, step and back buttons", drawReplayControls},
   };
   return groups;
