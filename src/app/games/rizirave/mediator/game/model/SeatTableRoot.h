@@ -30,12 +30,13 @@ class SeatTableRoot {
   virtual void on_dianpaoAction(int seat) = 0;
   // The win mark at (x, y), one second later.
   virtual void on_playerHU(float x, float y) = 0;
-  // The seat's flower display shows the entries of `flowers` beyond those it shows already.
-  virtual void refreshFlower(int seat, const std::vector<int>& flowers) = 0;
   // Handles the head of the flower queue (the own seat's or another seat's).
-  virtual void on_flower() = 0;
+  virtual void on_flower() {}
   // A change of the shown flower count (nothing is drawn for it at this table).
   virtual void on_showFlowerNumber(int n) = 0;
+  // A seat's whole flower list into its flower display, which shows the entries beyond those it
+  // shows already (nothing for a seat without one).
+  virtual void refreshFlower(int /*seat*/, const std::vector<int>& /*flowers*/) {}
   // The seat's state no longer matches the server's: the reconnect notice and a resync (30005).
   virtual void requestResumeGame() = 0;
 };
