@@ -5,8 +5,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
-#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
-#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/Engine.h"
@@ -26,12 +25,12 @@ class QuietPlayLayer : public Node, public SeatPlayLayer {
   Node& playLayerNode() override { return *this; }
   void setPlayerTouchEnabled(bool) override {}
   void removeActionNode() override {}
-  void removeBuTing() override {}
   void showBuTing(float) override {}
+  void removeBuTing() override {}
   void setLastMjNormal() override {}
-  void autoPlayMj(int) override {}
   void deleteDragingMj() override {}
   void playerSound(int, int) override {}
+  OwnSeat* getOwnSeat() const override { return nullptr; }
   NodePtr getRobotNode() const override { return robot; }
   void setRobotNode(NodePtr node) override { robot = std::move(node); }
   NodePtr robot;
@@ -45,10 +44,12 @@ class QuietTable : public SeatTableRoot {
   NodePtr on_payerAction(std::string_view, double, int) override { return nullptr; }
   void on_dianpaoAction(int) override {}
   void on_playerHU(float, float) override {}
-  void refreshFlower(int, const std::vector<int>&) override {}
   void on_flower() override {}
   void on_showFlowerNumber(int) override {}
+  void refreshFlower(int, const std::vector<int>&) override {}
   void requestResumeGame() override {}
+  Clock* getClock() const override { return nullptr; }
+  MJTricks* getMJTricks() const override { return nullptr; }
 };
 
 // A landscape table with the own seat of a banker's 14 tiles (the wild tile among them).

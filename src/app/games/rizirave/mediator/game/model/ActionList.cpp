@@ -13,7 +13,7 @@
 #include "app/games/rizirave/mediator/game/model/ActionBtnChi.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/MjFace.h"
-#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 
@@ -395,11 +395,12 @@ void ActionList::onPass() {
   const bool discardInstead =
       tingSent && tile && (first == Define::action_ziMoHu || (isGang(first) && m_rule == TingGangPass::discard));
   if (discardInstead) {
-    if (SeatPlayLayer* playLayer = host()) {
-      playLayer->autoPlayMj(*tile);
+    SeatPlayLayer* playLayer = host();
+    if (OwnSeat* seat = playLayer != nullptr ? playLayer->getOwnSeat() : nullptr) {
+      seat->autoPlayMj(*tile);
       return;
     }
-    Log::i(kTag, "no play layer to discard the drawn tile");
+    Log::i(kTag, "no own seat to discard the drawn tile");
   } else {
     send(first, 0, tile);
   }
