@@ -87,11 +87,6 @@ class FakeTableRoot : public SeatTableRoot {
     if (onFlower) onFlower();
   }
   void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
-  void refreshFlower(int seat, const std::vector<int>& flowers) override {
-    std::string line = "refreshFlower " + std::to_string(seat);
-    for (int f : flowers) line += " " + std::to_string(f);
-    record(line);
-  }
   void requestResumeGame() override { record("requestResumeGame"); }
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
