@@ -396,7 +396,9 @@ TEST_F(RankingTest, TheOwnRowShowsItsPlaceAndMedal) {
     EXPECT_EQ(engine::ui::findWidget<engine::ui::Text>(self, "lab_num")->getString(), text) << place;
     auto* icon = engine::ui::findWidget<engine::ui::ImageView>(self, "img_icon");
     EXPECT_EQ(icon->isVisible(), medal) << place;
-    if (medal) EXPECT_EQ(icon->getTextureName(), "hall/Common/rank_icon3.png");
+    if (medal) {
+      EXPECT_EQ(icon->getTextureName(), "hall/Common/rank_icon3.png");
+    }
     stack().popAllWnd();
   }
 }
