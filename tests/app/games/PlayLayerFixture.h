@@ -204,11 +204,17 @@ class PlayLayerTest : public TableSceneTest {
     return *m_layer;
   }
   // The table in the own turn: a resume of the own hand with nothing offered, the clock at the
-  // own seat, touch on.
+  // own seat, touch on; the opponents' calls start empty.
   TestPlayLayer& ownTurn(std::vector<int> tiles = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}) {
     startRecord().t_closeCards = std::move(tiles);
     TestPlayLayer& l = layer(true);
     l.initPlayers();
+    // What the rebuild asked of the opponents is forgotten.
+    for (int seat = 2; seat <= 4; ++seat) {
+      l.other(seat).calls.clear();
+      l.other(seat).times.clear();
+    }
+    m_journal.clear();
     return l;
   }
   RecordingOtherSeat& other(int seat) { return m_layer->other(seat); }
