@@ -315,6 +315,30 @@ class TableEventsTest(unittest.TestCase):
     def of(frames, command):
         return [b for _, c, b in frames if c == command]
 
+    def test_a_snapshot_shows_discards_ting_marks_away_seats_and_bets(self):
+        peer = self.run_peer(pao=True, pao_bets={"2": 2, "3": 1, "4": 0}, ting=[2, 3], away=[3, 4], bots=[],
+                             bot_delay=0.05, door_winds=[3, 4, 1, 2], dice=[5, 6])
+        start = peer.until(31001)[-1][2]
+        self.assertEqual([p["doW"] for p in start["usII"]], [3, 4, 1, 2])
+        self.assertEqual(start["di"], [5, 6])
+        peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 29, "acR": 1, "acC0": 1})
+        for _ in range(4):
+            peer.until(31004)
+        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": start["clC"][0]})
+        frames = peer.until(31003)
+        while frames[-1][2]["pl"] != BOTS[1]:
+            frames += peer.until(31003)
+        tings = [b for b in self.of(frames, 31004) if b["acID"] == 6]
+        self.assertEqual([(b["usID"], b["acR"]) for b in tings], [(BOTS[0], 1), (BOTS[1], 1)])
+        peer.send(3, 30005, {"plID": start["plID"]})
+        snap = peer.until(31009)[-1][2]
+        by = {p["usID"]: p for p in snap["usII"]}
+        self.assertEqual([by[u]["ti"] for u in [ME] + BOTS], [0, 1, 1, 0])
+        self.assertEqual([by[u]["usS"] for u in [ME] + BOTS], [2, 2, 3, 3])
+        self.assertEqual([by[u]["xiN"] for u in [ME] + BOTS], [1, 2, 1, 0])
+        self.assertEqual(by[ME]["diC0"], [start["clC"][0]])
+        self.assertEqual(len(by[BOTS[0]]["diC0"]), 1)
+
     def test_the_pao_stage_bets_and_echoes_before_the_first_discard(self):
         peer = self.run_peer(pao=True, banker=2, pao_bets={"2": 0, "3": 2, "4": 1}, bots=[], bot_delay=0.05)
         start = peer.until(31001)[-1][2]
@@ -483,6 +507,34 @@ class TableEventsTest(unittest.TestCase):
         peer.send(3, 30005, {"plID": start["plID"]})
         me = peer.until(31009)[-1][2]["usII"][0]
         self.assertEqual((me["opC"], me["opCT"], me["opCUI"], me["opCAC"]), ([14], [1], [BOTS[2]], [16]))
+
+
+class ScenarioFilesTest(unittest.TestCase):
+    def test_bot_melds(self):
+        with open(os.path.join(HERE, "scenarios", "bot_melds.json"), encoding="utf-8") as f:
+            data = json.load(f)
+        data.update({"room_script": QUICK_ROOM, "bot_delay": 0.02, "deal_delay": 0, "notice": None,
+                     "hands": 1})
+        peer = Peer(data)
+        self.addCleanup(peer.close)
+        peer.sign_in_and_open_room(hands=1)
+        deadline = time.monotonic() + 10
+        actions = []
+        flowers = []
+        while len(actions) < 6:
+            _, command, body = peer.next(deadline)
+            if command == 31004:
+                actions.append((body["acID"], body["usID"], body["acC0"], body["cbC"], body["laPUID"]))
+            elif command == 31008 and not actions:
+                flowers.append((body["usID"], body["flC"]))
+        self.assertEqual(flowers, [(BOTS[2], 51), (BOTS[2], 52)], "two flowers before the first draw")
+        self.assertEqual(actions[:5], [
+            (2, BOTS[0], 11, [11, 11, 11], ME),           # a bot pengs the player's discard
+            (2, BOTS[1], 33, [33, 33, 33], BOTS[0]),      # another bot pengs a bot's
+            (1, BOTS[2], 16, [14, 47, 16], BOTS[1]),      # a chi, the white dragon for the wild 15
+            (5, BOTS[0], 41, [41, 41, 41, 41], 0),        # a concealed kong
+            (4, BOTS[0], 11, [11, 11, 11, 11], 0),        # the peng grows into a kong
+        ])
 
 
 class RoadsTest(unittest.TestCase):
