@@ -53,11 +53,14 @@ class Peer:
         self.seen = []
 
     def close(self):
+        errors = [r for r in self.log() if r["event"] == "error"]
         self.sock.close()
         self.proc.stdin.close()
         self.proc.wait(10)
         self.proc.stdout.close()
         self.dir.cleanup()
+        if errors:
+            raise AssertionError("the server failed: %s" % errors[0]["error"])
 
     def send(self, code, command, body):
         self.sock.sendall(framing.encode_frame(code, command, body))

@@ -99,6 +99,8 @@ snapshot, and play goes on from there.
 """
 
 import random
+import sys
+import traceback
 
 from . import friend_room, hall, server, tiles
 from .recorder import Recorder
@@ -199,7 +201,17 @@ class TableScenario(friend_room.FriendRoomScenario):
         if self.recorder is not None:
             value, text = frame.decoded()
             self.recorder.received(frame.code, frame.command, value if text is None else text)
-        super().on_frame(conn, frame)
+        self._guarded("frame %d" % frame.command, lambda: super(TableScenario, self).on_frame(conn, frame))
+
+    def _guarded(self, where, fn):
+        """A fault of the table's play is logged (and printed), and the server goes on: a
+        long `make run` keeps its connection."""
+        try:
+            fn()
+        except Exception:  # noqa: BLE001 -- logged and shown, never swallowed silently
+            text = traceback.format_exc()
+            self.server.log.write("error", where=where, error=text)
+            sys.stderr.write("game_server: %s: %s\n" % (where, text))
 
     def _emit(self, code, command, body):
         if self.quiet or self.conn is None or self.conn.closed:
@@ -218,7 +230,7 @@ class TableScenario(friend_room.FriendRoomScenario):
                 return
             if epoch != self.epoch or (not hand and token != self.token):
                 return
-            fn()
+            self._guarded(getattr(fn, "__name__", "timer"), fn)
 
         if self.quiet:
             self.parked.append(run)
