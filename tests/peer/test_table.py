@@ -542,11 +542,11 @@ class ScenarioFilesTest(unittest.TestCase):
 
 class RoadsTest(unittest.TestCase):
     def test_a_seated_player_finds_a_hand_four_discards_in(self):
-        record = tempfile.NamedTemporaryFile(suffix=".jsonl", delete=False)
-        record.close()
-        self.addCleanup(os.unlink, record.name)
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        record = os.path.join(folder.name, "stream.jsonl")
         peer = Peer({"kind": "table", "seated": {"gaT": 5, "roomNumber": 123456, "plI": 900001},
-                     "bot_delay": 0.05, "record": record.name})
+                     "bot_delay": 0.05, "record": record})
         self.addCleanup(peer.close)
         peer.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": 10006})
         state = peer.until(20018)[-1][2]
@@ -566,21 +566,21 @@ class RoadsTest(unittest.TestCase):
         self.assertIn(snap["DoC"], snap["clC"])
         peer.send(3, 31002, {"plID": snap["plID"], "usID": ME, "ca": snap["DoC"]})
         self.assertEqual(peer.until(31003)[-1][2]["pl"], ME)
-        with open(record.name, encoding="utf-8") as f:
+        with open(record, encoding="utf-8") as f:
             lines = [json.loads(line) for line in f]
         self.assertEqual({r["dir"] for r in lines}, {"sent", "received"})
         self.assertIn(31009, [r["command"] for r in lines if r["dir"] == "sent"])
         self.assertIn(31002, [r["command"] for r in lines if r["dir"] == "received"])
 
     def test_a_played_hand_is_recorded_hand_by_hand(self):
-        record = tempfile.NamedTemporaryFile(suffix=".jsonl", delete=False)
-        record.close()
-        self.addCleanup(os.unlink, record.name)
-        peer = Peer(scenario(trustee=True, wall_size=4, hands=1, record=record.name))
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        record = os.path.join(folder.name, "stream.jsonl")
+        peer = Peer(scenario(trustee=True, wall_size=4, hands=1, record=record))
         self.addCleanup(peer.close)
         peer.sign_in_and_open_room(hands=1)
         peer.until(31006)
-        with open(record.name, encoding="utf-8") as f:
+        with open(record, encoding="utf-8") as f:
             lines = [json.loads(line) for line in f]
         hands = [r for r in lines if r["dir"] == "hand"]
         self.assertEqual(len(hands), 1)
