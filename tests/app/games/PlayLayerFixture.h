@@ -39,6 +39,7 @@ class RecordingRoot : public engine::Node, public SeatTableRoot {
   void on_dianpaoAction(int seat) override { calls.push_back("on_dianpaoAction " + std::to_string(seat)); }
   void on_playerHU(float, float) override { calls.push_back("on_playerHU"); }
   void on_showFlowerNumber(int) override {}
+  void on_flower() override { calls.push_back("on_flower"); }
   void refreshFlower(int seat, const std::vector<int>&) override { calls.push_back("refreshFlower " + std::to_string(seat)); }
   void requestResumeGame() override { calls.push_back("requestResumeGame"); }
   Clock* getClock() const override { return clock.get(); }

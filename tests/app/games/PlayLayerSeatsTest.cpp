@@ -26,11 +26,17 @@ class PlayLayerSeatsTest : public PlayLayerTest {
   static double now() { return engine::ticksToSeconds(engine::Director::getInstance().getTotalTicks()); }
   ActionList* bar() const { return dynamic_cast<ActionList*>(m_layer->getActionNode()); }
   std::size_t resyncs() const { return m_root->count("requestResumeGame"); }
-  std::vector<PlayerMyUI::Call> ownCalls(const char* op) {
-    std::vector<PlayerMyUI::Call> out;
-    for (const auto& call : view().standInCalls()) {
-      if (std::string_view(call.op) == op) out.push_back(call);
+  // The own view's revealed tiles, by value, left to right ("last" marks the winning tile).
+  std::vector<std::string> revealed() {
+    std::vector<std::pair<float, std::string>> tiles;
+    for (const auto& child : view().getChildren()) {
+      if (child->getName().rfind(PlayerMyUI::kRevealPrefix, 0) == 0) {
+        tiles.emplace_back(child->getPositionX(), child->getName().substr(7));
+      }
     }
+    std::sort(tiles.begin(), tiles.end());
+    std::vector<std::string> out;
+    for (const auto& t : tiles) out.push_back(t.second);
     return out;
   }
   bool heard(const std::string& part) {
@@ -198,7 +204,7 @@ TEST_F(PlayLayerSeatsTest, AResumeRebuildsTheOwnSeatAndStartsPlayBeforeTheOtherS
   EXPECT_EQ(m_root->clock->mTimeType, Clock::e_type_play);
   EXPECT_TRUE(l.isPlayerTouchEnabled());
   EXPECT_FALSE(own().getCanPlay());
-  EXPECT_TRUE(ownCalls("ui_playSomeMj").empty());
+  EXPECT_TRUE(discardsSent().empty());
 }
 
 TEST_F(PlayLayerSeatsTest, AResumeOffersWhatIsPendingOrMakesTheTingDiscard) {
@@ -239,12 +245,14 @@ TEST_F(PlayLayerSeatsTest, AResumeOffersWhatIsPendingOrMakesTheTingDiscard) {
       EXPECT_EQ(bar()->getActions(), c.bar);
       EXPECT_EQ(bar()->getLocalZOrder(), Define::e_zorder_player_layer_action);
     }
-    const auto played = ownCalls("ui_playSomeMj");
+    const std::vector<int> played = discardsSent();
+    m_sent.clear();
     if (c.somePlayed == 0) {
       EXPECT_TRUE(played.empty());
     } else {
-      ASSERT_EQ(played.size(), 1u);
-      EXPECT_EQ(played[0].args, std::vector<int>{c.somePlayed});
+      EXPECT_EQ(played, std::vector<int>{c.somePlayed});
+      const std::vector<int> left = values();
+      EXPECT_EQ(std::count(left.begin(), left.end(), c.somePlayed), 0) << "the tile left the hand";
       EXPECT_EQ(states(), std::vector<int>(hand().size(), Mj::e_state_touch_invalid)) << "the hand stays grey";
     }
     const bool actionClock = !c.actions.empty();
@@ -261,7 +269,7 @@ TEST_F(PlayLayerSeatsTest, AResumeWhileThePaoStageIsOpenDealsAnew) {
   EXPECT_TRUE(other(2).calls.empty());
   wait(0.31);
   EXPECT_EQ(other(2).calls, std::vector<std::string>{"distrMj"});
-  EXPECT_TRUE(ownCalls("ui_recoveryMj").empty());
+  EXPECT_FALSE(view().hasRaisedDistrubuteEnd()) << "no rebuild";
   EXPECT_FALSE(l.isPlayerTouchEnabled());
 }
 
@@ -296,7 +304,7 @@ TEST_F(PlayLayerSeatsTest, TheOwnEchoShowsTheDiscardOnlyInTrusteeshipAndStopsThe
   wait(1.0);
   PlayLayer& l = ownTurn({11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24});
   own().setSex(1);
-  l.addChild(ActionList::create({2}, PlayCardData{}), Define::e_zorder_player_layer_action,
+  l.addChild(ActionList::create({2}, ActionListParam{}), Define::e_zorder_player_layer_action,
              Define::e_tag_player_layer_action);
   m_root->clock->setThePoint(1, Clock::e_type_play);
   effects();
@@ -304,15 +312,14 @@ TEST_F(PlayLayerSeatsTest, TheOwnEchoShowsTheDiscardOnlyInTrusteeshipAndStopsThe
   l.playMj();
   EXPECT_EQ(bar(), nullptr) << "the bar goes";
   EXPECT_FALSE(m_root->clock->isCounting()) << "the clock stops";
-  EXPECT_TRUE(ownCalls("ui_playMjAction").empty()) << "the touch discard showed it already";
+  EXPECT_EQ(hand().size(), 13u) << "the touch discard showed it already";
   EXPECT_FALSE(heard("/woman/"));
   EXPECT_EQ(resyncs(), 0u);
 
   l.getOwnSeat()->setAutoPlay(true);
   m_root->clock->setThePoint(1, Clock::e_type_play);
   l.playMj();
-  ASSERT_EQ(ownCalls("ui_playMjAction").size(), 1u);
-  EXPECT_EQ(ownCalls("ui_playMjAction")[0].args, std::vector<int>{24});
+  EXPECT_EQ(values(), (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23})) << "the echo took the 24";
   EXPECT_TRUE(heard("/woman/")) << "the own voice";
   EXPECT_FALSE(m_root->clock->isCounting());
 }
@@ -372,8 +379,7 @@ TEST_F(PlayLayerSeatsTest, TheRevealRemovesTheTrusteeshipOverlayFirstAndPassesEa
   l.gameEndMingPai(1, {11, 12}, 0);
   EXPECT_EQ(robot->getParent(), nullptr);
   EXPECT_EQ(l.getRobotNode(), nullptr);
-  ASSERT_EQ(ownCalls("ui_gameEndMingPai").size(), 1u);
-  EXPECT_EQ(ownCalls("ui_gameEndMingPai")[0].args, (std::vector<int>{11, 12, 0}));
+  EXPECT_EQ(revealed(), (std::vector<std::string>{"11", "12"}));
   l.gameEndMingPai(2, {31, 32}, 33);
   l.gameEndMingPai(3, {41}, 0);
   l.gameEndMingPai(0, {41}, 0);
