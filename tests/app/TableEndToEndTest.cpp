@@ -120,4 +120,79 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(m_client->stop(), 0);
 }
 
+// A hand without a pao stage plays out by itself (the server plays the player's seat): the own
+// flower's clip shows, a marquee scrolls, a tapped phrase reaches the server, and the hand's
+// result opens a second after its 31006.
+TEST_F(TableEndToEndTest, AHandPlaysOutWithAFlowerAMarqueeAPhraseAndTheResult) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  // The player is the banker; its first tile is a flower. The wall holds few tiles, so the
+  // hand ends by the wall soon.
+  std::vector<int> wall = {51, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24};
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+             {"room_script", script},
+             {"pao", false},
+             {"flowers", true},
+             {"wall", wall},
+             {"wall_size", 10},
+             {"trustee", true},
+             {"bots", Json::array({"peng"})},
+             {"bot_delay", 0.3},
+             {"deal_delay", 1.0},
+             {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 2.0}}})}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  // The own flower flies with its clip.
+  auto nodes = dumpUntil([](const auto& n) { return find(n, "AnimationBUHUA").has_value(); }, 200);
+  ASSERT_TRUE(find(nodes, "AnimationBUHUA").has_value()) << "no flower clip";
+  // The marquee scrolls.
+  nodes = dumpUntil([](const auto& n) { return textOf(n, "notice_text") == "欢迎来到牌桌"; }, 100);
+  EXPECT_TRUE(find(nodes, "notice_banner").has_value());
+
+  // A phrase from the chat window reaches the server.
+  ASSERT_TRUE(m_client->command("tap btn_chat").ok());
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  ASSERT_TRUE(m_client->command("tap img_bg").ok());
+  std::vector<Json> phrases;
+  for (int i = 0; i < 50 && phrases.empty(); ++i) {
+    phrases = framesOf(*m_peer, 30010);
+    if (phrases.empty()) {
+      ASSERT_TRUE(m_client->command("wait 0.1").ok());
+    }
+  }
+  ASSERT_EQ(phrases.size(), 1u);
+  EXPECT_EQ(phrases[0]["body"]["ty"], 2);
+  EXPECT_EQ(phrases[0]["body"]["usI"], kOwn);
+  EXPECT_EQ(phrases[0]["body"]["gaPI"], 10007);
+
+  // The wall runs out: the result opens after a second.
+  nodes = dumpUntil([](const auto& n) { return find(n, "hand_end_dim").has_value(); }, 400);
+  ASSERT_TRUE(find(nodes, "hand_end_dim").has_value()) << "the hand did not end";
+  EXPECT_FALSE(hasPath(nodes, "FriendOverView"));
+  nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 30);
+  EXPECT_TRUE(find(nodes, "btn_start").has_value()) << "no result window";
+  EXPECT_FALSE(find(nodes, "hand_end_dim").has_value());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-hand-result.png").ok());
+  }
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
 }  // namespace

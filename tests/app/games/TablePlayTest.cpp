@@ -241,9 +241,9 @@ TEST_F(TablePlayTest, ClipsPlayAtTheSeatsSpotForTheirTimeAndTheMarksStay) {
     EXPECT_EQ(clip->getPosition(), spots[seat]) << seat;
     EXPECT_EQ(clip->getLocalZOrder(), 5);
   }
-  EXPECT_EQ(clips("hu"), 5u);
+  EXPECT_EQ(clips("AnimationHU"), 5u);
   wait(1.01);
-  EXPECT_EQ(clips("hu"), 0u) << "one second by default";
+  EXPECT_EQ(clips("AnimationHU"), 0u) << "one second by default";
 
   root.on_dianpaoAction(2);
   root.on_playerHU(640, 179);

@@ -110,6 +110,8 @@ engine::NodePtr GameLayer::on_payerAction(std::string_view clip, double seconds,
   const std::string name(clip);
   auto node = makeClip({kActionClipFile, "hu", name, std::string(kArmatureFolder) + "hu/" + name + ".png"},
                        seconds > 0 ? seconds : 1.0);
+  // Named by its animation, so the driver's dump tells a peng from a flower.
+  node->setName(name);
   addChild(node, kClipZ);
   node->setPosition(seatSpot(seat));
   return node;
