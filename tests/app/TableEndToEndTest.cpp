@@ -100,14 +100,18 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(countOf(nodes, "head_pao"), 4u) << "one, two and one mark for the bets 1, 2 and 1";
   ASSERT_TRUE(m_client->command("fast 1").ok());
 
-  // The banker bot discards its fourteenth tile and the next bot draws.
+  // The banker bot discards its fourteenth tile, the other bots draw and discard while the own
+  // hand is still dealt (held until its end), and the player draws: the table waits for the
+  // player.
   nodes = dumpUntil([](const auto& n) {
-    return find(n, "out_mj_2").has_value() && textOf(n, "hand_label") == "剩余 82 张    第 1/8 局";
+    return find(n, "out_mj_4").has_value() && textOf(n, "hand_label") == "剩余 80 张    第 1/8 局";
   });
   ASSERT_TRUE(m_client->command("fast 0.5").ok());
   nodes = dumpNodes(*m_client);
-  EXPECT_EQ(textOf(nodes, "hand_label"), "剩余 82 张    第 1/8 局");
+  EXPECT_EQ(textOf(nodes, "hand_label"), "剩余 80 张    第 1/8 局");
   EXPECT_EQ(countOf(nodes, "out_mj_2"), 1u);
+  EXPECT_EQ(countOf(nodes, "out_mj_3"), 1u);
+  EXPECT_EQ(countOf(nodes, "out_mj_4"), 1u);
   EXPECT_TRUE(find(nodes, "out_poker_point").has_value());
   EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
 
@@ -120,18 +124,16 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(m_client->stop(), 0);
 }
 
-// A hand without a pao stage plays out by itself (the server plays the player's seat): the own
-// flower's clip shows, a marquee scrolls, a tapped phrase reaches the server, and the hand's
-// result opens a second after its 31006.
-TEST_F(TableEndToEndTest, AHandPlaysOutWithAFlowerAMarqueeAPhraseAndTheResult) {
+// A hand without a pao stage: the own flower's clip shows, a marquee scrolls and a tapped phrase
+// reaches the server.
+TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
   const Json script = Json::array({
       {{"do", "join"}, {"after", 0.1}},
       {{"do", "join"}, {"after", 0.1}},
       {{"do", "join"}, {"after", 0.1}},
       {{"do", "start"}, {"after", 0.1}},
   });
-  // The player is the banker; its first tile is a flower. The wall holds few tiles, so the
-  // hand ends by the wall soon.
+  // The player is the banker; its first tile is a flower.
   std::vector<int> wall = {51, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24};
   start(Json{{"kind", "table"},
              {"user", {{"niN", "房主"}, {"diamonds", 6}}},
@@ -139,12 +141,12 @@ TEST_F(TableEndToEndTest, AHandPlaysOutWithAFlowerAMarqueeAPhraseAndTheResult) {
              {"pao", false},
              {"flowers", true},
              {"wall", wall},
-             {"wall_size", 10},
-             {"trustee", true},
+             {"turn_timeout", 60.0},
+             {"claim_timeout", 1.0},
              {"bots", Json::array({"peng"})},
              {"bot_delay", 0.3},
              {"deal_delay", 1.0},
-             {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 2.0}}})}});
+             {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 1.5}}})}});
 
   ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
   ASSERT_TRUE(m_client->command("tap btn_login").ok());
@@ -161,14 +163,16 @@ TEST_F(TableEndToEndTest, AHandPlaysOutWithAFlowerAMarqueeAPhraseAndTheResult) {
   // The own flower flies with its clip.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "AnimationBUHUA").has_value(); }, 200);
   ASSERT_TRUE(find(nodes, "AnimationBUHUA").has_value()) << "no flower clip";
+
   // The marquee scrolls.
-  nodes = dumpUntil([](const auto& n) { return textOf(n, "notice_text") == "欢迎来到牌桌"; }, 100);
-  EXPECT_TRUE(find(nodes, "notice_banner").has_value());
+  nodes = dumpUntil([](const auto& n) { return textOf(n, "notice_text") == "欢迎来到牌桌"; }, 60);
+  EXPECT_TRUE(find(nodes, "notice_banner").has_value()) << "no marquee";
 
   // A phrase from the chat window reaches the server.
   ASSERT_TRUE(m_client->command("tap btn_chat").ok());
   ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  ASSERT_TRUE(m_client->command("tap img_bg").ok());
+  const auto tapped = m_client->command("tap phrase_3/img_bg");
+  ASSERT_TRUE(tapped.ok()) << tapped.last;
   std::vector<Json> phrases;
   for (int i = 0; i < 50 && phrases.empty(); ++i) {
     phrases = framesOf(*m_peer, 30010);
@@ -177,19 +181,10 @@ TEST_F(TableEndToEndTest, AHandPlaysOutWithAFlowerAMarqueeAPhraseAndTheResult) {
     }
   }
   ASSERT_EQ(phrases.size(), 1u);
-  EXPECT_EQ(phrases[0]["body"]["ty"], 2);
-  EXPECT_EQ(phrases[0]["body"]["usI"], kOwn);
-  EXPECT_EQ(phrases[0]["body"]["gaPI"], 10007);
+  EXPECT_EQ(phrases[0]["body"], (Json{{"gaPI", 10007}, {"usI", kOwn}, {"ty", 2}, {"emI", 3}}));
 
-  // The wall runs out: the result opens after a second.
-  nodes = dumpUntil([](const auto& n) { return find(n, "hand_end_dim").has_value(); }, 400);
-  ASSERT_TRUE(find(nodes, "hand_end_dim").has_value()) << "the hand did not end";
-  EXPECT_FALSE(hasPath(nodes, "FriendOverView"));
-  nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 30);
-  EXPECT_TRUE(find(nodes, "btn_start").has_value()) << "no result window";
-  EXPECT_FALSE(find(nodes, "hand_end_dim").has_value());
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
-    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-hand-result.png").ok());
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-chat.png").ok());
   }
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);

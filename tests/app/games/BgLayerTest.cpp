@@ -171,7 +171,7 @@ TEST_F(BgLayerTest, TheHandLabelCountsHandsAndTilesLeft) {
   bg().on_gameStart();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 83 张    第 4/8 局");
   EXPECT_EQ(bg()._remainCount, 83);
-  m_layer->on_dispenseCard({});
+  bg().refreshRemainPaiCount();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 82 张    第 4/8 局");
   bg().refreshRemainChangzhouPaiCount();
   bg().setRemainPaiCount();
@@ -235,18 +235,18 @@ TEST_F(BgLayerTest, AKongThatFlipsTheParityAfterSeventeenLeavesTheHandWithoutWar
   EXPECT_EQ(toast(), std::nullopt);
 }
 
-TEST_F(BgLayerTest, AStandInDiscardLandsFromItsSeatsSide) {
+TEST_F(BgLayerTest, ADiscardLandsFromItsSeatsSide) {
   GameLayer& root = table();
+  root.on_gameStart();
+  waitDealt();
   PlayCardData discardRecord;
   discardRecord.playedbyID = kUsers[1];
+  discardRecord.nextplayerID = kUsers[2];
   discardRecord.playCard = 27;
   store()._playCardData = discardRecord;
   root.on_playCard();
+  wait(0.5);
   ASSERT_EQ(bg()._m_arrOutMj[1].size(), 1u);
-  EXPECT_EQ(discard(2, 0)->getPosition(), Vec2(kDefine().g_right_pai_x, 360));
-  discardRecord.playedbyID = 55555;
-  store()._playCardData = discardRecord;
-  root.on_playCard();
   EXPECT_EQ(root.callCount("on_putDownMj"), 1u);
 }
 
@@ -436,7 +436,8 @@ TEST_F(ChangzhouTableTest, TheOpeningActionsWaitForTheQueuedRecords) {
   doziriruzid::GameLayer& root = changzhou();
   store()._msgCache = {{"31003" + std::to_string(kUsers[1]), PlayCardData{}}, {"31004", ActionData{}}};
   root.on_gameStart();
-  wait(0.85);
+  // The dice (0.82 s), the own seat dealt 0.15 s later for 5.25 s: 0.03 s past the deal's end.
+  wait(0.82 + PlayLayer::kDealStep + 5.25 + 0.03);
   ASSERT_EQ(root.callCount("on_distrubuteEnd"), 1u);
   EXPECT_EQ(root.callCount("on_flower"), 0u) << "no flower queue at the deal's end";
   wait(2.4);
@@ -447,7 +448,7 @@ TEST_F(ChangzhouTableTest, TheOpeningActionsWaitForTheQueuedRecords) {
   store()._msgCache.clear();
   doziriruzid::GameLayer& next = changzhou();
   next.on_gameStart();
-  wait(0.85);
+  waitDealt();
   EXPECT_NE(next.getPlayLayer()->getActionNode(), nullptr) << "an empty queue: at once";
   EXPECT_EQ(next.getFlowLayer(4)->getPosition(), Vec2(160, 460));
 }

@@ -22,6 +22,7 @@ class TablePlayTest : public TableLayerTest {
   void SetUp() override {
     TableLayerTest::SetUp();
     UIManager::getInstance().setCurScene(m_scene.get());
+    kFriendRoomInfo().setStartGameType(StartGameType::FIRENDROOM);
   }
   void TearDown() override {
     UIManager::getInstance().popAllWnd();
@@ -62,6 +63,13 @@ class TablePlayTest : public TableLayerTest {
   }
   void flower(int seat, int tile) { store()._flowActionData.push_back({seat ? kUsers[seat - 1] : 999, tile, 31, false}); }
   std::size_t clips(const std::string& name) { return countNamed(*m_layer, name); }
+  std::vector<engine::NodePtr> walls() {
+    std::vector<engine::NodePtr> found;
+    for (const auto& child : m_layer->getChildren()) {
+      if (dynamic_cast<MJTricks*>(child.get())) found.push_back(child);
+    }
+    return found;
+  }
 };
 
 // --- draws and discards -------------------------------------------------------------------------
@@ -156,9 +164,9 @@ TEST_F(TablePlayTest, ADoorTileGivesTheOwnTurnAndADiscardAboveFiftyOnlyThePermis
 // --- action results -----------------------------------------------------------------------------
 
 TEST_F(TablePlayTest, ActionResultsCountTheMeldsAndTakeTheClaimedTileOffItsArea) {
-  GameLayer& root = dealtTable();
+  dealtTable();
   // Seat 2's discard lies in its area.
-  root.on_putDownMj(MjCustomEvent({std::int64_t{2}, 900.0, 360.0, std::int64_t{23}}));
+  bg().putDownMj(2, 900, 360, 23);
   wait(0.3);
   ASSERT_EQ(bg()._m_arrOutMj[1].size(), 1u);
   // Own peng of it: one meld, one three-tile meld, the tile leaves the area.
@@ -175,15 +183,20 @@ TEST_F(TablePlayTest, ActionResultsCountTheMeldsAndTakeTheClaimedTileOffItsArea)
   EXPECT_EQ(player(1).getThreeCardActionTimes(), 0);
   EXPECT_EQ(player(1).getFourCardActionTimes(), 1);
   // Another seat's concealed kong: counted on its record, and the dice roll for show.
-  const std::size_t dice = countNamed(root, "mj_tricks");
+  const std::vector<engine::NodePtr> before = walls();
   action(3, Define::action_anGang, 31);
   EXPECT_EQ(player(3).getActionTimes(), 1);
   EXPECT_EQ(player(3).getGangTimes(), 1);
   EXPECT_EQ(player(3).getThreeCardActionTimes(), 0);
   EXPECT_EQ(clock()._point, 3);
-  EXPECT_GT(countNamed(root, "mj_tricks"), dice);
+  std::vector<engine::NodePtr> after = walls();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  std::erase_if(after, [&](const engine::NodePtr& n) { return std::find(before.begin(), before.end(), n) != before.end(); });
+  ASSERT_EQ(after.size(), 1u);
+  std::weak_ptr<engine::Node> roll = after.front();
+  after.clear();
   wait(0.82 + 0.45);
-  EXPECT_EQ(countNamed(root, "mj_tricks"), dice) << "the roll leaves 0.4 s after its faces";
+  EXPECT_EQ(roll.lock() ? roll.lock()->getParent() : nullptr, nullptr) << "the roll leaves 0.4 s after its faces";
   // Another seat's ting shows its mark; an actor at no seat changes nothing.
   action(4, Define::action_ting);
   EXPECT_NE(shown("ting_mark_4"), nullptr);

@@ -306,6 +306,7 @@ void GameLayer::requestResumeGame() {
   if (MjMediator* mediator = MjMediator::current()) mediator->requestResumeGame();
 }
 
+Clock* GameLayer::getClock() const { return _bgLayer ? _bgLayer->_clock.get() : nullptr; }
 
 // --- the play loop ------------------------------------------------------------------------------
 

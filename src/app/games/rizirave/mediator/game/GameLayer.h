@@ -69,7 +69,7 @@
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
-#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/scene/Node.h"
@@ -234,11 +234,13 @@ class GameLayer : public engine::Node,
   // A seat found its state apart from the server's: the table asks for a snapshot (30005).
   void requestResumeGame() override;
   // A seat's flowers into its display; nothing for a seat without one.
-  void refreshFlower(int seat, const std::vector<int>& flowers);
+  void refreshFlower(int seat, const std::vector<int>& flowers) override;
 
   BgLayer* getBgLayer() const { return _bgLayer.get(); }
   PlayLayer* getPlayLayer() const { return _playLayer.get(); }
-  MJTricks* getMJTricks() const { return _MJTricks.get(); }
+  MJTricks* getMJTricks() const override { return _MJTricks.get(); }
+  // The background layer's turn clock, or null.
+  Clock* getClock() const override;
   PlayerChat* getPlayerChat() const { return _playerChat.get(); }
   PlayerFlowNode* getFlowLayer(int seat) const;
 
