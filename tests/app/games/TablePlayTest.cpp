@@ -228,6 +228,8 @@ TEST_F(TablePlayTest, OthersFlowersShowSixTenthsApartAndABadHeadIsDropped) {
 }
 
 TEST_F(TablePlayTest, AnOwnFlowerAfterAnothersStartsAtTheRecheckAndNeverTwice) {
+  // The own hand holds the flower, so its flight takes its time.
+  startRecord().t_closeCards = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 56};
   GameLayer& root = dealtTable();
   flower(3, 55);
   flower(1, 56);
