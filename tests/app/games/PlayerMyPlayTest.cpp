@@ -3,6 +3,13 @@
 #include "OwnSeatFixture.h"
 
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
+#include "app/games/rizirave/mediator/game/model/Robot.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/Drawables.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+
+#include <cstdlib>
 
 #include <optional>
 #include <set>
@@ -421,6 +428,47 @@ TEST_F(PlayerMyPlayTest, TheRevealLaysTheCloseCardsBehindTheMeldsAndTheWinningTi
     EXPECT_EQ(revealed, expected);
     const std::vector<std::string> played = effects();
     EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& s) { return s.find("koupai") != std::string::npos; }));
+  }
+}
+
+// --- the whole own seat on screen ------------------------------------------------------------------
+
+void collectMissing(const engine::Node& root, std::vector<std::string>& missing) {
+  for (const auto& child : root.getChildren()) {
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+      if (!sprite->hasPicture() && !sprite->getImageName().empty()) missing.push_back(sprite->getImageName());
+    }
+    collectMissing(*child, missing);
+  }
+}
+
+TEST_F(PlayerMyPlayTest, MeldsTheBarWithItsChiOptionsAndTheOverlayDrawEveryPicture) {
+  engine::installDrawables();
+  m_scene->addChild(engine::LayerColor::create({24, 92, 64, 255}), -10);
+  row({13, 14, 16, 17, 22, 22, 41});
+  meld(1, {34, 35, 36}, kLeft, 35);
+  meld(2, {25, 25, 25}, kRight, 25);
+  meld(4, {25, 25, 25, 25}, 0, 25);
+  meld(3, {19, 19, 19, 19}, kOpposite, 19);
+  ui().ui_drawAllMajiangAgain();
+  ActionListParam p;
+  p.playCard = 15;
+  auto bar = ActionList::create({1, 2, 7}, p);
+  m_playLayer->addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
+  bar->actionMenuCallback(Define::action_chi, *dynamic_cast<engine::MenuItem*>(bar->getMenu()->getChildByName("action_1")));
+  std::vector<std::string> missing;
+  collectMissing(*m_scene, missing);
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  for (const char* name : {"chi_13", "chi_14", "chi_15", "action_2", "action_7", "action_101"}) {
+    auto* item = dynamic_cast<engine::MenuItemImage*>(bar->getMenu()->getChildByName(name));
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_GT(item->getContentSize().width, 0) << name;
+  }
+  if (const char* folder = std::getenv("MJ_SEAT_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*m_scene, {1280, 720}, std::string(folder) + "/own-melds-bar.png"));
+    auto robot = Robot::create();
+    m_playLayer->addChild(robot, Define::e_zorder_player_layer_substitute);
+    EXPECT_TRUE(engine::renderNodeToFile(*m_scene, {1280, 720}, std::string(folder) + "/own-trusteeship.png"));
   }
 }
 
