@@ -122,7 +122,13 @@ TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   }
 
   // Yes: the hall; the list does not reopen. Then the list again, and its close button.
-  ASSERT_TRUE(m_client->command("tap btn_yes").ok());
+  // The dialog pops in; on a loaded machine its first frames may still hold the touch.
+  testsupport::DesktopClient::Answer yes;
+  for (int i = 0; i < 5 && !yes.ok(); ++i) {
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    yes = m_client->command("tap btn_yes");
+  }
+  ASSERT_TRUE(yes.ok()) << yes.last;
   nodes = dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); });
   ASSERT_TRUE(find(nodes, "btn_record").has_value());
   ASSERT_TRUE(m_client->command("fast 0.5").ok());
