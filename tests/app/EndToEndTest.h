@@ -28,6 +28,32 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->started()) << m_client->error();
   }
 
+  // The table mode with these keys over a room that fills at once; the player signs in,
+  // closes the notice and creates a room with the window's choices (8 hands, "xiazui").
+  void startTable(const nlohmann::json& keys) {
+    nlohmann::json scenario = {{"kind", "table"},
+                               {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+                               {"room_script", nlohmann::json::array({
+                                                   {{"do", "join"}, {"after", 0.1}},
+                                                   {{"do", "join"}, {"after", 0.1}},
+                                                   {{"do", "join"}, {"after", 0.1}},
+                                                   {{"do", "start"}, {"after", 0.1}},
+                                               })}};
+    scenario.update(keys);
+    start(scenario);
+    ASSERT_FALSE(dumpUntil([](const auto& n) { return testsupport::find(n, "btn_login").has_value(); }).empty());
+    ASSERT_TRUE(m_client->command("tap btn_login").ok());
+    ASSERT_TRUE(dumpUntil([](const auto& n) { return testsupport::find(n, "nickName").has_value(); }).size() > 0);
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+    if (testsupport::find(testsupport::dumpNodes(*m_client), "txt_content")) {
+      ASSERT_TRUE(m_client->command("tap btn_close").ok());
+      ASSERT_TRUE(m_client->command("fast 0.3").ok());
+    }
+    ASSERT_TRUE(m_client->command("tap btn_new").ok());
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  }
+
   // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
   std::vector<nlohmann::json> dumpUntil(const std::function<bool(const std::vector<nlohmann::json>&)>& done,
                                         int tries = 100) {
