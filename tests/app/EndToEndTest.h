@@ -28,8 +28,8 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->started()) << m_client->error();
   }
 
-  // The table mode with these keys over a room that fills at once; the player signs in,
-  // closes the notice and creates a room with the window's choices (8 hands, "xiazui").
+  // The table mode with these keys over a room that fills at once, and the player in a new room
+  // of the create window's choices (8 hands, "xiazui").
   void startTable(const nlohmann::json& keys) {
     nlohmann::json scenario = {{"kind", "table"},
                                {"user", {{"niN", "房主"}, {"diamonds", 6}}},
@@ -41,11 +41,18 @@ class EndToEndTest : public ::testing::Test {
                                                })}};
     scenario.update(keys);
     start(scenario);
-    ASSERT_FALSE(dumpUntil([](const auto& n) { return testsupport::find(n, "btn_login").has_value(); }).empty());
+    if (HasFatalFailure()) return;
+    signInAndCreateRoom();
+  }
+
+  // From the login window into a new friend room of the create window's default choices: the
+  // sign-in, the hall's notice closed when it shows, `btn_new`, `btn_sure`.
+  void signInAndCreateRoom() {
+    ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
     ASSERT_TRUE(m_client->command("tap btn_login").ok());
-    ASSERT_TRUE(dumpUntil([](const auto& n) { return testsupport::find(n, "nickName").has_value(); }).size() > 0);
+    ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
     ASSERT_TRUE(m_client->command("fast 0.3").ok());
-    if (testsupport::find(testsupport::dumpNodes(*m_client), "txt_content")) {
+    if (find(dumpNodes(*m_client), "txt_content")) {
       ASSERT_TRUE(m_client->command("tap btn_close").ok());
       ASSERT_TRUE(m_client->command("fast 0.3").ok());
     }
