@@ -2,6 +2,7 @@
 // creates a friend room against the scripted server's table mode on 127.0.0.1; the room fills
 // and starts, the server's hand start asks for pao bets, the player taps one, the bots bet and
 // the echoes build the table, and the banker bot's discard and the next bot's draw land on it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,75 @@ class TableEndToEndTest : public testsupport::EndToEndTest {
     return n;
   }
 };
+
+// A room of two short hands, the player's seat played by the server: both hands run to their
+// results, the first result's button asks for the next hand, the last one's opens the
+// standings, and they close into the hall.
+TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}}},
+             {"room_script", script},
+             {"trustee", true},
+             {"hands", 2},
+             {"wall_size", 8},
+             {"pao", false},
+             {"bots", Json::array()},
+             {"bot_delay", 0.1},
+             {"deal_delay", 0.5}});
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  // The first result's button asks for the next hand; the last one's opens the standings.
+  for (int hand = 1; hand <= 2; ++hand) {
+    auto nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 300);
+    ASSERT_TRUE(find(nodes, "btn_start").has_value()) << "no result of hand " << hand;
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    ASSERT_TRUE(m_client->command("tap btn_start").ok());
+    if (hand == 1) {
+      nodes = dumpUntil([](const auto& n) { return !find(n, "btn_start").has_value(); });
+      ASSERT_FALSE(find(nodes, "btn_start").has_value()) << "the first result stays";
+    }
+  }
+  const auto asked = framesOf(*m_peer, 20011);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]["code"], 2);
+  EXPECT_EQ(asked[0]["body"], (Json{{"gaI", 10007}, {"roI", 123456}, {"ty", 1}}));
+
+  // The standings, with the four players, and no room-closed dialog over them.
+  auto nodes = dumpUntil([](const auto& n) { return find(n, "mj_total_over_item").has_value(); }, 100);
+  ASSERT_TRUE(find(nodes, "mj_total_over_item").has_value()) << "no standings";
+  std::vector<std::string> names;
+  for (const Json& node : nodes) {
+    if (node.value("name", "") == "lab_nick" && node.value("visible", false)) names.push_back(node.value("text", ""));
+  }
+  for (const char* name : {"房主", "东风", "南风", "西风"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+  EXPECT_FALSE(find(nodes, "txt_content").has_value());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-standings-end-to-end.png").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_back").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); });
+  EXPECT_TRUE(find(nodes, "nickName").has_value()) << "not back in the main hall";
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
 
 TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   const Json script = Json::array({
