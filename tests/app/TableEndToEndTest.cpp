@@ -260,4 +260,71 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
   EXPECT_EQ(m_client->stop(), 0);
 }
 
+// A hand the server plays for the player (trusteeship from its first turn) runs out by the
+// wall: a bot's peng shows its clip, and the result opens a second after the hand's 31006.
+TEST_F(TableEndToEndTest, AHandPlaysOutWithAPengAndTheResultASecondAfterItsEnd) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  // The player (the banker) discards 11 first, and the next bot holds two of them.
+  const Json wall = Json::array({11, 46, 21, 22, 23, 24, 25, 26, 31, 32, 34, 35, 36, 12,
+                                 11, 11, 41, 41, 41, 41, 33, 17, 18, 37, 38, 42, 43,
+                                 33, 33, 16, 12, 13, 27, 28, 37, 38, 39, 42, 43, 44,
+                                 14, 47, 15, 15, 19, 29, 39, 45, 45, 35, 36, 27, 24});
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+             {"room_script", script},
+             {"pao", false},
+             {"trustee", true},
+             {"wall", wall},
+             {"discards", {{"1", {11, 46}}}},
+             {"wall_size", 24},
+             {"claim_timeout", 1.0},
+             {"bots", Json::array({"peng"})},
+             {"bot_delay", 0.2},
+             {"deal_delay", 1.0}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  bool peng = false;
+  auto nodes = dumpUntil(
+      [&](const auto& n) {
+        peng = peng || find(n, "AnimationPENG").has_value();
+        return find(n, "hand_end_dim").has_value();
+      },
+      250);
+  ASSERT_TRUE(find(nodes, "hand_end_dim").has_value()) << "the hand did not end";
+  EXPECT_TRUE(peng) << "no peng clip; the server's pengs: " << [this] {
+    int n = 0;
+    for (const auto& r : m_peer->log().records("sent")) {
+      if (r.value("command", 0) == 31004 && r.contains("body") && r["body"].value("acID", 0) == 2) ++n;
+    }
+    return n;
+  }();
+  EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
+  ASSERT_TRUE(m_client->command("wait 0.7").ok());
+  EXPECT_FALSE(find(dumpNodes(*m_client), "btn_start").has_value()) << "the result waits a second";
+  nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 10);
+  EXPECT_TRUE(find(nodes, "btn_start").has_value()) << "no result window";
+  EXPECT_FALSE(find(nodes, "hand_end_dim").has_value());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-hand-result.png").ok());
+  }
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
 }  // namespace
