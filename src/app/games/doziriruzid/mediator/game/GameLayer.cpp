@@ -2,6 +2,7 @@
 
 #include "app/games/doziriruzid/mediator/game/BgLayer.h"
 #include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
+#include "app/games/doziriruzid/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
@@ -20,6 +21,10 @@ std::shared_ptr<GameLayer> GameLayer::create(bool isResume, bool isContinue) {
 
 std::shared_ptr<rizirave::BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
   return BgLayer::create(isResume, isContinue);
+}
+
+std::shared_ptr<rizirave::PlayLayer> GameLayer::makePlayLayer(bool isResume) const {
+  return PlayLayer::create(isResume);
 }
 
 engine::Vec2 GameLayer::flowerSpot(int seat) const {
