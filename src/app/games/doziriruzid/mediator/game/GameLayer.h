@@ -6,7 +6,13 @@
 //   - at the own deal's end no flower queue starts (flower replacements come as queued
 //     records), and the opening actions wait until the queued records have had their turn:
 //     (records in the queue + 0.5) s, or at once with an empty queue.
+//   - the play loop's stand-in handlers (discard, action, flower replacement, draw) move the
+//     store's one-at-a-time queue on 0.5 s after each record came (runPopAllMsgCache with the
+//     record's tag), as the finished animations will.
 #include "app/games/rizirave/mediator/game/GameLayer.h"
+
+#include <optional>
+#include <string>
 
 namespace app::doziriruzid {
 
@@ -18,12 +24,20 @@ class GameLayer : public rizirave::GameLayer {
   using rizirave::GameLayer::GameLayer;
 
   void on_distrubuteEnd() override;
+  void on_playCard() override;
+  void on_action() override;
+  void on_flower() override;
+  void on_dispenseCard(const rizirave::MjDispenseData& record) override;
 
  protected:
   std::shared_ptr<rizirave::BgLayer> makeBgLayer(bool isResume, bool isContinue) const override;
   engine::Vec2 flowerSpot(int seat) const override;
   const rizirave::LaiziRevealRules& revealRules() const override;
   bool isReplaying() const override { return false; }
+
+ private:
+  // The queue's head has been shown: the next one 0.5 s from now.
+  void queueNextAfterShow(std::optional<std::string> tag);
 };
 
 }  // namespace app::doziriruzid
