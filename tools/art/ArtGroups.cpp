@@ -9,6 +9,7 @@ void drawMjSeats(ArtOutput& out);
 void drawMjTableEffects(ArtOutput& out);
 void drawRoomWindows(ArtOutput& out);
 void drawMjTable(ArtOutput& out);
+void drawMjTableOverlays(ArtOutput& out);
 void drawAccountServices(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
@@ -21,6 +22,8 @@ const std::vector<ArtGroup>& artGroups() {
        drawMjTableEffects},
       {"mj-table", "the table: felt, pointer, ting mark, menu button, pao buttons, ready mark, status bar",
        drawMjTable},
+      {"mj-table-overlays", "the table's second half: chat and voice buttons, marquee, action clips, win marks, magic faces",
+       drawMjTableOverlays},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
       {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
   };

@@ -52,7 +52,6 @@ constexpr Color3B kChatColour{66, 28, 0};
 constexpr int kSignTag = 0x51a1;
 constexpr int kRedPackTag = 0x51a2;
 constexpr int kMicTag = 0x51a3;
-constexpr const char* kVoiceTimeoutKey = "voice_timeout";
 
 bool isOptionsWindowOpen() {
   auto& ui = UIManager::getInstance();
@@ -85,7 +84,10 @@ std::optional<std::int64_t> userIdIn(const engine::Json& body, const char* key) 
 
 }  // namespace
 
-FriendRoomScene::FriendRoomScene(const engine::Json* data) : UIWndBase(kLayout, data) {
+FriendRoomScene::FriendRoomScene(const engine::Json* data)
+    : UIWndBase(kLayout, data),
+      m_voices([this](std::int64_t userId) { return showSpeaker(userId); },
+               [this](std::int64_t userId) { hideSpeaker(userId); }) {
   m_socketProcesser = std::make_shared<FriendRoomSocketProcesser>(this);
   SocketManager::getInstance().addSocketProcesser(m_socketProcesser);
   using namespace HallSocketCmd;
@@ -182,6 +184,7 @@ void FriendRoomScene::onInit() {
     label->setString(kFriendRoomInfo().isRoomMain(me) ? "解散房间" : "退出房间");
   if (auto* label = bindWidget<Text>("roomNumberLabel")) label->setString(std::to_string(m_roomInfo.pa()));
   drawSeats();
+  m_voices.setHost(getRoot().get());
 
   // The end of a playback reaches this window through the native bridge while it is open.
   std::weak_ptr<UIWndBase> weak = shared_from_this();
@@ -382,12 +385,7 @@ void FriendRoomScene::recvSayMsg(const engine::Json& body) {
   if (!co.is_string()) return;
   const bool mine = *sender == kUserInfo().getUserId();
   if (kSettingInfo().getGameVoiceStatus() && !mine) return;
-  if (m_speaking) {
-    m_speakTable.push_back(body);
-    return;
-  }
-  m_speakTable.push_back(body);
-  playNextVoice();
+  m_voices.push(*sender, co.get<std::string>());
 }
 
 // --- chat list ----------------------------------------------------------------------------------
@@ -498,67 +496,21 @@ void FriendRoomScene::stopMic() {
 
 // --- voice messages -----------------------------------------------------------------------------
 
-bool FriendRoomScene::isVoiceAddress(const std::string& address) {
-  auto starts = [&](std::string_view prefix) {
-    if (address.size() <= prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-      char c = address[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != prefix[i]) return false;
-    }
-    return true;
-  };
-  return starts("http://") || starts("https://");
-}
+bool FriendRoomScene::isVoiceAddress(const std::string& address) { return VoiceQueue::isVoiceAddress(address); }
 
-void FriendRoomScene::playNextVoice() {
-  while (!m_speaking && !m_speakTable.empty()) {
-    engine::Json body = std::move(m_speakTable.front());
-    m_speakTable.pop_front();
-    playVoice(body);
-  }
-}
-
-void FriendRoomScene::playVoice(const engine::Json& body) {
-  const auto sender = userIdIn(body, "usI");
-  const auto player = sender ? seatedPlayer(*sender) : std::nullopt;
-  const std::string address = engine::jsonString(body, "co");
-  if (!player || player->we < 1 || player->we > static_cast<int>(kSeats)) {
-    Log::i("FriendRoomScene", "voice message of a player without a seat is skipped");
-    return;
-  }
-  if (!isVoiceAddress(address)) {
-    Log::i("FriendRoomScene", "voice message without an http address is skipped");
-    return;
-  }
-  m_speaking = true;
-  m_speakingUser = *sender;
+bool FriendRoomScene::showSpeaker(std::int64_t userId) {
+  const auto player = seatedPlayer(userId);
+  if (!player || player->we < 1 || player->we > static_cast<int>(kSeats)) return false;
   if (auto* head = getPlayerHead(static_cast<std::size_t>(player->we))) head->showSpeaking();
-  engine::AudioEngine::getInstance().pauseBackgroundMusic();
-  NativeCall::getInstance().callNative(
-      nlohmann::json{{"cmd", NativeCall::CMD_VOICE_PLAY}, {"fileUrl", address}, {"usI", *sender}});
-  if (getRoot()) {
-    const std::int64_t user = *sender;
-    getRoot()->unschedule(kVoiceTimeoutKey);
-    getRoot()->scheduleOnce(
-        [this, user] {
-          Log::i("FriendRoomScene", "voice playback not reported ended; given up", user);
-          hideSpeaking(user);
-        },
-        kVoiceTimeout, kVoiceTimeoutKey);
-  }
+  return true;
 }
 
-void FriendRoomScene::hideSpeaking(std::int64_t userId) {
+void FriendRoomScene::hideSpeaker(std::int64_t userId) {
   if (auto player = seatedPlayer(userId); player && player->we >= 1 && player->we <= static_cast<int>(kSeats))
     if (auto* head = getPlayerHead(static_cast<std::size_t>(player->we))) head->hideSpeaking();
-  // A late report of a playback already given up must not cut the one playing now.
-  if (m_speaking && m_speakingUser && *m_speakingUser != userId) return;
-  m_speaking = false;
-  m_speakingUser.reset();
-  if (getRoot()) getRoot()->unschedule(kVoiceTimeoutKey);
-  playNextVoice();
 }
+
+void FriendRoomScene::hideSpeaking(std::int64_t userId) { m_voices.ended(userId); }
 
 // --- invitation ---------------------------------------------------------------------------------
 

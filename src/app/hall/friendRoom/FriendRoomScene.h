@@ -46,6 +46,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/VoiceQueue.h"
 #include "app/hall/network/HttpManager.h"
 #include "app/hall/common/Deque.h"
 #include "app/hall/common/UIWndBase.h"
@@ -77,7 +78,7 @@ class FriendRoomScene : public UIWndBase {
   static constexpr int kLineFontSize = 32;
   static constexpr double kMicStep = 0.2;
   // A voice message lasts a minute at most; a playback not reported ended by then is given up.
-  static constexpr double kVoiceTimeout = 65;
+  static constexpr double kVoiceTimeout = VoiceQueue::kTimeout;
   static constexpr const char* kTalkText = "按住 说话";
   static constexpr const char* kReleaseText = "松开 发送";
   static constexpr const char* kNoShareText = "暂无邀请信息,请稍后再试";
@@ -109,9 +110,9 @@ class FriendRoomScene : public UIWndBase {
   // The chat list's lines from the top, and the messages it holds.
   std::vector<std::string> getChatLines() const;
   std::size_t getMessageCount() const { return m_sayQueue.size(); }
-  bool isSpeaking() const { return m_speaking; }
-  std::size_t getWaitingVoiceCount() const { return m_speakTable.size(); }
-  std::optional<std::int64_t> getSpeakingUser() const { return m_speakingUser; }
+  bool isSpeaking() const { return m_voices.isSpeaking(); }
+  std::size_t getWaitingVoiceCount() const { return m_voices.waiting(); }
+  std::optional<std::int64_t> getSpeakingUser() const { return m_voices.speakingUser(); }
 
   // The chat text cut into lines for the list.
   static std::vector<std::string> cutLines(const std::string& text, const std::string& fontName);
@@ -133,8 +134,10 @@ class FriendRoomScene : public UIWndBase {
   void closeOptionsWindows();
   std::optional<FriendRoomPlayer> seatedPlayer(std::int64_t userId) const;
 
-  void playVoice(const engine::Json& body);
-  void playNextVoice();
+  // The voice queue's two calls: the sender's seat shows it speaking (false without a seat), and
+  // the indicator of whoever reported an end goes.
+  bool showSpeaker(std::int64_t userId);
+  void hideSpeaker(std::int64_t userId);
   void startMic();
   void stopMic();
 
@@ -152,9 +155,7 @@ class FriendRoomScene : public UIWndBase {
   std::array<HttpManager::HeadRequest, kSeats> m_headRequests;
   std::vector<engine::ui::WidgetPtr> m_seatPanels;
   Deque<std::vector<engine::ui::WidgetPtr>> m_sayQueue;
-  bool m_speaking = false;
-  std::optional<std::int64_t> m_speakingUser;
-  std::deque<engine::Json> m_speakTable;
+  VoiceQueue m_voices;
   FriendRoomSceneInfo m_roomInfo;
   int m_micFrame = 1;
 

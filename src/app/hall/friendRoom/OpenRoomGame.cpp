@@ -1,6 +1,7 @@
 #include "app/hall/friendRoom/OpenRoomGame.h"
 
 #include "app/common/TimerProxy.h"
+#include "app/common/VoiceQueue.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
@@ -22,13 +23,7 @@ namespace app {
 namespace {
 
 constexpr const char* kTag = "OpenRoomGame";
-constexpr std::size_t kMaxVoiceAddress = 1024;
 constexpr double kReturnAfter = 5.0;
-
-bool isVoiceAddress(const std::string& co) {
-  if (co.empty() || co.size() > kMaxVoiceAddress) return false;
-  return co.starts_with("http://") || co.starts_with("https://");
-}
 
 bool seated(std::int64_t userId) {
   if (kFriendRoomInfo().getRoomPlayerListInfo(userId)) return true;
@@ -121,7 +116,7 @@ void OpenRoomGame::onDismissDeskClosed() {
 void OpenRoomGame::recvSayMsg(const engine::Json& body) {
   if (engine::jsonInt(body, "ty", -1) != 1) return;
   const std::int64_t sender = engine::jsonInt64(body, "usI");
-  if (!seated(sender) || !isVoiceAddress(engine::jsonString(body, "co"))) {
+  if (!seated(sender) || !VoiceQueue::isVoiceAddress(engine::jsonString(body, "co"))) {
     Log::i(kTag, "a voice message that cannot be played; dropped", sender);
     return;
   }

@@ -21,6 +21,7 @@
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
+#include "app/hall/data/SettingInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/videotape/VideotapeManager.h"
@@ -379,14 +380,54 @@ void MjMediator::on_otherFlower() { Log::i(kTag, "on_otherFlower"); }
 void MjMediator::showActionButton(const std::vector<int>& actions, const MjActionButtonData&) {
   Log::i(kTag, "showActionButton", actions.size());
 }
-void MjMediator::on_msgChat() { Log::i(kTag, "on_msgChat"); }
-void MjMediator::on_msgDefaultChar() { Log::i(kTag, "on_msgDefaultChar"); }
-void MjMediator::on_showPaoMaDeng(const std::string& text) { Log::i(kTag, "on_showPaoMaDeng", text); }
-void MjMediator::on_updateTakenCash(const engine::Json& packet) { Log::i(kTag, "on_updateTakenCash", packet); }
-void MjMediator::on_dismissDesk(const engine::Json& packet) { Log::i(kTag, "on_dismissDesk", packet); }
-void MjMediator::handleLeaveStatus(const engine::Json& packet) { Log::i(kTag, "handleLeaveStatus", packet); }
-void MjMediator::on_recChargeResult(const engine::Json& packet) { Log::i(kTag, "on_recChargeResult", packet); }
-void MjMediator::on_speaking(const engine::Json& msg) { Log::i(kTag, "on_speaking", engine::jsonInt64(msg, "usI")); }
+
+void MjMediator::on_msgChat() {
+  if (_gameLayer) _gameLayer->on_msgChat();
+}
+
+void MjMediator::on_msgDefaultChar() {
+  if (_gameLayer) _gameLayer->on_msgDefaultChar();
+}
+
+void MjMediator::on_showPaoMaDeng(const std::string& text) {
+  if (_gameLayer) _gameLayer->on_showPaoMaDeng(text);
+}
+
+void MjMediator::on_updateTakenCash(const engine::Json& packet) {
+  if (_gameLayer) _gameLayer->on_updateTakenCash(packet);
+}
+
+void MjMediator::on_dismissDesk(const engine::Json& packet) {
+  if (_gameLayer) _gameLayer->on_dismissDesk(packet);
+}
+
+void MjMediator::handleLeaveStatus(const engine::Json& packet) {
+  if (_gameLayer) _gameLayer->handleLeaveStatus(packet);
+}
+
+void MjMediator::on_recChargeResult(const engine::Json& packet) {
+  if (_gameLayer) _gameLayer->recChargeResult(packet);
+}
+
+void MjMediator::on_speaking(const engine::Json& msg) {
+  if (_gameLayer) _gameLayer->on_speaking(msg);
+}
+
+engine::NodePtr MjMediator::on_payerAction(std::string_view clip, double seconds, int seat) {
+  return _gameLayer ? _gameLayer->on_payerAction(clip, seconds, seat) : nullptr;
+}
+
+void MjMediator::on_dianpaoAction(int seat) {
+  if (_gameLayer) _gameLayer->on_dianpaoAction(seat);
+}
+
+void MjMediator::on_playerHU(float x, float y) {
+  if (_gameLayer) _gameLayer->on_playerHU(x, y);
+}
+
+void MjMediator::on_showFlowerNumber(int n) {
+  if (_gameLayer) _gameLayer->showFlowNumber(n);
+}
 
 namespace {
 
@@ -513,6 +554,8 @@ void MjMediator::cancelTimers() {
 
 void MjMediator::on_hideSpeaking(std::int64_t userId) {
   if (_gameLayer) _gameLayer->on_hideSpeaking(userId);
+  // The playback paused the music; it comes back when the music is on.
+  if (kSettingInfo().getMusicStatus()) engine::AudioEngine::getInstance().resumeBackgroundMusic();
 }
 
 }  // namespace app::rizirave

@@ -22,11 +22,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
+#include "engine/scene/Node.h"
 #include "engine/util/JsonFwd.h"
 
 namespace app::rizirave {
@@ -118,6 +120,12 @@ class MjMediator : public SocketProcesserDelegate {
   virtual void repBrocast(const engine::Json& packet);
   // A voice message (23000 ty 1) the room controller has checked.
   virtual void on_speaking(const engine::Json& msg);
+  // The seats' clips and marks, and the flower count hook, on the table root while one exists;
+  // the clip node, or null without a table.
+  engine::NodePtr on_payerAction(std::string_view clip, double seconds, int seat);
+  void on_dianpaoAction(int seat);
+  void on_playerHU(float x, float y);
+  void on_showFlowerNumber(int n);
   // The table shows seat widgets a flower replacement can be drawn on.
   virtual bool hasSeatWidgets() const { return _gameLayer != nullptr; }
 

@@ -245,7 +245,9 @@ MjSubstituteData readSubstitute(const Json& body) {
   return {engine::jsonInt64(body, "maPI"), engine::jsonInt(body, "isM")};
 }
 
-MjChatData readChat(const Json& body) { return {engine::jsonInt64(body, "usI"), engine::jsonString(body, "co")}; }
+MjChatData readChat(const Json& body) {
+  return {engine::jsonInt64(body, "usI"), engine::jsonString(body, "co"), engine::jsonInt(body, "ty", 0)};
+}
 
 MjDefaultChar readDefaultChar(const Json& body) {
   MjDefaultChar r;

@@ -111,6 +111,29 @@ int MjProxy::getBanPosition() const {
 
 int MjProxy::getUserSex() const { return kUserInfo().getUserSex(); }
 
+std::vector<std::string> MjProxy::chatPhrases(int sex) const {
+  std::vector<std::string> phrases = {
+      "快点吧，等得我花儿都谢了",
+      "大家好，很高兴见到各位",
+      "不要走，决战到天亮",
+      "你的牌打得也太好了",
+      "又断线了，网络怎么这么差啊",
+      "和你合作真是太愉快了",
+      "我们交个朋友吧，能告诉我你的联系方式吗",
+      "各位，不好意思，我要离开一会儿",
+      "不要吵了，专心玩游戏吧",
+      "你是妹妹还是哥哥啊",
+      "下次再玩吧，我要走了",
+  };
+  if (sex != 0) phrases.front() = "快点吧，等得人家花儿都谢了";
+  return phrases;
+}
+
+const std::vector<std::string>& MjProxy::get_gameChatTxtCfg() {
+  _gameChatTxtCfg = chatPhrases(getUserSex());
+  return _gameChatTxtCfg;
+}
+
 void MjProxy::initAuxiliaryData() {
   m_gameOver = false;
   m_substitute = false;

@@ -99,6 +99,14 @@ class MjProxy {
   int getBanPosition() const;
   // The signed-in user's sex, 0 when nobody is signed in.
   int getUserSex() const;
+  // The eleven quick-chat phrases of a sex (0 selects the first list, any other value the
+  // second; the two differ in their first phrase), phrase n at index n - 1. Variant.
+  virtual std::vector<std::string> chatPhrases(int sex) const;
+  // Fills `_gameChatTxtCfg` with the phrases for the own sex and returns it.
+  const std::vector<std::string>& get_gameChatTxtCfg();
+  // The quick-chat phrases of the own sex, filled at each hand's start and before the chat
+  // window opens.
+  std::vector<std::string> _gameChatTxtCfg;
 
   // The play id of the hand (the resync request's `plID`); absent before the first hand.
   void setPlayId(std::optional<std::string> playId) { m_playId = std::move(playId); }

@@ -102,6 +102,7 @@ struct MjSubstituteData {
 struct MjChatData {
   std::int64_t usI = 0;
   std::string co;
+  int ty = 0;  // the changzhou table's kind (only 0 shows there)
 };
 
 // The last face, phrase or magic emoji (30010).

@@ -4,8 +4,13 @@
 #include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
+#include "app/hall/common/UIManager.h"
+#include "app/hall/wnds/set/HallSetDialog.h"
+#include "engine/util/Json.h"
 
 namespace app::doziriruzid {
 
@@ -67,6 +72,18 @@ void GameLayer::on_flower() {
 void GameLayer::on_dispenseCard(const rizirave::MjDispenseData& record) {
   rizirave::GameLayer::on_dispenseCard(record);
   queueNextAfterShow("dispenseCard");
+engine::Json GameLayer::userChatBody(const std::string& text) const {
+  engine::Json body = rizirave::GameLayer::userChatBody(text);
+  body["ty"] = 0;
+  return body;
+}
+
+bool GameLayer::showsChat(const rizirave::MjChatData& chat) const { return chat.ty == 0; }
+
+void GameLayer::openSettings() {
+  // This table has no voice-language switch to answer.
+  UIManager::getInstance().pushWnd<HallSetDialog>(HallSetDialog::kGameMode);
+  rizirave::CommonSound::playSound("anniu");
 }
 
 }  // namespace app::doziriruzid

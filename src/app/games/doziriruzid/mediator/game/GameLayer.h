@@ -5,10 +5,13 @@
 //   - no replay, so the opening action bar opens without a replay test;
 //   - at the own deal's end no flower queue starts (flower replacements come as queued
 //     records), and the opening actions wait until the queued records have had their turn:
-//     (records in the queue + 0.5) s, or at once with an empty queue.
+//     (records in the queue + 0.5) s, or at once with an empty queue;
 //   - the play loop's stand-in handlers (discard, action, flower replacement, draw) move the
 //     store's one-at-a-time queue on 0.5 s after each record came (runPopAllMsgCache with the
-//     record's tag), as the finished animations will.
+//     record's tag), as the finished animations will;
+//   - chat: a typed text's 30009 carries `ty` 0, and only records of `ty` 0 show, at the first
+//     seat of the sender; the settings window opens without a delegate (no voice switch here)
+//     and no button hides, as there is no replay.
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 
 #include <optional>
@@ -34,6 +37,15 @@ class GameLayer : public rizirave::GameLayer {
   engine::Vec2 flowerSpot(int seat) const override;
   const rizirave::LaiziRevealRules& revealRules() const override;
   bool isReplaying() const override { return false; }
+
+ private:
+  engine::Json userChatBody(const std::string& text) const override;
+  bool showsChat(const rizirave::MjChatData& chat) const override;
+  bool chatAtEverySeat() const override { return false; }
+  bool hidesMenuInReplay() const override { return false; }
+
+ public:
+  void openSettings() override;
 
  private:
   // The queue's head has been shown: the next one 0.5 s from now.

@@ -28,7 +28,8 @@
 // Names for the driver's dump: "bg_backdrop", "bg_pattern", "rule_label", "hand_label",
 // "out_poker_layer" with "out_mj_<seat>" and "out_poker_point", "ting_mark_<seat>",
 // "xiapao_layer" with "xiapao_menu" ("btn_buxia", "btn_1zui", "btn_2zui") and "btn_set",
-// "continue_ready_layer" with "ready_<seat>", "match_loading" with "match_text", and the status
+// "continue_ready_layer" with "ready_<seat>", "match_loading" with "match_text", the marquee
+// "notice_banner" with "notice_text", the magic faces by their armature names, and the status
 // bar "status_panel" ("status_battery", "status_battery_level", "status_time", "wifi",
 // "wifi_<i>", "xinhao", "xinhao_<i>"), "room_caption", "room_number".
 #include "engine/scene/Label.h"
@@ -40,6 +41,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -147,6 +149,48 @@ class BgLayer : public engine::Node {
   // --- match-loading overlay -------------------------------------------------------------------
   void showMatchLoading();
   void removeMatchLoading();
+  // The desk was dismissed: the continue-ready overlay, when up, gives way to the match-loading
+  // one; otherwise nothing.
+  void on_dismissDesk();
+
+  // --- magic faces ---------------------------------------------------------------------------
+  // A magic face `face` (1-5) flies from the sender's badge to the receiver's; nothing before the
+  // badges exist, for a seat without a badge (0 included) or another number.
+  void showMoFaBiaoQing(int receiverSeat, int face, int senderSeat);
+  // The face's sound (the hall's effect; face 4 by the sender's sex) and its flight.
+  void showMFAnim(int face, int receiverSeat, engine::Vec2 receiver, int senderSeat, engine::Vec2 sender);
+  // The flight of one face, from the table of faces.
+  void showMagicFace(int face, int receiverSeat, engine::Vec2 receiver, int senderSeat, engine::Vec2 sender);
+  // One face's armature: its file, its name, and the start animation for a pair of seats.
+  struct MagicFace {
+    const char* name;       // folder, file and armature under kMagicFaceFolder
+    float yOffset;
+    double otherFlight;     // seconds for a pair that is not short (short pairs: 0.4 s)
+    double hold;            // seconds from the end animation's start to the removal
+  };
+  static const MagicFace* magicFace(int face);
+  // "hall/gameCommon/anim/magicface/<name>/<name>.csb"
+  static std::string magicFaceFile(int face);
+  // The own and left seats, or the right and opposite ones, in either direction.
+  static bool isShortPair(int a, int b);
+  // Face 1's start animation for the pair.
+  static const char* faceOneStart(int senderSeat, int receiverSeat);
+  static constexpr const char* kMagicFaceFolder = "hall/gameCommon/anim/magicface/";
+  static constexpr int kMagicFaceZ = 4;
+  static constexpr double kShortFlight = 0.4;
+  static constexpr double kFaceFadeIn = 0.167;
+  static constexpr float kFaceTwoScale = 0.78f;
+
+  // --- marquee -------------------------------------------------------------------------------
+  // Shows the text at once when none runs, else queues it; nothing without a text.
+  void on_showPaoMaDeng(const std::optional<std::string>& text);
+  static constexpr const char* kNoticeBanner = "games/common/mj/common/notice_bg.png";
+  static constexpr float kNoticeWidth = 808;
+  static constexpr float kNoticeBannerWidth = 1014;
+  static constexpr double kNoticeSpeed = 130;
+  static constexpr float kNoticeFontSize = 26;
+  // The seconds a text `width` wide scrolls.
+  static double scrollSeconds(float width) { return (kNoticeWidth + width) / kNoticeSpeed; }
 
   // --- status bar ------------------------------------------------------------------------------
   void showBattery();
@@ -185,6 +229,11 @@ class BgLayer : public engine::Node {
   std::array<engine::SpritePtr, 4> m_continueReadySprites;
   engine::SpritePtr img_mic;
   engine::NodePtr matchLoadingLayer;
+  // The marquee: texts waiting, oldest first; the banner (made at the first text, visible while
+  // a text scrolls) and its label.
+  std::deque<std::string> m_brocastContent;
+  engine::SpritePtr pan_notice;
+  engine::LabelPtr lb_notice;
 
   PlayerNode* headNode(int seat) const;
   engine::Label* timeLabel() const { return m_timeLabel.get(); }
@@ -225,6 +274,7 @@ class BgLayer : public engine::Node {
   engine::NodePtr makeSettingsButton(const char* name);
   void onPaoButton(int bet);
   void refreshTime();
+  void scrollNotice(const std::string& text);
 
   engine::LabelPtr m_ruleLabel;
   engine::LabelPtr m_timeLabel;

@@ -3,6 +3,7 @@
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
+#include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
@@ -19,7 +20,6 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "BgLayer";
-constexpr engine::Color3B kPressed{166, 166, 166};
 
 bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 bool isBet(int bet) { return bet >= 0 && bet <= 2; }
@@ -34,12 +34,6 @@ engine::Vec2 centreSpot(int seat, float w, float h) {
   }
 }
 
-// An image button: the picture, and a copy of it greyed while pressed.
-std::shared_ptr<engine::MenuItemImage> imageButton(const std::string& picture, engine::MenuCallback callback) {
-  auto item = engine::MenuItemImage::create(picture, picture, std::move(callback));
-  if (engine::Node* pressed = item->getSelectedImage()) pressed->setColor(kPressed);
-  return item;
-}
 
 }  // namespace
 

@@ -67,9 +67,32 @@ void GameLayer::setUp(const std::shared_ptr<GameLayer>& layer) {
   layer->init();
 }
 
-GameLayer::GameLayer(bool isResume, bool isContinue) : _isResume(isResume), m_isContinue(isContinue) {
+GameLayer::GameLayer(bool isResume, bool isContinue)
+    : _isResume(isResume),
+      m_isContinue(isContinue),
+      m_voices(
+          [this](std::int64_t userId) {
+            // The first seat of the speaker shows the marker.
+            const MjProxy* store = MjProxy::current();
+            const int seat = store ? store->getPlayerIndexById(userId) : 0;
+            if (!isSeat(seat)) return false;
+            if (_playerChat) _playerChat->showSpeaking(seat);
+            return true;
+          },
+          [this](std::int64_t userId) {
+            const MjProxy* store = MjProxy::current();
+            const int seat = store ? store->getPlayerIndexById(userId) : 0;
+            if (isSeat(seat) && _playerChat) _playerChat->hideSpeaking(seat);
+          }) {
   setName(kName);
   setContentSize({kDefine().visibleWidth, kDefine().visibleHeight});
+  m_voices.setHost(this);
+}
+
+GameLayer::~GameLayer() {
+  // A window still open must not call back a table that is gone.
+  if (auto view = m_chatView.lock()) view->setDelegate(nullptr);
+  if (auto view = m_setView.lock()) view->setDelegate(nullptr);
 }
 
 void GameLayer::init() {
@@ -79,13 +102,13 @@ void GameLayer::init() {
   _playLayer = PlayLayer::create(_isResume);
   addChild(_playLayer, 1);
   _playerChat = PlayerChat::create();
+  _playerChat->setPhraseSource(&GameLayer::phrasesOf);
   addChild(_playerChat, kChatZ);
 
   // Observes the start of touches; never claims one, so the play layer still gets them.
   _m_pListener = engine::EventListenerTouchOneByOne::create();
-  _m_pListener->onTouchBegan = [](const engine::Touch&, engine::Event&) { return false; };
+  _m_pListener->onTouchBegan = [this](const engine::Touch&, engine::Event&) { return onTouchBegan(); };
   engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_m_pListener, this);
-  m_speaking = false;
 }
 
 std::shared_ptr<BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
@@ -103,16 +126,11 @@ PlayerFlowNode* GameLayer::getFlowLayer(int seat) const {
   return isSeat(seat) ? _flowLayer[static_cast<std::size_t>(seat - 1)].get() : nullptr;
 }
 
-void GameLayer::onKeyboard() {
-  record("onKeyboard");
-  UIManager& windows = UIManager::getInstance();
-  if (windows.getWnd(RoomChatView::kClassName)) windows.popWnd(std::string_view(RoomChatView::kClassName));
-}
-
 // --- the hand's start ---------------------------------------------------------------------------
 
 void GameLayer::on_gameStart() {
   record("on_gameStart");
+  MjProxy::getInstance().get_gameChatTxtCfg();
   if (!_bgLayer) {
     Log::i(kTag, "on_gameStart without a background layer");
     return;
@@ -165,6 +183,7 @@ void GameLayer::showUi() {
   if (record.firstplay == store.getMyUserId()) {
     if (Player* own = store.getPlayer(Define::site_self)) own->setCanPlay(true);
   }
+  showMenu();
   if (!deal) {
     kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_startAniEnd);
     return;
@@ -336,23 +355,5 @@ void GameLayer::on_action() { record("on_action"); }
 void GameLayer::on_flower() { record("on_flower"); }
 void GameLayer::on_substitute() { record("on_substitute"); }
 void GameLayer::on_msgGameOver() { record("on_msgGameOver"); }
-void GameLayer::on_hideSpeaking(std::int64_t) { record("on_hideSpeaking"); }
-
-// --- room notices -------------------------------------------------------------------------------
-
-void GameLayer::on_continueReady(const std::vector<std::int64_t>& userIds) {
-  record("on_continueReady");
-  if (!_bgLayer) return;
-  const MjProxy& store = MjProxy::getInstance();
-  std::vector<int> seats;
-  seats.reserve(userIds.size());
-  for (std::int64_t id : userIds) seats.push_back(store.getPlayerIndexById(id));
-  _bgLayer->showContinueReady(seats);
-}
-
-void GameLayer::on_removeContinueReady() {
-  record("on_removeContinueReady");
-  if (_bgLayer) _bgLayer->removeContinueReadyUi();
-}
 
 }  // namespace app::rizirave

@@ -24,6 +24,16 @@
 // end) are stand-ins here: a discard raises GAME_putDownMj at once from its seat's side and a
 // draw lowers the wall count; the others only enter the handler journal.
 //
+// Chat and voice (GameLayerChat.cpp): the table's two buttons "btn_chat" (the chat window, with
+// this layer as its delegate: typed text -> 30009, phrase or face -> 30010) and "btn_set" (the
+// in-game settings, whose voice-language switch reloads the voices here), a hidden voice button
+// and its microphone picture; a touch anywhere on the table or the back key closes the chat
+// window. Received chat shows as bubbles at the sender's seat; quick chat is checked before
+// anything is built (`emI` an integer 1-24 for a face, 1-11 for a phrase, 1-5 for a magic
+// face), a magic face flies between the badges. Voice messages play one at a time
+// (app/common/VoiceQueue.h); while the voice setting is on the others' are skipped on arrival,
+// never the player's own.
+//
 // Checks in place of assertions: a missing background or play layer, or a missing hand record,
 // is logged and the step skipped; a seat outside 1-4 changes nothing.
 //
@@ -36,9 +46,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/VoiceQueue.h"
+#include "app/games/common/wnd/RoomChatView.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 #include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/hall/network/SocketProcesserDelegate.h"
+#include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "engine/util/JsonFwd.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;
@@ -54,9 +71,14 @@ class MjCustomEvent;
 class PlayLayer;
 class PlayerChat;
 class PlayerFlowNode;
+struct MjChatData;
 struct MjDispenseData;
 
-class GameLayer : public engine::Node, public SeatTableRoot {
+class GameLayer : public engine::Node,
+                  public SeatTableRoot,
+                  public SocketProcesserDelegate,
+                  public RoomChatTarget,
+                  public SoundLanguageTarget {
  public:
   static constexpr const char* kName = "GameLayer";
   static constexpr int kChatZ = 10;
@@ -66,12 +88,13 @@ class GameLayer : public engine::Node, public SeatTableRoot {
   // the room after the player's continue (the continue-ready overlay shows until it starts).
   static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
   GameLayer(bool isResume, bool isContinue);
+  ~GameLayer() override;
   const char* getTypeName() const override { return "GameLayer"; }
 
   bool isResume() const { return _isResume; }
   bool isContinue() const { return m_isContinue; }
 
-  // The back key, from the game scene: closes the in-room chat window when it is open.
+  // The back key, from the game scene: closes the chat window when it is open.
   void onKeyboard();
 
   // --- the hand's start ------------------------------------------------------------------------
@@ -95,13 +118,57 @@ class GameLayer : public engine::Node, public SeatTableRoot {
   virtual void on_flower();
   virtual void on_substitute();
   virtual void on_msgGameOver();
+
+  // --- chat, voice, table menu -----------------------------------------------------------------
+  static constexpr const char* kChatButton = "games/common/mj/games/menu_btn_chat.png";
+  static constexpr const char* kMenuButton = "games/common/mj/games/menu_btn_menu.png";
+  static constexpr const char* kVoiceButton = "games/common/mj/games/menu_btn_yuyin.png";
+  static constexpr const char* kMicFrame = "hall/friendRoom/mic/";
+  static constexpr double kMicStep = 0.2;
+  // The chat and settings buttons, the hidden voice button and microphone picture; all hidden
+  // during a replay. Once per layer.
+  void showMenu();
+  // The chat button: the phrases, the chat window with this layer as delegate, the button sound.
+  void openChat();
+  // The settings button: the in-game settings window.
+  virtual void openSettings();
+  // The chat window closes on any touch of the table (the touch goes on to the others).
+  bool onTouchBegan();
+  // The voice button: began records, ended sends, cancelled drops the recording.
+  void onTouchSayButton(engine::ui::Widget::TouchEventType type);
+  void showMic();
+  void updateMic();
+  void hideMic();
+  // The settings window: 1 the Mandarin voices, 2 the dialect ones, other kinds nothing.
+  void setSoundLanguage(int language) override;
+  // 90003: coin rain and "充值成功".
+  void recChargeResult(const engine::Json& message);
+  // The chat window's picks: 30010 {gaPI, usI, ty, emI} and 30009 {gaPI, usI, co}.
+  void sendDefaultChat(int kind, int number) override;
+  void sendUserChat(const std::string& text) override;
+  // 30009 and 30010 received (the store's records).
+  virtual void on_msgChat();
+  void on_msgDefaultChar();
+  // A voice message {usI, co} the room controller passed on; its end, told by the host.
+  void on_speaking(const engine::Json& message);
   virtual void on_hideSpeaking(std::int64_t userId);
+  const VoiceQueue& voices() const { return m_voices; }
+  // The quick phrases of a sex, as the store gives them (the bubbles' source).
+  static std::vector<std::string> phrasesOf(int sex);
 
   // --- room notices ----------------------------------------------------------------------------
   // 30006: the ready marks of those users' seats (a user at no seat is skipped).
   void on_continueReady(const std::vector<std::int64_t>& userIds);
   // The first step of a round start: the continue-ready overlay goes.
   void on_removeContinueReady();
+  // 60012: the marquee.
+  void on_showPaoMaDeng(const std::string& text);
+  // 30002 {usI, ca}: the badge's money.
+  void on_updateTakenCash(const engine::Json& message);
+  // 30012 with deI: the continue-ready overlay gives way to the match-loading one.
+  void on_dismissDesk(const engine::Json& message);
+  // 30017 {plI, leS}: another seat's offline mark on (leS 1) or off.
+  void handleLeaveStatus(const engine::Json& message);
 
   // --- services of the table as a whole (the seats call them, SeatTableRoot) -------------------
   // The wild-tile reveal of the hand (nothing when the hand's value shows no tile).
@@ -142,6 +209,13 @@ class GameLayer : public engine::Node, public SeatTableRoot {
   virtual const LaiziRevealRules& revealRules() const { return LaiziRevealRules::rizirave(); }
   // Whether a replay plays (no action bar opens then).
   virtual bool isReplaying() const;
+  // The 30009 body of a typed text.
+  virtual engine::Json userChatBody(const std::string& text) const;
+  // Whether the text chat record shows, and at every matching seat or only the first.
+  virtual bool showsChat(const MjChatData&) const { return true; }
+  virtual bool chatAtEverySeat() const { return true; }
+  // Whether the table buttons hide during a replay.
+  virtual bool hidesMenuInReplay() const { return true; }
 
   void showUi();
   void addMJOfTricks();
@@ -159,8 +233,16 @@ class GameLayer : public engine::Node, public SeatTableRoot {
   std::shared_ptr<PlayerChat> _playerChat;
   std::shared_ptr<MJTricks> _MJTricks;
   std::shared_ptr<engine::EventListenerTouchOneByOne> _m_pListener;
-  bool m_speaking = false;
   bool m_tableBuilt = false;
+  // The chat window this layer opened (closed by a touch or the back key), and the settings
+  // window; both forget this layer as their delegate when it goes.
+  std::weak_ptr<UIWndBase> m_chatView;
+  std::weak_ptr<UIWndBase> m_setView;
+  engine::NodePtr m_menu;
+  engine::NodePtr m_voiceButton;
+  engine::SpritePtr img_mic;
+  int img_mic_index = 0;
+  VoiceQueue m_voices;
 
  private:
   std::vector<const char*> m_calls;

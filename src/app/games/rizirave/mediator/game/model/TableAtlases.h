@@ -6,13 +6,14 @@
 
 namespace app::rizirave {
 
-inline constexpr std::array<const char*, 3> kTableAtlases = {
+inline constexpr std::array<const char*, 4> kTableAtlases = {
     "games/common/mj/majiang_pai.plist",  // tile faces, bodies, backs, wall stacks, the wild mark
     "games/common/mj/shezi.plist",        // the dice faces
     "games/common/mj/flow.plist",         // the flower faces
+    "games/common/mj/mj_marks.plist",     // the lasting win marks "hu.png" and "dianpao.png"
 };
 
-// Loads the three atlases (an atlas already loaded is kept). False, with the cache's log line,
+// Loads the four atlases (an atlas already loaded is kept). False, with the cache's log line,
 // when one of them cannot be read.
 bool loadTableAtlases();
 
