@@ -72,6 +72,8 @@ void GameLayer::on_flower() {
 void GameLayer::on_dispenseCard(const rizirave::MjDispenseData& record) {
   rizirave::GameLayer::on_dispenseCard(record);
   queueNextAfterShow("dispenseCard");
+}
+
 engine::Json GameLayer::userChatBody(const std::string& text) const {
   engine::Json body = rizirave::GameLayer::userChatBody(text);
   body["ty"] = 0;
