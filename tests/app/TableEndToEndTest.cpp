@@ -1,7 +1,7 @@
 // The mahjong table as a player meets it: the desktop program, driven through its test driver,
-// creates a friend room against the scripted server on 127.0.0.1; the room fills and starts,
-// the server's hand start asks for pao bets, the player taps one, the echoes build the table,
-// and a draw and a discard land on it.
+// creates a friend room against the scripted server's table mode on 127.0.0.1; the room fills
+// and starts, the server's hand start asks for pao bets, the player taps one, the bots bet and
+// the echoes build the table, and the banker bot's discard and the next bot's draw land on it.
 #include <string>
 #include <vector>
 
@@ -19,14 +19,9 @@ using testsupport::framesOf;
 using testsupport::hasPath;
 
 constexpr std::int64_t kOwn = 10086;
-const std::int64_t kBots[] = {20001, 20002, 20003};
 
 class TableEndToEndTest : public testsupport::EndToEndTest {
  protected:
-  // A game message from the server (code type 3).
-  bool push(int command, const Json& body) {
-    return m_peer->command("push " + Json{{"code", 3}, {"command", command}, {"body", body}}.dump());
-  }
   static std::string textOf(const std::vector<Json>& nodes, const std::string& name) {
     const auto node = find(nodes, name);
     return node ? node->value("text", "") : "";
@@ -45,7 +40,15 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
       {{"do", "join"}, {"after", 0.1}},
       {{"do", "start"}, {"after", 0.1}},
   });
-  start(Json{{"kind", "friend_room"}, {"user", {{"niN", "房主"}, {"diamonds", 6}}}, {"room_script", script}});
+  // The first bot deals and plays first; the bots bet 0, 2 and 1 and claim nothing.
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+             {"room_script", script},
+             {"banker", 2},
+             {"pao_bets", {{"2", 0}, {"3", 2}, {"4", 1}}},
+             {"bots", Json::array()},
+             {"bot_delay", 0.3},
+             {"deal_delay", 1.0}});
 
   // Into the hall, a new room with the window's choices (8 hands, "xiazui"), the table.
   ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
@@ -64,22 +67,7 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(textOf(nodes, "hand_label"), "第 1/8 局");
   EXPECT_EQ(textOf(nodes, "rule_label"), "  下嘴");
 
-  // The hand starts with pao bets.
-  Json players = Json::array({{{"usID", kOwn}, {"niN", "房主"}, {"doW", 1}, {"se", 1}}});
-  const char* names[] = {"东风", "南风", "西风"};
-  for (int i = 0; i < 3; ++i) players.push_back({{"usID", kBots[i]}, {"niN", names[i]}, {"doW", i + 2}, {"se", 1}});
-  ASSERT_TRUE(push(31001, {{"plN", 4},
-                           {"usII", players},
-                           {"flC", Json::array({Json::array(), Json::array(), Json::array(), Json::array()})},
-                           {"ac", Json::array()},
-                           {"xi", Json::array({1})},
-                           {"baUID", kOwn},
-                           {"ba", 1},
-                           {"clC", {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}},
-                           {"plID", "900001"},
-                           {"reC", 83},
-                           {"di", {3, 4}},
-                           {"la1", 1}}));
+  // The server's hand start asks for pao bets.
   nodes = dumpUntil([](const auto& n) { return find(n, "btn_1zui").has_value(); });
   ASSERT_TRUE(find(nodes, "btn_1zui").has_value()) << "no pao selector";
   EXPECT_TRUE(find(nodes, "btn_buxia").has_value());
@@ -103,11 +91,8 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(bets[0]["body"]["acC0"], 1);
   EXPECT_EQ(bets[0]["body"]["usID"], kOwn);
 
-  // The four echoes: the last builds the table, the dice roll, the deal ends.
-  const std::pair<std::int64_t, int> echoes[] = {{kOwn, 1}, {kBots[0], 0}, {kBots[1], 2}, {kBots[2], 1}};
-  for (const auto& [user, bet] : echoes) {
-    ASSERT_TRUE(push(31004, {{"usID", user}, {"acID", 29}, {"acR", 1}, {"acC0", bet}}));
-  }
+  // The four echoes (the player's and the bots'): the last builds the table, the dice roll, the
+  // deal ends.
   nodes = dumpUntil([](const auto& n) { return find(n, "status_panel").has_value(); });
   EXPECT_FALSE(find(nodes, "xiapao_layer").has_value());
   EXPECT_EQ(textOf(nodes, "hand_label"), "剩余 83 张    第 1/8 局");
@@ -115,16 +100,16 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(countOf(nodes, "head_pao"), 4u) << "one, two and one mark for the bets 1, 2 and 1";
   ASSERT_TRUE(m_client->command("fast 1").ok());
 
-  // A bot draws and discards.
-  ASSERT_TRUE(push(31011, {{"plID", "900001"}, {"usID", kBots[0]}, {"ca", 0}}));
-  ASSERT_TRUE(push(31003, {{"pl", kBots[0]}, {"plC", 27}, {"neP", kBots[1]}, {"Do", 0}, {"ac0", Json::array()},
-                           {"reC", 82}, {"re", 0}}));
-  nodes = dumpUntil([](const auto& n) { return find(n, "out_mj_2").has_value(); });
+  // The banker bot discards its fourteenth tile and the next bot draws.
+  nodes = dumpUntil([](const auto& n) {
+    return find(n, "out_mj_2").has_value() && textOf(n, "hand_label") == "剩余 82 张    第 1/8 局";
+  });
   ASSERT_TRUE(m_client->command("fast 0.5").ok());
   nodes = dumpNodes(*m_client);
   EXPECT_EQ(textOf(nodes, "hand_label"), "剩余 82 张    第 1/8 局");
   EXPECT_EQ(countOf(nodes, "out_mj_2"), 1u);
   EXPECT_TRUE(find(nodes, "out_poker_point").has_value());
+  EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
 
   const std::string shot = (m_dir.path() / "table.png").string();
   ASSERT_TRUE(m_client->command("shot " + shot).ok());

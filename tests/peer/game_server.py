@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mjpeer import server  # noqa: E402
 from mjpeer import hall  # noqa: E402,F401  (registers the "hall" kind)
 from mjpeer import friend_room  # noqa: E402,F401  (registers the "friend_room" kind)
+from mjpeer import table  # noqa: E402,F401  (registers the "table" kind)
 
 
 def main():

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/config.h"
+#include "app/games/rizirave/custom/MJCommonDialog.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/Log.h"
@@ -19,6 +20,7 @@
 #include "app/hall/videotape/VideotapeFile.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/util/Random.h"
 
 namespace app {
@@ -38,6 +40,12 @@ Singleton<VideotapeManager>& slot() {
 }
 
 Ticks seconds(double s) { return engine::secondsToTicks(s); }
+
+// The table's own message box stands on the running scene, not on the window stack.
+bool tableDialogOpen() {
+  engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+  return scene && scene->getChildByName(rizirave::MJCommonDialog::kName) != nullptr;
+}
 
 // The same play id always gives the same seed (64-bit FNV-1a).
 std::uint64_t seedOf(std::string_view text) {
@@ -150,6 +158,7 @@ void VideotapeManager::init() {
   m_isPlayingEnd = false;
   m_xiaPao = false;
   m_leaving = false;
+  m_controlsAwake = false;
   m_count = 0;
   m_startTime = 0;
   m_intervalTime = seconds(9);
@@ -298,7 +307,7 @@ void VideotapeManager::showEndReturnUI(bool delayed) {
 void VideotapeManager::showEndDialogNow() {
   if (!m_isPlaying || m_leaving) return;
   UIManager& stack = UIManager::getInstance();
-  if (stack.getWnd<CommonDialog>()) return;
+  if (stack.getWnd<CommonDialog>() || tableDialogOpen()) return;
   CommonDialogData dialog;
   dialog.type = 2;
   dialog.title = kEndTitle;

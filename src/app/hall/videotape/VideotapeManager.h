@@ -120,6 +120,9 @@ class VideotapeManager {
   bool isPlayingEndState() const { return m_isPlayingEnd; }
   bool isPaused() const { return m_isPaused; }
   bool hasPaoStage() const { return m_xiaPao; }
+  // The controls' delay has passed once in this replay: controls made later work at once.
+  bool areControlsAwake() const { return m_controlsAwake; }
+  void setControlsAwake() { m_controlsAwake = true; }
   // Packets dispatched so far, and the time gathered since the last one.
   std::size_t getCount() const { return m_count; }
   engine::Ticks getStartTime() const { return m_startTime; }
@@ -146,6 +149,7 @@ class VideotapeManager {
   bool m_isPlayingEnd = false;
   bool m_xiaPao = false;
   bool m_leaving = false;  // the back control was used
+  bool m_controlsAwake = false;
   std::size_t m_count = 0;
   engine::Ticks m_startTime = 0;
   engine::Ticks m_intervalTime = 0;

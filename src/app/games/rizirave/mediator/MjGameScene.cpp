@@ -7,6 +7,7 @@
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/OpenRoomGame.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/hall/videotape/VideotapeManager.h"
 #include "app/scenes/MainScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
@@ -52,6 +53,8 @@ void MjGameScene::firstEnter() {
 }
 
 void MjGameScene::onExit() {
+  // A replay lasts as long as its table's scene, whatever table roots it went through.
+  if (VideotapeManager& player = VideotapeManager::getInstance(); player.isPlayingVideo()) player.deactivate();
   if (m_friendOpenRoom) {
     m_friendOpenRoom->dtor();
     m_friendOpenRoom.reset();

@@ -157,6 +157,14 @@ void MjMediator::registerListeners() {
 void MjMediator::onGameEntry(const engine::Json& data) {
   Log::i(kTag, "onGameEntry", data);
   kGameManager().setEntryComplete(false);
+  // A replay leaves the table the way the player does.
+  VideotapeManager::getInstance().setExitGame([] {
+    if (MjMediator* mediator = current()) {
+      mediator->exitGame();
+    } else {
+      Log::i(kTag, "the replay left no table");
+    }
+  });
   UIManager::getInstance().popAllWnd();
   LoadingView::releaseInstance();
   _scene = MjGameScene::create(data);
@@ -491,6 +499,7 @@ void MjMediator::onNetWorkConnectWeak() { MJLoadingView::getInstance().show("您
 
 void MjMediator::continueGame(int ty) {
   newGameLayer(ty);
+  if (VideotapeManager::getInstance().isPlayingVideo()) return;
   const MjProxy& store = MjProxy::getInstance();
   SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_SEND_GAMESTART,
                                     continueBody(store.getGameId(), store.getRoomId(), ty));
@@ -507,6 +516,11 @@ void MjMediator::newGameLayer(int ty) {
 }
 
 void MjMediator::requestExitRoom() {
+  // A replay's room is no room on the server: the table is left at once.
+  if (VideotapeManager::getInstance().isPlayingVideo()) {
+    exitGame();
+    return;
+  }
   SocketManager::getInstance().send(CODE_TYPE_ROOM, CODE_SEND_ExitRoom, engine::Json::object());
   MJLoadingView::getInstance().show("正在退出游戏，请稍后...");
   if (!_scene || m_leaveTimer) return;
@@ -521,6 +535,11 @@ void MjMediator::requestExitRoom() {
 }
 
 void MjMediator::requestResumeGame() {
+  // A replay's table is rebuilt only from its record.
+  if (VideotapeManager::getInstance().isPlayingVideo()) {
+    Log::i(kTag, "no snapshot is asked for in a replay");
+    return;
+  }
   MJLoadingView::getInstance().show("正在重连...");
   const MjProxy& store = MjProxy::getInstance();
   SocketManager::getInstance().send(CODE_TYPE_GAME, CODE_SEND_RESUMEGAME, resumeBody(store.getPlayId()));

@@ -16,6 +16,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
+#include "app/hall/videotape/VideoControlLayer.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -104,6 +105,7 @@ void GameLayer::init() {
   _playerChat = PlayerChat::create();
   _playerChat->setPhraseSource(&GameLayer::phrasesOf);
   addChild(_playerChat, kChatZ);
+  if (isReplaying()) addChild(VideoControlLayer::create(), VideoControlLayer::kZOrder);
 
   // Observes the start of touches; never claims one, so the play layer still gets them.
   _m_pListener = engine::EventListenerTouchOneByOne::create();

@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Self-test of the game server's table mode: a small client over TCP on 127.0.0.1 signs in,
+fills a friend room and plays hands to the standings against game_server.py, checking the
+bodies' keys and the turn order. Also the hand rules of mjpeer/tiles.py.
+
+    python3 tests/peer/test_table.py [-v]
+"""
+
+import json
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from mjpeer import framing, tiles  # noqa: E402
+
+ME = 10086
+BOTS = [20001, 20002, 20003]
+QUICK_ROOM = [{"do": "join", "after": 0.01}, {"do": "join", "after": 0.01},
+              {"do": "join", "after": 0.01}, {"do": "start", "after": 0.01}]
+
+START_KEYS = {"plN", "usII", "flC", "ac", "adGC", "anGC", "flCM", "tiC", "xi", "baUID", "ba", "clC",
+              "plID", "reC", "di", "la1"}
+PLAYER_KEYS = {"usID", "niN", "mo", "icID", "doW", "se"}
+DISCARD_KEYS = {"pl", "plC", "neP", "Do", "ac0", "reC", "re"}
+ROW_KEYS = {"usID", "niN", "toG", "taC", "laC", "clC", "PoN", "PoS"}
+RESUME_KEYS = {"plN", "usII", "ac", "adGC", "anGC", "baUID", "ba", "clC", "flCM", "neUID", "plID", "tiC",
+               "reC", "acC", "DoC", "la", "xi", "di"}
+RESUME_PLAYER_KEYS = PLAYER_KEYS | {"usS", "ti", "caN", "flC", "opC", "opCT", "opCUI", "opCAC", "diC0",
+                                    "xiN"}
+
+
+class Peer:
+    """game_server.py with a scenario, and one client connection to it."""
+
+    def __init__(self, scenario):
+        self.dir = tempfile.TemporaryDirectory()
+        self.log_path = os.path.join(self.dir.name, "peer.log")
+        self.proc = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "game_server.py"), "--scenario-json", json.dumps(scenario),
+             "--log", self.log_path, "--max-seconds", "60"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        port = int(self.proc.stdout.readline())
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=5)
+        self.reader = framing.FrameReader()
+        self.pending = []
+        self.seen = []
+
+    def close(self):
+        self.sock.close()
+        self.proc.stdin.close()
+        self.proc.wait(10)
+        self.proc.stdout.close()
+        self.dir.cleanup()
+
+    def send(self, code, command, body):
+        self.sock.sendall(framing.encode_frame(code, command, body))
+
+    def next(self, deadline):
+        while not self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError("no frame in time; last: %s" % self.seen[-5:])
+            self.sock.settimeout(left)
+            try:
+                data = self.sock.recv(65536)
+            except socket.timeout:
+                raise AssertionError("no frame in time; last: %s" % self.seen[-5:])
+            if not data:
+                raise AssertionError("the server closed; last: %s" % self.seen[-5:])
+            self.pending.extend(self.reader.feed(data))
+        frame = self.pending.pop(0)
+        body, _ = frame.decoded()
+        self.seen.append((frame.command, body))
+        return frame.code, frame.command, body
+
+    def until(self, command, seconds=10):
+        """Frames up to and including the first of `command`."""
+        deadline = time.monotonic() + seconds
+        got = []
+        while True:
+            code, cmd, body = self.next(deadline)
+            got.append((code, cmd, body))
+            if cmd == command:
+                return got
+
+    def log(self):
+        with open(self.log_path, encoding="utf-8") as f:
+            return [json.loads(line) for line in f]
+
+    def sign_in_and_open_room(self, hands=2):
+        self.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": 10007})
+        self.until(22013)
+        self.send(2, 22004, {"roS": str(hands), "wa": "buxiazui", "gaI": 10007})
+        self.until(22016)
+
+
+def scenario(**keys):
+    data = {"kind": "table", "room_script": QUICK_ROOM, "bot_delay": 0.01, "deal_delay": 0,
+            "notice": None}
+    data.update(keys)
+    return data
+
+
+class Table:
+    """What the client knows of the table, checked as the frames come."""
+
+    def __init__(self, test):
+        self.test = test
+        self.hand = []
+        self.order = []
+        self.turn = None        # who must discard now
+        self.next = None        # who the last discard named
+        self.play_id = None
+
+    def seat_after(self, user):
+        return self.order[(self.order.index(user) + 1) % 4]
+
+    def on_start(self, body):
+        t = self.test
+        t.assertEqual(START_KEYS - set(body), set(), "31001 keys")
+        t.assertEqual(body["plN"], 4)
+        self.order = [p["usID"] for p in body["usII"]]
+        t.assertEqual(sorted(self.order), sorted([ME] + BOTS))
+        for p in body["usII"]:
+            t.assertEqual(PLAYER_KEYS - set(p), set(), "player object keys")
+        banker = body["baUID"]
+        t.assertEqual([p["doW"] for p in body["usII"]][self.order.index(banker)], 1, "the banker sits east")
+        self.hand = list(body["clC"])
+        t.assertEqual(len(self.hand), 14 if banker == ME else 13)
+        self.turn = banker
+        self.next = None
+        self.play_id = body["plID"]
+
+    def on_draw(self, body):
+        t = self.test
+        t.assertEqual({"plID", "usID", "ca"} - set(body), set())
+        t.assertEqual(body["plID"], self.play_id)
+        t.assertEqual(body["usID"], self.next, "the draw is the named seat's")
+        if body["usID"] == ME:
+            t.assertTrue(tiles.is_suit(body["ca"]) or 41 <= body["ca"] <= 47)
+            self.hand.append(body["ca"])
+        else:
+            t.assertEqual(body["ca"], 0, "others' draws are hidden")
+        self.turn = body["usID"]
+
+    def on_discard(self, body):
+        t = self.test
+        t.assertEqual(DISCARD_KEYS - set(body), set(), "31003 keys")
+        t.assertEqual(body["pl"], self.turn, "the seat to move discarded")
+        t.assertEqual(body["re"], 0)
+        if body["pl"] == ME:
+            self.hand.remove(body["plC"])
+        if body["neP"] == ME and body["Do"]:
+            t.assertEqual(body["neP"], self.seat_after(body["pl"]), "a draw goes to the next seat")
+        self.next = body["neP"]
+        self.turn = None
+
+    def on_meld(self, body):
+        if body.get("acID") in (1, 2, 3) and body.get("acR") == 1:
+            self.turn = body["usID"]
+            self.next = body["usID"]
+            if body["usID"] == ME:
+                taken = list(body["cbC"])
+                taken.remove(body["acC0"])
+                for x in taken:
+                    self.hand.remove(x)
+
+
+class TableModeTest(unittest.TestCase):
+    def play(self, peer, answer=None, until=22009, seconds=20):
+        """Plays to `until`, answering continues; `answer(table, command, body)` may act."""
+        table = Table(self)
+        deadline = time.monotonic() + seconds
+        results = 0
+        while True:
+            code, command, body = peer.next(deadline)
+            if command == 31001:
+                table.on_start(body)
+            elif command == 31011:
+                table.on_draw(body)
+            elif command == 31003:
+                table.on_discard(body)
+            elif command == 31004:
+                table.on_meld(body)
+            elif command == 31006:
+                results += 1
+                self.assertEqual(body["wi"], 3)
+                self.assertEqual(sorted(r["usID"] for r in body["scI"]), sorted([ME] + BOTS))
+                for row in body["scI"]:
+                    self.assertEqual(ROW_KEYS - set(row), set(), "31006 row keys")
+                peer.send(2, 20011, {"gaI": 10007, "roI": 123456, "ty": 1})
+            if answer is not None:
+                answer(table, command, body)
+            if command == until:
+                return table, body, results
+
+    def test_trusteeship_plays_two_short_hands_to_the_standings(self):
+        peer = Peer(scenario(trustee=True, wall_size=8, hands=2))
+        try:
+            peer.sign_in_and_open_room()
+            start = time.monotonic()
+            _, standings, results = self.play(peer)
+            self.assertLess(time.monotonic() - start, 8)
+            self.assertEqual(results, 2)
+            self.assertTrue(all(b["reC"] == 8 for c, b in peer.seen if c == 31001))
+            self.assertEqual(sorted(p["usI"] for p in standings["plL"]), sorted([ME] + BOTS))
+            for p in standings["plL"]:
+                self.assertEqual({"usI", "niN", "hu", "to", "isMaxCO"} - set(p), set())
+                self.assertEqual(p["to"], 1000)
+            self.assertEqual(peer.until(22010)[-1][2], {"ti": "房间已结束"})
+            commands = [c for c, _ in peer.seen]
+            self.assertIn(30008, commands, "the server took the seat")
+            self.assertEqual(commands.count(31001), 2)
+            # The bots continue before the next hand; the second hand's banker moved on.
+            starts = [b for c, b in peer.seen if c == 31001]
+            self.assertEqual(starts[0]["baUID"], ME)
+            self.assertEqual(starts[1]["baUID"], starts[1]["usII"][1]["usID"])
+            self.assertNotEqual(starts[0]["plID"], starts[1]["plID"])
+            self.assertIn(30006, commands)
+        finally:
+            peer.close()
+
+    def test_own_discards_are_echoed_and_a_wrong_one_refused(self):
+        peer = Peer(scenario(wall_size=12, hands=1, bots=[]))
+        refused = []
+
+        def answer(table, command, body):
+            own_turn = (command == 31001 and body["baUID"] == ME) or (command == 31011 and body["usID"] == ME)
+            if own_turn:
+                if not refused:
+                    peer.send(3, 31002, {"plID": table.play_id, "usID": ME, "ca": 99})
+                    refused.append(peer.until(31002)[-1][2])
+                tile = table.hand[-1]
+                peer.send(3, 31002, {"plID": table.play_id, "usID": ME, "ca": tile})
+                echo = peer.until(31003)[-1][2]
+                table.on_discard(echo)
+                self.assertEqual((echo["pl"], echo["plC"], echo["neP"], echo["re"]),
+                                 (ME, tile, table.seat_after(ME), 0))
+            if command == 31003 and body["neP"] == ME and not body["Do"] and body["ac0"]:
+                peer.send(3, 31004, {"plID": table.play_id, "usID": ME, "acID": body["ac0"][0], "acR": 0,
+                                     "acC0": body["plC"]})
+
+        try:
+            peer.sign_in_and_open_room(hands=1)
+            table, _, results = self.play(peer, answer)
+            self.assertEqual(refused, [{"opS": -1}])
+            self.assertEqual(results, 1)
+            received = [r["body"] for r in peer.log() if r["event"] == "frame" and r["command"] == 31002]
+            self.assertTrue(all(set(b) == {"plID", "usID", "ca"} for b in received))
+        finally:
+            peer.close()
+
+    def test_resume_rebuilds_the_running_hand(self):
+        peer = Peer(scenario(bot_delay=0.2, hands=1))
+        try:
+            peer.sign_in_and_open_room(hands=1)
+            start = peer.until(31001)[-1][2]
+            peer.send(3, 30005, {"plID": start["plID"]})
+            got = peer.until(31009)
+            self.assertIn((3, 30005, {"re": 1}), got)
+            snap = got[-1][2]
+            self.assertEqual(RESUME_KEYS - set(snap), set(), "31009 keys")
+            for p in snap["usII"]:
+                self.assertEqual(RESUME_PLAYER_KEYS - set(p), set(), "31009 player keys")
+            self.assertEqual(snap["plID"], start["plID"])
+            self.assertEqual(sorted(snap["clC"]), sorted(start["clC"]))
+            self.assertEqual(snap["neUID"], ME)
+            self.assertEqual([p["caN"] for p in snap["usII"]], [14, 13, 13, 13])
+        finally:
+            peer.close()
+
+    def test_a_claim_is_offered_and_a_peng_taken(self):
+        # The first bot's one honour, a 47, is what it lets go first; the player holds two.
+        wall = [47, 47, 11, 12, 13, 14, 15, 16, 21, 22, 23, 25, 26, 28,
+                47, 11, 14, 17, 21, 24, 27, 31, 34, 37, 19, 29, 39]
+        peer = Peer(scenario(wall=wall, hands=1, bots=[], turn_timeout=30))
+        try:
+            peer.sign_in_and_open_room(hands=1)
+            start = peer.until(31001)[-1][2]
+            peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": 28})
+            peer.until(31003)
+            offer = peer.until(31003)[-1][2]
+            self.assertEqual((offer["pl"], offer["plC"], offer["neP"], offer["Do"]), (BOTS[0], 47, ME, 0))
+            self.assertEqual(offer["ac0"], [2])
+            peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 2, "acR": 1, "acC0": 47})
+            meld = peer.until(31004)[-1][2]
+            self.assertEqual(meld, {"acID": 2, "acR": 1, "acC0": 47, "cbC": [47, 47, 47], "usID": ME,
+                                    "laPUID": BOTS[0]})
+            peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": 22})
+            echo = peer.until(31003)[-1][2]
+            self.assertEqual((echo["pl"], echo["plC"], echo["neP"]), (ME, 22, BOTS[0]))
+            peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 2, "acR": 1, "acC0": 47})
+            self.assertEqual(peer.until(31004)[-1][2], {"opS": -1})
+        finally:
+            peer.close()
+
+
+class RulesTest(unittest.TestCase):
+    def test_wins(self):
+        cases = [
+            (1, [11, 11, 11, 12, 13, 14, 22, 22, 22, 35, 36, 37, 45, 45], True),
+            (1, [11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 21, 21, 33, 34], False),
+            (1, [11, 11, 12, 12, 13, 13, 25, 25, 33, 33, 41, 41, 46, 46], True),   # seven pairs
+            (1, [41, 42, 43, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14], False),  # no honour runs
+            (1, [18, 19, 11, 22, 22, 22, 31, 32, 33, 41, 41, 41, 44, 44], False),  # no wrap-around
+            (15, [18, 19, 15, 22, 22, 22, 31, 32, 33, 41, 41, 41, 44, 44], True),  # the wild makes 17
+            (15, [13, 14, 47, 22, 22, 22, 31, 32, 33, 41, 41, 41, 44, 44], True),  # 47 plays as 15
+            (15, [15, 15, 15, 15, 11, 12, 13, 21, 22, 23, 31, 32, 33, 44], True),
+            (1, [11, 11], True),
+        ]
+        for laizi, hand, wins in cases:
+            self.assertEqual(tiles.Rules(laizi).is_win(hand), wins, (laizi, hand))
+
+    def test_claims_and_waits(self):
+        r = tiles.Rules(15)
+        self.assertEqual(r.chi_runs([13, 47, 29], 14), [[13, 14, 15]])
+        self.assertEqual(r.chi_runs([13, 16], 15), [], "a wild tile never chis")
+        self.assertEqual(r.chi_runs([12, 13, 15], 14), [[12, 13, 14]], "the wild is not a 15 in a run")
+        self.assertEqual(r.chi_runs([41, 42], 43), [])
+        self.assertEqual(tiles.Rules().waits([11, 11, 11, 22, 23, 31, 32, 33, 41, 41, 41, 45, 45]), [21, 24])
+        self.assertFalse(r.can_peng([15, 15], 15))
+        self.assertEqual(tiles.Rules(15, white_stands=False).chi_runs([13, 47], 14), [])
+
+    def test_the_bots_keep_a_ready_hand_and_never_let_a_wild_go(self):
+        r = tiles.Rules()
+        self.assertEqual(r.discard_choice([11, 11, 11, 22, 23, 31, 32, 33, 41, 41, 41, 45, 45, 46]), 46)
+        self.assertEqual(tiles.Rules(46).discard_choice([11, 12, 13, 46, 21, 25, 29]), 29)
+
+
+if __name__ == "__main__":
+    unittest.main()
