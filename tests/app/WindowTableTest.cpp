@@ -43,6 +43,24 @@
 #include "app/hall/more/HallHelp.h"
 #include "app/hall/more/HallMoreHelpQuestion.h"
 #include "app/hall/more/HallSetting.h"
+#include "app/hall/playerInfo/ActiveSuccessWnd.h"
+#include "app/hall/playerInfo/BindPhoneWnd.h"
+#include "app/hall/playerInfo/BrokeNumWnd.h"
+#include "app/hall/playerInfo/ChangePhoneWnd.h"
+#include "app/hall/playerInfo/CommonActiveWnd.h"
+#include "app/hall/playerInfo/CommonTipWnd.h"
+#include "app/hall/playerInfo/FortuneRankWnd.h"
+#include "app/hall/playerInfo/GradeIntroduceWnd.h"
+#include "app/hall/playerInfo/GradeWnd.h"
+#include "app/hall/playerInfo/IdBindWnd.h"
+#include "app/hall/playerInfo/ModifyPwdWnd.h"
+#include "app/hall/playerInfo/MostPokerTypeWnd.h"
+#include "app/hall/playerInfo/PhoneActiveWnd.h"
+#include "app/hall/playerInfo/PlayerInfoDataManger.h"
+#include "app/hall/playerInfo/PlayerInfoWnd.h"
+#include "app/hall/playerInfo/UploadHeadWnd.h"
+#include "app/hall/playerInfo/WeiXinBindWnd.h"
+#include "app/hall/playerInfo/WinRateWnd.h"
 #include "app/hall/retrievepassword/HallComplaintDetailed.h"
 #include "app/hall/retrievepassword/HallComplaintInputInfo.h"
 #include "app/hall/retrievepassword/HallComplaintOperationYes.h"
@@ -131,6 +149,64 @@ const std::vector<WindowEntry>& windowTable() {
              engine::Json{{"accountId", "player001"}, {"compellation", "张三"}, {"idCard", "110101199001011234"}});
        }},
       {"HallComplaintOperationYes", [] { return UIManager::getInstance().pushWnd<HallComplaintOperationYes>(); }},
+      // The player-info centre, as an opener would push it with the statistics record.
+      {"PlayerInfoWnd",
+       [] {
+         return UIManager::getInstance().pushWnd<PlayerInfoWnd>(engine::Json{
+             {"acI", 10086}, {"yu", 12345678}, {"wiTA", 3200}, {"wiMPI", 128}, {"maLI", 12}, {"wiS", 5600000},
+             {"ra", 37}, {"brOT", 5}, {"beBT", 2}});
+       }},
+      {"PhoneActiveWnd", [] { return UIManager::getInstance().pushWnd<PhoneActiveWnd>(std::string("3000")); }},
+      {"CommonActiveWnd", [] { return UIManager::getInstance().pushWnd<CommonActiveWnd>(std::string("2000")); }},
+      {"ActiveSuccessWnd",
+       [] {
+         return UIManager::getInstance().pushWnd<ActiveSuccessWnd>(engine::Json{{"account", "player01"}, {"pwd", "abc123"}});
+       }},
+      {"BindPhoneWnd", [] { return UIManager::getInstance().pushWnd<BindPhoneWnd>(std::string("3000")); }},
+      {"ChangePhoneWnd", [] { return UIManager::getInstance().pushWnd<ChangePhoneWnd>(); }},
+      {"IdBindWnd", [] { return UIManager::getInstance().pushWnd<IdBindWnd>(std::string("2000")); }},
+      {"ModifyPwdWnd", [] { return UIManager::getInstance().pushWnd<ModifyPwdWnd>(); }},
+      {"CommonTipWnd",
+       [] { return UIManager::getInstance().pushWnd<CommonTipWnd>(engine::Json{{"tip", "恭喜您，绑定手机成功！"}}); }},
+      {"UploadHeadWnd", [] { return UIManager::getInstance().pushWnd<UploadHeadWnd>(); }},
+      {"WeiXinBindWnd", [] { return UIManager::getInstance().pushWnd<WeiXinBindWnd>(); }},
+      // The statistics windows show what the ranking cache holds.
+      {"WinRateWnd",
+       [] {
+         kPlayerInfoDataManger().winRateRankRecord() = engine::Json::array(
+             {{{"gaN", "徐州麻将"}, {"wiN", 12}, {"toN", 30}, {"wiP", 40}}, {{"gaN", "常州麻将"}, {"wiN", 5}, {"toN", 9}, {"wiP", 55}}});
+         return UIManager::getInstance().pushWnd<WinRateWnd>();
+       }},
+      {"GradeWnd",
+       [] {
+         kPlayerInfoDataManger().gradeRankRecord() =
+             engine::Json::array({{{"gaN", "徐州麻将"}, {"ex", 420}, {"leT", "雀圣"}}, {{"gaN", "常州麻将"}, {"ex", 35}, {"leT", "新手"}}});
+         return UIManager::getInstance().pushWnd<GradeWnd>();
+       }},
+      {"GradeIntroduceWnd", [] { return UIManager::getInstance().pushWnd<GradeIntroduceWnd>(); }},
+      {"FortuneRankWnd",
+       [] {
+         engine::Json rows = engine::Json::array();
+         for (int i = 1; i <= 12; ++i) rows.push_back({{"usN", "玩家" + std::to_string(i)}, {"ca", 9000000 - i * 350000}});
+         kPlayerInfoDataManger().fortuneRankRecord() = rows;
+         kPlayerInfoDataManger().selfFortuneRankRecord() = {{"ra", 3}, {"usN", "阿明"}, {"ca", 8000000}};
+         return UIManager::getInstance().pushWnd<FortuneRankWnd>();
+       }},
+      // The centre loads the tile atlases that the best hands draw from.
+      {"MostPokerTypeWnd",
+       [] {
+         rizirave::loadTableAtlases();
+         kPlayerInfoDataManger().pokerTypeRankRecord() = engine::Json::array(
+             {{{"gaN", "徐州麻将"}, {"maD", 24}, {"fl", {51, 55}}, {"ca", {11, 11, 11, 12, 13, 14, 45, 45, 22, 22, 22, 33, 33}},
+               {"la", 45}, {"hu", 33}, {"maDT", "2026-12-01 20:15"}}});
+         return UIManager::getInstance().pushWnd<MostPokerTypeWnd>();
+       }},
+      {"BrokeNumWnd",
+       [] {
+         *kPlayerInfoDataManger().otherBrokeRankRecord(1) = engine::Json::array(
+             {{{"niN", "小红"}, {"gaN", "徐州麻将"}, {"ca", 12000}, {"nu", 2}, {"onD", "12-01"}}});
+         return UIManager::getInstance().pushWnd<BrokeNumWnd>(engine::Json{{"brokeType", 1}});
+       }},
       // The help area; the FAQ list shows the one FAQ list there is.
       {"HallHelp", [] { return UIManager::getInstance().pushWnd<HallHelp>(); }},
       {"HallMoreHelpQuestion",
@@ -185,6 +261,11 @@ const std::set<std::string>& skipList() {
       "StandInWnd",
       // The shared base of the two create windows; each of them is opened.
       "FriendRoomCreateBase",
+      // The shared bases of the account windows, of the three that ask for SMS codes and of the
+      // statistics lists.
+      "AccountWndBase",
+      "VerifyCodeWnd",
+      "RankListWnd",
       // The shared bases of the password-recovery windows and of its two notices.
       "RetrieveWndBase",
       "RetrieveNoticeWnd",
@@ -259,6 +340,7 @@ class EveryWindow : public ShellTest,
     SocketManager::releaseInstance();
     rizirave::MjProxy::releaseInstance();
     FriendRoomInfo::releaseInstance();
+    PlayerInfoDataManger::releaseInstance();
     ShellTest::TearDown();
   }
 };

@@ -302,6 +302,239 @@ class TableModeTest(unittest.TestCase):
             peer.close()
 
 
+class TableEventsTest(unittest.TestCase):
+    """The table's other roads, one scenario each."""
+
+    def run_peer(self, hands=1, **keys):
+        peer = Peer(scenario(hands=hands, **keys))
+        self.addCleanup(peer.close)
+        peer.sign_in_and_open_room(hands=hands)
+        return peer
+
+    @staticmethod
+    def of(frames, command):
+        return [b for _, c, b in frames if c == command]
+
+    def test_the_pao_stage_bets_and_echoes_before_the_first_discard(self):
+        peer = self.run_peer(pao=True, banker=2, pao_bets={"2": 0, "3": 2, "4": 1}, bots=[], bot_delay=0.05)
+        start = peer.until(31001)[-1][2]
+        self.assertEqual(start["xi"], [0, 1, 2])
+        peer.send(3, 30005, {"plID": start["plID"]})
+        snap = peer.until(31009)[-1][2]
+        self.assertEqual(snap["xi"], [0, 1, 2])
+        self.assertTrue(all(p["xiN"] == -1 for p in snap["usII"]), "nobody has bet yet")
+        peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 29, "acR": 1, "acC0": 1})
+        frames = peer.until(31003)
+        bets = [b for b in self.of(frames, 31004)]
+        self.assertEqual(sorted((b["usID"], b["acC0"]) for b in bets),
+                         [(ME, 1), (BOTS[0], 0), (BOTS[1], 2), (BOTS[2], 1)])
+        self.assertTrue(all(b["acID"] == 29 and b["acR"] == 1 for b in bets))
+        self.assertEqual(self.of(frames, 31011), [], "the banker plays its fourteenth tile first")
+        self.assertEqual(frames[-1][2]["pl"], BOTS[0])
+        peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 29, "acR": 1, "acC0": 2})
+        self.assertEqual(peer.until(31004)[-1][2], {"opS": -1}, "one bet a hand")
+
+    def test_scripted_wins_by_a_bot_on_its_draw_and_on_a_discard(self):
+        wins = [{"hand": 1, "seat": 2, "kind": "zimo", "after": 2, "toG": [-4, 12, -4, -4],
+                 "PoN": ["自摸", "清一色"], "PoS": [2, 4]},
+                {"hand": 2, "seat": 4, "kind": "dianpao", "from": 3, "after": 1}]
+        peer = self.run_peer(hands=2, wins=wins, trustee=True, bots=[], wall_size=40)
+        frames = peer.until(31006)
+        win = self.of(frames, 31004)[-1]
+        self.assertEqual((win["acID"], win["acR"], win["usID"], win["laPUID"]), (8, 1, BOTS[0], 0))
+        result = frames[-1][2]
+        self.assertEqual((result["wi"], result["haHC"]), (1, 1))
+        rows = {r["usID"]: r for r in result["scI"]}
+        self.assertEqual([rows[u]["toG"] for u in [ME] + BOTS], [-4, 12, -4, -4])
+        self.assertEqual(rows[BOTS[0]]["PoN"], ["自摸", "清一色"])
+        self.assertEqual(rows[BOTS[0]]["laC"], win["acC0"])
+        self.assertTrue(tiles.Rules().is_win(rows[BOTS[0]]["clC"]), "the winner shows a winning hand")
+        self.assertEqual(rows[ME]["laC"], 0)
+        draws = [b for b in self.of(frames, 31011) if b["usID"] == BOTS[0]]
+        self.assertEqual(len(draws), 2, "the win came on the second draw")
+        peer.send(2, 20011, {"gaI": 10007, "roI": 123456, "ty": 1})
+        frames = peer.until(31006)
+        win = self.of(frames, 31004)[-1]
+        self.assertEqual((win["acID"], win["usID"], win["laPUID"]), (7, BOTS[2], BOTS[1]))
+        discards = [b for b in self.of(frames, 31003) if b["pl"] == BOTS[1]]
+        self.assertEqual(len(discards), 1)
+        self.assertEqual((discards[0]["plC"], discards[0]["neP"]), (win["acC0"], BOTS[2]))
+        result = frames[-1][2]
+        self.assertEqual(result["wi"], 2)
+        rows = {r["usID"]: r for r in result["scI"]}
+        self.assertEqual((rows[BOTS[2]]["toG"], rows[BOTS[1]]["toG"]), (2, -2))
+        standings = peer.until(22009)[-1][2]["plL"]
+        totals = {p["usI"]: (p["to"], p["hu"], p["isMaxCO"]) for p in standings}
+        self.assertEqual(totals[BOTS[0]], (1012, 1, 1))
+        self.assertEqual(totals[BOTS[2]], (998, 1, 0))
+        self.assertEqual(totals[ME], (996, 0, 0))
+
+    def test_the_player_is_offered_its_own_win(self):
+        wins = [{"seat": 1, "kind": "zimo", "after": 1, "PoN": ["跑配"], "PoS": [1]}]
+        peer = self.run_peer(wins=wins, bots=[])
+        start = peer.until(31001)[-1][2]
+        self.assertEqual(start["baUID"], ME)
+        self.assertTrue(tiles.Rules().waits(start["clC"][:13]), "a ready hand is dealt")
+        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": start["clC"][13]})
+        frames = peer.until(31011)
+        while frames[-1][2]["usID"] != ME:
+            frames = peer.until(31011)
+        offer = [b for b in peer.seen if b[0] == 31003][-1][1]
+        self.assertEqual((offer["neP"], offer["Do"]), (ME, frames[-1][2]["ca"]))
+        self.assertIn(8, offer["ac0"])
+        peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 8, "acR": 1, "acC0": offer["Do"]})
+        frames = peer.until(31006)
+        self.assertEqual(self.of(frames, 31004)[0]["acID"], 8)
+        rows = {r["usID"]: r for r in frames[-1][2]["scI"]}
+        self.assertEqual((rows[ME]["PoN"], rows[ME]["toG"], rows[ME]["laC"]), (["跑配"], 6, offer["Do"]))
+
+    def test_flowers_are_laid_out_and_replaced(self):
+        peer = self.run_peer(flowers=True, trustee=True, bots=[], seed=3)
+        frames = peer.until(31006, seconds=20)
+        start = self.of(frames, 31001)[0]
+        self.assertEqual(start["flCM"], [t for t in start["clC"] if tiles.is_flower(t)])
+        own = [b for b in self.of(frames, 31004) if b["acID"] == 23]
+        others = self.of(frames, 31008)
+        self.assertGreater(len(own) + len(others), 0)
+        for b in own:
+            self.assertEqual(set(b), {"usID", "acID", "acR", "acC0", "ca"})
+            self.assertTrue(tiles.is_flower(b["acC0"]))
+            self.assertEqual(b["usID"], ME)
+        for b in others:
+            self.assertEqual(set(b), {"usID", "flC", "ca"})
+            self.assertEqual(b["ca"], 0)
+        laid = [b["acC0"] for b in own] + [b["flC"] for b in others]
+        self.assertEqual(len(laid), len(set(laid)), "each flower once")
+        for row in frames[-1][2]["scI"]:
+            self.assertFalse(any(tiles.is_flower(t) for t in row["clC"]))
+
+    def test_a_dismiss_vote_and_the_table_script(self):
+        script = [{"do": "say", "seat": 2, "text": "快点"}, {"do": "face", "seat": 3, "face": 5},
+                  {"do": "phrase", "seat": 4, "index": 2}, {"do": "emoji", "seat": 2, "emoji": 3},
+                  {"do": "away", "seat": 3}, {"do": "marquee", "text": "公告"},
+                  {"do": "voice", "seat": 2, "url": "http://127.0.0.1/v.amr"},
+                  {"do": "trustee", "seat": 4}, {"do": "money", "seat": 2, "amount": 5},
+                  {"do": "vote", "seat": 2, "after": 0.2}]
+        peer = self.run_peer(table_script=script, vote={"3": 1, "4": [2, 1]}, bot_delay=0.05, bots=[])
+        frames = peer.until(22020)
+        self.assertIn({"usI": BOTS[0], "co": "快点"}, self.of(frames, 30009))
+        self.assertEqual(self.of(frames, 30010), [{"usI": BOTS[1], "ty": 1, "emI": 5},
+                                                  {"usI": BOTS[2], "ty": 2, "emI": 2},
+                                                  {"usI": BOTS[0], "ty": 3, "emI": 3, "reI": ME}])
+        self.assertEqual(self.of(frames, 30017), [{"plI": BOTS[1], "leS": 1}])
+        self.assertEqual(self.of(frames, 60012), [{"co": "公告"}])
+        self.assertEqual(self.of(frames, 23000)[-1]["ty"], 1)
+        self.assertEqual(self.of(frames, 30008), [{"maPI": BOTS[2], "isM": 1}])
+        self.assertEqual(self.of(frames, 30002), [{"usI": BOTS[0], "ca": 5}])
+        self.assertEqual(frames[-1][2], {"usI": BOTS[0], "niN": "东风", "re": 1, "CoD": 30})
+        # The bots answer; the last one's refusal ends that vote.
+        votes = [peer.until(22020)[-1][2] for _ in range(2)]
+        self.assertEqual([(v["usI"], v["re"]) for v in votes], [(BOTS[1], 1), (BOTS[2], 2)])
+        peer.send(2, 22020, {"usI": ME, "re": 1, "niN": "房主", "isF": 1})
+        # The player's own proposal, everyone agreeing: the room ends with the standings.
+        peer.send(2, 22020, {"usI": ME, "re": 1, "niN": "房主", "isF": 0})
+        frames = peer.until(22009)
+        self.assertEqual([(v["usI"], v["re"]) for v in self.of(frames, 22020)],
+                         [(ME, 1), (BOTS[0], 1), (BOTS[1], 1), (BOTS[2], 1)])
+        self.assertEqual(peer.until(22010)[-1][2], {"ti": "房间已结束"})
+        peer.send(3, 30009, {"gaPI": 10007, "usI": ME, "co": "好"})
+        peer.send(3, 30010, {"gaPI": 10007, "usI": ME, "ty": 3, "emI": 2, "reI": BOTS[1]})
+        self.assertEqual(peer.until(30009)[-1][2], {"usI": ME, "co": "好"})
+        self.assertEqual(peer.until(30010)[-1][2], {"usI": ME, "ty": 3, "emI": 2, "reI": BOTS[1]})
+
+    def test_trusteeship_asked_and_left(self):
+        peer = self.run_peer(bots=[], bot_delay=0.05)
+        start = peer.until(31001)[-1][2]
+        peer.send(3, 30008, {"maPI": ME, "isM": 1})
+        self.assertEqual(peer.until(30008)[-1][2], {"maPI": ME, "isM": 1})
+        echo = peer.until(31003)[-1][2]
+        self.assertEqual(echo["pl"], ME, "the server discards for the player")
+        peer.send(3, 30008, {"maPI": ME, "isM": 0})
+        self.assertEqual(peer.until(30008)[-1][2], {"maPI": ME, "isM": 0})
+        frames = peer.until(31011)
+        while frames[-1][2]["usID"] != ME:
+            frames = peer.until(31011)
+        time.sleep(0.5)
+        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": frames[-1][2]["ca"]})
+        self.assertEqual(peer.until(31003)[-1][2]["pl"], ME)
+        self.assertNotIn(31002, [c for c, _ in peer.seen], "nothing refused")
+
+    def test_a_chi_with_the_white_dragon_for_the_wild_tile(self):
+        # Wild 15: the player holds 14 and 47 (standing for 15); the last bot lets a 16 go, the
+        # others a 29 and a 24 that the player cannot take.
+        wall = [14, 47, 11, 11, 11, 21, 22, 23, 31, 32, 33, 41, 42, 45,
+                46, 46, 46, 43, 43, 43, 44, 44, 44, 19, 19, 19, 29,
+                36, 36, 36, 37, 37, 37, 38, 38, 38, 28, 28, 28, 24,
+                12, 12, 12, 34, 34, 34, 25, 25, 25, 35, 35, 35, 39,
+                39, 26, 16]
+        peer = self.run_peer(wall=wall, laizi=15, bots=[], bot_delay=0.05, turn_timeout=30)
+        start = peer.until(31001)[-1][2]
+        self.assertEqual(start["la1"], 15)
+        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": 45})
+        frames = peer.until(31003)
+        while not (frames[-1][2]["pl"] == BOTS[2]):
+            frames = peer.until(31003)
+        offer = frames[-1][2]
+        self.assertEqual((offer["plC"], offer["neP"], offer["ac0"]), (16, ME, [1]))
+        peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 1, "acR": 1, "acC0": 16,
+                             "cbC": [14, 47, 16]})
+        self.assertEqual(peer.until(31004)[-1][2], {"acID": 1, "acR": 1, "acC0": 16, "cbC": [14, 47, 16],
+                                                    "usID": ME, "laPUID": BOTS[2]})
+        peer.send(3, 30005, {"plID": start["plID"]})
+        me = peer.until(31009)[-1][2]["usII"][0]
+        self.assertEqual((me["opC"], me["opCT"], me["opCUI"], me["opCAC"]), ([14], [1], [BOTS[2]], [16]))
+
+
+class RoadsTest(unittest.TestCase):
+    def test_a_seated_player_finds_a_hand_four_discards_in(self):
+        record = tempfile.NamedTemporaryFile(suffix=".jsonl", delete=False)
+        record.close()
+        self.addCleanup(os.unlink, record.name)
+        peer = Peer({"kind": "table", "seated": {"gaT": 5, "roomNumber": 123456, "plI": 900001},
+                     "bot_delay": 0.05, "record": record.name})
+        self.addCleanup(peer.close)
+        peer.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": 10006})
+        state = peer.until(20018)[-1][2]
+        self.assertEqual((state["gaT"], state["gaI"]), (5, 10006))
+        config = [b for c, b in peer.seen if c == 22013][0]
+        self.assertEqual(json.loads(config["coI"])["gameId"], 10006)
+        peer.send(2, 22016, {})
+        start = peer.until(22016)[-1][2]
+        self.assertEqual(start["gaI"], 10006)
+        peer.send(3, 30005, {"plI": start["plI"]})
+        frames = peer.until(31009)
+        self.assertIn((3, 30005, {"re": 1, "plI": 900001}), frames)
+        snap = frames[-1][2]
+        self.assertEqual(sum(len(p["diC0"]) for p in snap["usII"]), 4)
+        self.assertEqual(snap["neUID"], ME)
+        self.assertEqual(len(snap["clC"]), 14)
+        self.assertIn(snap["DoC"], snap["clC"])
+        peer.send(3, 31002, {"plID": snap["plID"], "usID": ME, "ca": snap["DoC"]})
+        self.assertEqual(peer.until(31003)[-1][2]["pl"], ME)
+        with open(record.name, encoding="utf-8") as f:
+            lines = [json.loads(line) for line in f]
+        self.assertEqual({r["dir"] for r in lines}, {"sent", "received"})
+        self.assertIn(31009, [r["command"] for r in lines if r["dir"] == "sent"])
+        self.assertIn(31002, [r["command"] for r in lines if r["dir"] == "received"])
+
+    def test_a_played_hand_is_recorded_hand_by_hand(self):
+        record = tempfile.NamedTemporaryFile(suffix=".jsonl", delete=False)
+        record.close()
+        self.addCleanup(os.unlink, record.name)
+        peer = Peer(scenario(trustee=True, wall_size=4, hands=1, record=record.name))
+        self.addCleanup(peer.close)
+        peer.sign_in_and_open_room(hands=1)
+        peer.until(31006)
+        with open(record.name, encoding="utf-8") as f:
+            lines = [json.loads(line) for line in f]
+        hands = [r for r in lines if r["dir"] == "hand"]
+        self.assertEqual(len(hands), 1)
+        self.assertEqual([p["usI"] for p in hands[0]["players"]], [ME] + BOTS)
+        sent = [r["command"] for r in lines if r["dir"] == "sent"]
+        self.assertLess(sent.index(31001), sent.index(31006))
+        self.assertLess(lines.index(hands[0]), [i for i, r in enumerate(lines) if r.get("command") == 31001][0])
+
+
 class RulesTest(unittest.TestCase):
     def test_wins(self):
         cases = [

@@ -44,7 +44,7 @@ Scenario keys of this mode, besides those of the hall mode (all optional):
                joiner says "大家好，等人齐了就开始", join 1.5 s later, start 2 s later
   join_room    the number of the scripted owner's room (default 654321)
   full_rooms   numbers answered with -1 (default none)
-  game_id      the gaI of the start (default the hall's game id)
+  game_id      the gaI of the start (default the login's gaI, else 10007)
   play_id      the plI of the start (default 900001)
 
 Each event run is logged as {"event": "room", "do": ..., ...}, so a test can tell a start
@@ -269,7 +269,7 @@ class FriendRoomScenario(hall.HallScenario):
             self._log(event, done=True)
             self._send(conn, hall.CODE_ROOM, 22016,
                        {"re": 1, "plI": int(self.data.get("play_id", 900001)),
-                        "gaI": int(self.data.get("game_id", hall.GAME_ID)),
+                        "gaI": self.game_id(),
                         "roI": self.room["roI"]})
         else:
             self._log(event, done=False, error="unknown event")

@@ -6,7 +6,9 @@ the desktop client and its end-to-end tests:
   10020 login        -> 10021 {su, usI, ac, pa, niN}, then the pushes after a login:
                         10005 server information, the user's sync records (insert 1001 and
                         1003, keyed by the user id as text), 22013 room configuration, 60011
-                        notice; for a seated player also 22006 and 20018 (gaT 4 or 5)
+                        notice; for a seated player also 22006 and 20018 (gaT 4 or 5);
+                        the game id of the room configuration, 20018 and 22016 is the
+                        scenario's `game_id`, else the login's `gaI`, else 10007
   22004 create room  -> 22004 {re 1, roS, wa, ji, niN}, then 22006 with the player alone
   22005 enter room   -> 22005 {re 1, ...} then 22006 for the room created on this server;
                         {re -2} for any other number
@@ -119,12 +121,19 @@ class HallScenario(server.Scenario):
         self.nickname = user["niN"]
         self.room_number = int(data.get("room_number", 123456))
         self.room = None  # the room created on this server, once there is one
+        self.login_game_id = None  # the gaI of the login request
         seated = data.get("seated")
         if isinstance(seated, dict):
             number = int(seated.get("roomNumber", self.room_number))
             self.room = self._new_room(number)
 
     # --- helpers ---
+
+    def game_id(self):
+        """The game the server plays: the scenario's `game_id`, else the login's `gaI`, else 10007."""
+        if self.data.get("game_id") is not None:
+            return int(self.data["game_id"])
+        return self.login_game_id or GAME_ID
 
     def _body(self, frame):
         value, _ = frame.decoded()
@@ -156,6 +165,8 @@ class HallScenario(server.Scenario):
 
     def on_login(self, conn, frame):
         body = self._body(frame)
+        if isinstance(body.get("gaI"), int) and body["gaI"] > 0:
+            self.login_game_id = body["gaI"]
         if not self.nickname:
             self.nickname = str(body.get("niN", ""))
         account = str(body.get("ac", ""))
@@ -179,7 +190,8 @@ class HallScenario(server.Scenario):
             (CODE_INSERT, 1003, [{"keyID": key, "privateRoomDiamond": self.user["diamonds"],
                                   "takenCash": 0, "cash": 0}]),
             (CODE_ROOM, 22013, {"coI": json.dumps(
-                _merged(DEFAULT_ROOM_CONFIG, self.data.get("room_config")), ensure_ascii=False)}),
+                _merged(dict(DEFAULT_ROOM_CONFIG, gameId=self.game_id()), self.data.get("room_config")),
+                ensure_ascii=False)}),
         ]
         notice = self.data.get("notice", "欢迎来到麻将大厅，文明游戏，拒绝赌博。")
         if notice is not None:
@@ -192,7 +204,7 @@ class HallScenario(server.Scenario):
             state = int(seated.get("gaT", 4))
             if state == 4:
                 pushes.append((CODE_ROOM, 22006, self.room))
-            pushes.append((CODE_ROOM, 20018, {"gaT": state, "gaI": GAME_ID,
+            pushes.append((CODE_ROOM, 20018, {"gaT": state, "gaI": self.game_id(),
                                               "roI": self.room["roI"],
                                               "plI": int(seated.get("plI", 900001))}))
         gap = float(self.data.get("push_delay", 0) or 0)
@@ -226,10 +238,10 @@ class HallScenario(server.Scenario):
         seated = self.data.get("seated") or {}
         room = self.room or self._new_room(self.room_number)
         self._send(conn, CODE_ROOM, 22016, {"re": 1, "plI": int(seated.get("plI", 900001)),
-                                            "gaI": GAME_ID, "roI": room["roI"]})
+                                            "gaI": self.game_id(), "roI": room["roI"]})
 
     def on_room_state(self, conn, frame):
-        self._send(conn, CODE_ROOM, 20018, {"gaT": 0, "gaI": GAME_ID})
+        self._send(conn, CODE_ROOM, 20018, {"gaT": 0, "gaI": self.game_id()})
 
     def on_resume(self, conn, frame):
         body = self._body(frame)

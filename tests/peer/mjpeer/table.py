@@ -71,8 +71,8 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
   turn_timeout  seconds the player has for a discard (default 15)
   claim_timeout seconds an offer to the player stands (default 10)
   record        a file the recorder (`recorder.py`) writes every frame to
-  vote          the bots' answers to a dismiss vote, by server seat as text (1 agree, 2
-                refuse; default agree)
+  vote          the bots' answers to a dismiss vote, by server seat as text: 1 agree, 2
+                refuse, or a list, one answer per vote in turn (default agree)
   away          server seats shown away (usS 3) in a snapshot (default none)
   table_script  timed events of the table, each run `after` seconds after the 31001 of hand
                 `hand` (default 1), or after its result with "at": "result":
@@ -174,10 +174,10 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.parked = []          # the timers of a quiet hand
         self.offer = None         # what the player may answer now
         self.vote = None          # {usI: re} of a running dismiss vote
+        self.votes = 0            # dismiss votes started so far
         self.trustee_hand = 0     # the hand whose 30008 told the client of the trusteeship
         self.forced = None
         self.continued = []       # the user ids ready for the next hand
-        self.gaI = data.get("game_id")
         if isinstance(self.data.get("seated"), dict) and int(self.data["seated"].get("gaT", 4)) == 5:
             self._seat_all()
 
@@ -185,9 +185,10 @@ class TableScenario(friend_room.FriendRoomScenario):
 
     def _send_now(self, conn, code, command, body):
         if not conn.closed and not conn.silent:
-            conn.send_frame(code, command, body)
+            # Recorded first, so a client that has the frame finds it in the record.
             if self.recorder is not None:
                 self.recorder.sent(code, command, body)
+            conn.send_frame(code, command, body)
 
     def on_frame(self, conn, frame):
         if self.recorder is not None:
@@ -258,22 +259,10 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.vote = None
         self.parked = []
 
-    def on_create_room(self, conn, frame):
-        gaI = self._body(frame).get("gaI")
-        if self.gaI is None and isinstance(gaI, int):
-            self.gaI = gaI
-        super().on_create_room(conn, frame)
-
     def on_login(self, conn, frame):
-        gaI = self._body(frame).get("gaI")
-        if self.gaI is None and isinstance(gaI, int) and gaI > 0:
-            self.gaI = gaI
         super().on_login(conn, frame)
         if self.room is not None and len(self.room["pl"]) >= SEATS and self.phase == "idle":
             self._quiet_hand(conn)
-
-    def game_id(self):
-        return int(self.gaI) if self.gaI is not None else hall.GAME_ID
 
     def _begin_game(self, conn):
         self.conn = conn
@@ -1191,10 +1180,14 @@ class TableScenario(friend_room.FriendRoomScenario):
             self._later(RESULT_DELAY, self._room_over, hand=True)
             return
         if starting:
+            self.votes += 1
             answers = self.data.get("vote") or {}
             bots = [o for o in self.seats if o.bot and o is not s]
             for n, o in enumerate(bots):
-                a = int(answers.get(str(o.index + 1), 1))
+                a = answers.get(str(o.index + 1), 1)
+                if isinstance(a, list):
+                    a = a[min(self.votes, len(a)) - 1] if a else 1
+                a = int(a)
                 self._later(self.bot_delay * (n + 1), lambda o=o, a=a: self._vote(o, a), hand=True)
 
     # --- the table's script ---

@@ -14,5 +14,7 @@ class UIWndBase;
 
 // Does nothing for a null widget. Enables the widget's touches (a label that acts as a link).
 void onRelease(UIWndBase& wnd, engine::ui::Widget* widget, std::function<void()> action);
+// The same at the start of a touch (list items that act as soon as they are touched).
+void onPress(UIWndBase& wnd, engine::ui::Widget* widget, std::function<void()> action);
 
 }  // namespace app

@@ -335,7 +335,11 @@ void UIWndBase::handleSocketCmd(int cmd, const engine::Json& body) {
     Log::i("UIWndBase", fmt::format("Not such socket cmd={}in current wnd", cmd));
     return;
   }
-  it->second(body);
+  // The handler may close the window (its stack entry held the last reference): the window and
+  // the handler are kept alive until it returns.
+  std::shared_ptr<UIWndBase> keep = weak_from_this().lock();
+  const SocketCmdFunc handler = it->second;
+  handler(body);
 }
 
 }  // namespace app

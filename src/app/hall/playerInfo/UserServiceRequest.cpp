@@ -92,6 +92,10 @@ Json bindIdCard(std::string_view idCard) {
 
 Json changeDefaultHead(std::int64_t headId, int gender) { return Json{{"heI", headId}, {"ge", gender}}; }
 
+Json codeRequest(std::string_view phone) { return Json{{"id", phone}}; }
+
+Json codeCheck(std::string_view phone, std::string_view code) { return Json{{"id", phone}, {"auC", code}}; }
+
 bool send(int cmd, const Json& body) {
   SocketManager& socket = SocketManager::getInstance();
   if (!socket.isConnected()) return false;

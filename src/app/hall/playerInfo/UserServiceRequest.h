@@ -63,6 +63,11 @@ nlohmann::json changePhone(std::string_view boundPhone, std::string_view boundCo
 nlohmann::json bindIdCard(std::string_view idCard);
 nlohmann::json changeDefaultHead(std::int64_t headId, int gender);
 
+// The verification-code flow: 50034 asks for an SMS code to the number, 50036 checks a typed
+// code; both carry the number as typed in `id`, 50036 the code in `auC`.
+nlohmann::json codeRequest(std::string_view phone);
+nlohmann::json codeCheck(std::string_view phone, std::string_view code);
+
 // Sends the body with code type 5 (user services) when the connection is up, and says
 // whether it went out. Without a connection nothing is sent (the socket manager would drop
 // it silently); the caller shows kOfflineText and keeps what the player typed.

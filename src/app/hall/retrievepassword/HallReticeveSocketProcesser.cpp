@@ -55,11 +55,11 @@ HallReticeveSocketProcesser::HallReticeveSocketProcesser(SocketProcesserDelegate
 }
 
 bool HallReticeveSocketProcesser::sendPhoneRetrieve(const std::string& phone) {
-  return UserServiceRequest::send(CODE_SEND_BEGVERIFY, Json{{"id", phone}});
+  return UserServiceRequest::send(CODE_SEND_BEGVERIFY, UserServiceRequest::codeRequest(phone));
 }
 
 bool HallReticeveSocketProcesser::sendVerifyNumber(const std::string& phone, const std::string& code) {
-  if (!UserServiceRequest::send(CODE_SEND_VERIFYCODE, Json{{"id", phone}, {"auC", code}})) return false;
+  if (!UserServiceRequest::send(CODE_SEND_VERIFYCODE, UserServiceRequest::codeCheck(phone, code))) return false;
   m_verifyPhone = phone;
   return true;
 }

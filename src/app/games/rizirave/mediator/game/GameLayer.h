@@ -184,7 +184,7 @@ class GameLayer : public engine::Node,
   // A seat found its state apart from the server's: the table asks for a snapshot (30005).
   void requestResumeGame() override;
   // A seat's flowers into its display; nothing for a seat without one.
-  void refreshFlower(int seat, const std::vector<int>& flowers);
+  void refreshFlower(int seat, const std::vector<int>& flowers) override;
 
   BgLayer* getBgLayer() const { return _bgLayer.get(); }
   PlayLayer* getPlayLayer() const { return _playLayer.get(); }

@@ -1,12 +1,13 @@
 #pragma once
 // What the seats call of the table root (the game layer): the wild-tile reveal, the wall
 // counters of its background layer, the action clips and win marks at a seat's spot, the
-// flower-number hook, and the resync request that the root passes to the mediator.
+// flower-number hook, the flower displays, and the resync request that the root passes to the mediator.
 //
 // The game layer implements it and hands itself, through the play layer, to each seat; a seat
 // keeps it weakly and never looks for it up its parent chain. Every call is made on the frame
 // thread.
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -30,6 +31,8 @@ class SeatTableRoot {
   virtual void on_playerHU(float x, float y) = 0;
   // A change of the shown flower count (nothing is drawn for it at this table).
   virtual void on_showFlowerNumber(int n) = 0;
+  // A seat's whole flower list into its flower display (nothing for a seat without one).
+  virtual void refreshFlower(int /*seat*/, const std::vector<int>& /*flowers*/) {}
   // The seat's state no longer matches the server's: the reconnect notice and a resync (30005).
   virtual void requestResumeGame() = 0;
 };
