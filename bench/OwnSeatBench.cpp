@@ -5,8 +5,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
-#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
-#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/Engine.h"
@@ -26,7 +25,9 @@ class QuietPlayLayer : public Node, public SeatPlayLayer {
   Node& playLayerNode() override { return *this; }
   void setPlayerTouchEnabled(bool) override {}
   void removeActionNode() override {}
+  void showBuTing(float) override {}
   void removeBuTing() override {}
+  void setLastMjNormal() override {}
   void deleteDragingMj() override {}
   void playerSound(int, int) override {}
   NodePtr getRobotNode() const override { return robot; }
@@ -43,7 +44,10 @@ class QuietTable : public SeatTableRoot {
   void on_dianpaoAction(int) override {}
   void on_playerHU(float, float) override {}
   void on_showFlowerNumber(int) override {}
+  void refreshFlower(int, const std::vector<int>&) override {}
   void requestResumeGame() override {}
+  Clock* getClock() const override { return nullptr; }
+  MJTricks* getMJTricks() const override { return nullptr; }
 };
 
 // A landscape table with the own seat of a banker's 14 tiles (the wild tile among them).

@@ -100,14 +100,18 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(countOf(nodes, "head_pao"), 4u) << "one, two and one mark for the bets 1, 2 and 1";
   ASSERT_TRUE(m_client->command("fast 1").ok());
 
-  // The banker bot discards its fourteenth tile and the next bot draws.
+  // The banker bot discards its fourteenth tile, the other bots draw and discard while the own
+  // hand is still dealt (held until its end), and the player draws: the table waits for the
+  // player.
   nodes = dumpUntil([](const auto& n) {
-    return find(n, "out_mj_2").has_value() && textOf(n, "hand_label") == "剩余 82 张    第 1/8 局";
+    return find(n, "out_mj_4").has_value() && textOf(n, "hand_label") == "剩余 80 张    第 1/8 局";
   });
   ASSERT_TRUE(m_client->command("fast 0.5").ok());
   nodes = dumpNodes(*m_client);
-  EXPECT_EQ(textOf(nodes, "hand_label"), "剩余 82 张    第 1/8 局");
+  EXPECT_EQ(textOf(nodes, "hand_label"), "剩余 80 张    第 1/8 局");
   EXPECT_EQ(countOf(nodes, "out_mj_2"), 1u);
+  EXPECT_EQ(countOf(nodes, "out_mj_3"), 1u);
+  EXPECT_EQ(countOf(nodes, "out_mj_4"), 1u);
   EXPECT_TRUE(find(nodes, "out_poker_point").has_value());
   EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
 

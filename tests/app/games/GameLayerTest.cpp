@@ -88,6 +88,8 @@ TEST_F(GameLayerTest, AFreshHandLaysTheTableRollsTheDiceAndDealsAtTheirEnd) {
   shot("table-dice");
   wait(0.05);
   EXPECT_EQ(root.callCount("on_startAniEnd"), 1u);
+  EXPECT_EQ(root.callCount("on_distrubuteEnd"), 0u) << "the seats are being dealt";
+  waitDealt();
   EXPECT_EQ(root.callCount("on_distrubuteEnd"), 1u);
   EXPECT_TRUE(player(3).getFapaiFished());
   EXPECT_TRUE(root.getPlayLayer()->isPlayerTouchEnabled());
@@ -110,7 +112,7 @@ TEST_F(GameLayerTest, TheOpeningBarOpensOnlyForTheOwnFirstPlayOfAFreshHand) {
       {"own peng only: touch off", {2}, kOwn, false, true, false},
       {"nothing offered", {}, kOwn, false, false, true},
       {"another seat first", {6}, kUsers[2], false, false, true},
-      {"a snapshot", {6}, kOwn, true, false, true},
+      {"a snapshot: the resume offers it", {6}, kOwn, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +121,11 @@ TEST_F(GameLayerTest, TheOpeningBarOpensOnlyForTheOwnFirstPlayOfAFreshHand) {
     startRecord().isGameStart = c.resume;
     GameLayer& root = table(c.resume);
     root.on_gameStart();
-    wait(0.9);
+    if (c.resume) {
+      wait(0.9);
+    } else {
+      waitDealt();
+    }
     ASSERT_EQ(root.callCount("on_distrubuteEnd"), 1u);
     auto* bar = dynamic_cast<ActionList*>(root.getPlayLayer()->getActionNode());
     EXPECT_EQ(bar != nullptr, c.bar);
@@ -230,7 +236,7 @@ TEST_F(GameLayerTest, APaoHandBetsFirstAndBuildsTheTableAfterTheLastEcho) {
   MJTricks* wall = root.getMJTricks();
   echoBet(4, 1);  // the server repeats an echo: the table is not laid again
   EXPECT_EQ(root.getMJTricks(), wall);
-  wait(0.9);
+  waitDealt();
   EXPECT_EQ(root.callCount("on_startAniEnd"), 1u);
   EXPECT_EQ(root.callCount("on_distrubuteEnd"), 1u);
 }
@@ -272,7 +278,7 @@ TEST_F(GameLayerTest, ASnapshotInThePaoStageKnowsTheOwnBetAndOffersNoButtons) {
   echoBet(2, 0);
   echoBet(4, 0);
   ASSERT_NE(root.getMJTricks(), nullptr);
-  wait(0.9);
+  waitDealt();
   EXPECT_EQ(root.callCount("on_distrubuteEnd"), 1u);
   EXPECT_EQ(root.getPlayLayer()->getActionNode(), nullptr);
 }

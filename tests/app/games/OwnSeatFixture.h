@@ -9,8 +9,7 @@
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
-#include "app/games/rizirave/mediator/game/model/SeatPlayLayer.h"
-#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/videotape/VideotapeManager.h"
 
@@ -33,7 +32,9 @@ class FakePlayLayer : public engine::Node, public SeatPlayLayer {
     calls.push_back("removeActionNode");
     removeChildByTag(Define::e_tag_player_layer_action);
   }
+  void showBuTing(float x) override { calls.push_back("showBuTing " + std::to_string(static_cast<int>(x))); }
   void removeBuTing() override { calls.push_back("removeBuTing"); }
+  void setLastMjNormal() override { calls.push_back("setLastMjNormal"); }
   void deleteDragingMj() override { calls.push_back("deleteDragingMj"); }
   void playerSound(int sex, int tile) override {
     calls.push_back("playerSound " + std::to_string(sex) + " " + std::to_string(tile));
@@ -74,7 +75,14 @@ class FakeTableRoot : public SeatTableRoot {
     record("on_playerHU " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
   }
   void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
+  void refreshFlower(int seat, const std::vector<int>& flowers) override {
+    std::string line = "refreshFlower " + std::to_string(seat);
+    for (int f : flowers) line += " " + std::to_string(f);
+    record(line);
+  }
   void requestResumeGame() override { record("requestResumeGame"); }
+  Clock* getClock() const override { return nullptr; }
+  MJTricks* getMJTricks() const override { return nullptr; }
 
   std::size_t count(const std::string& call) const {
     return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));

@@ -74,8 +74,13 @@ class TableLayerTest : public TableSceneTest {
     record.firstplay = kOwn;
     record.rRemainCount = 83;
     record.dice = {3, 4};
+    record.t_closeCards = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
     store._gameStartData = record;
   }
+
+  // The own deal's end on a fresh layer: the dice (0.82 s), the own seat dealt 0.15 s later, its
+  // deal 5.25 s long.
+  void waitDealt() { wait(0.9 + PlayLayer::kDealStep + 5.3); }
 
   void TearDown() override {
     kVAViroru().removeEventListener(m_send);

@@ -7,6 +7,7 @@
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/hall/common/Log.h"
 #include "engine/scene/Director.h"
+#include "app/hall/data/SettingInfo.h"
 #include "app/hall/data/UserInfo.h"
 #include "engine/util/Json.h"
 
@@ -100,6 +101,8 @@ Player* MjProxy::getPlayerInfoByID(std::int64_t userId) const {
   }
   return nullptr;
 }
+
+bool MjProxy::getSinglePlaying() const { return kSettingInfo().getGameSingleStatus(); }
 
 int MjProxy::getBanPosition() const {
   const std::int64_t banker = _gameStartData ? _gameStartData->bankPlay : 0;

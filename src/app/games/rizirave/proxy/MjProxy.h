@@ -158,6 +158,8 @@ class MjProxy {
   // The own trusteeship (auto-play) flag; while set the own hand takes no touch.
   void setSubstitute(bool on) { m_substitute = on; }
   bool getSubstitute() const { return m_substitute; }
+  // The one-tap discard setting of the running game (off by default).
+  bool getSinglePlaying() const;
   // The own flower replacement is running.
   void setBuHua(bool on) { m_buhua = on; }
   bool getBuHua() const { return m_buhua; }

@@ -314,6 +314,8 @@ void GameLayer::requestResumeGame() {
   if (MjMediator* mediator = MjMediator::current()) mediator->requestResumeGame();
 }
 
+Clock* GameLayer::getClock() const { return _bgLayer ? _bgLayer->_clock.get() : nullptr; }
+
 void GameLayer::refreshFlower(int seat, const std::vector<int>& flowers) {
   if (PlayerFlowNode* display = getFlowLayer(seat)) display->showFlow(flowers);
 }

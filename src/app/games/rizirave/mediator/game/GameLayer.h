@@ -49,7 +49,7 @@
 #include "app/common/VoiceQueue.h"
 #include "app/games/common/wnd/RoomChatView.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
-#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/scene/Node.h"
@@ -188,7 +188,9 @@ class GameLayer : public engine::Node,
 
   BgLayer* getBgLayer() const { return _bgLayer.get(); }
   PlayLayer* getPlayLayer() const { return _playLayer.get(); }
-  MJTricks* getMJTricks() const { return _MJTricks.get(); }
+  MJTricks* getMJTricks() const override { return _MJTricks.get(); }
+  // The background layer's turn clock, or null.
+  Clock* getClock() const override;
   PlayerChat* getPlayerChat() const { return _playerChat.get(); }
   PlayerFlowNode* getFlowLayer(int seat) const;
 

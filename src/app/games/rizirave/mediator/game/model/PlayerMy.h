@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/games/rizirave/mediator/game/model/Mj.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/scene/Node.h"
 
@@ -36,10 +37,8 @@ namespace app::rizirave {
 
 class Player;
 class PlayerMyUI;
-class SeatPlayLayer;
-class SeatTableRoot;
 
-class PlayerMy : public engine::Node {
+class PlayerMy : public engine::Node, public OwnSeat {
  public:
   static constexpr const char* kName = "player_my";
   static constexpr double kAutoPlayDelay = 0.3;
@@ -53,23 +52,25 @@ class PlayerMy : public engine::Node {
   // The construction's steps; `create` runs them once, right after the seat is made.
   void init(bool isResume);
 
-  // --- the seat protocol of the own seat -------------------------------------------------------
-  void distrMj();
-  void getTheNewMj(int tile);
-  void playMjAction(int tile);
-  void autoPlayMj(int tile);
-  void gameEndMingPai(const std::vector<int>& closeCards, int lastCard);
+  // --- the seat protocol of the own seat (PlayerSeat.h) ----------------------------------------
+  engine::Node& seatNode() override { return *this; }
+  PlayerMyUI& ui() override { return *_ui; }
+  bool isAutoPlay() const override { return _m_bIsAutoPlay; }
+  void distrMj() override;
+  void getTheNewMj(int tile) override;
+  void playMjAction(int tile) override;
+  void autoPlayMj(int tile) override;
+  void gameEndMingPai(const std::vector<int>& closeCards, int lastCard) override;
   // The own turn after a discard that names the own player next with a door tile `door`.
-  void onJiaoPaiEnd(int door);
-  void showHuaReflash(const FlowActionData& entry);
-  void setAutoPlay(bool on);
-  void handleMyAction(const ActionData& action);
+  void onJiaoPaiEnd(int door) override;
+  void showHuaReflash(const FlowActionData& entry) override;
+  void setAutoPlay(bool on) override;
+  void handleMyAction(const ActionData& action) override;
   // handleMyAction without its replay test.
   virtual void handleVideoMyAction(const ActionData& action);
 
   std::shared_ptr<PlayerMyUI> _ui;
   bool _m_bIsAutoPlay = false;
-  bool _isDispenseCard = false;
 
  protected:
   // [hook] The view of this tree.

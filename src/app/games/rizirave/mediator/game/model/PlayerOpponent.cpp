@@ -10,7 +10,7 @@
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
-#include "app/games/rizirave/mediator/game/model/SeatTableRoot.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"

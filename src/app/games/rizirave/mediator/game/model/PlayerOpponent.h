@@ -35,6 +35,7 @@
 
 #include "app/games/rizirave/mediator/game/model/OpponentRules.h"
 #include "app/games/rizirave/mediator/game/model/OpponentSeatTable.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -42,9 +43,8 @@
 namespace app::rizirave {
 
 class Player;
-class SeatTableRoot;
 
-class PlayerOpponent : public engine::Node {
+class PlayerOpponent : public engine::Node, public OtherSeat {
  public:
   static constexpr int kShowZ = 100;
   static constexpr int kMeldTagBase = 150;
@@ -86,22 +86,23 @@ class PlayerOpponent : public engine::Node {
 
   // --- deal and draw ---------------------------------------------------------------------------
   // The deal: four batches of backs flying in from the wall, 0.8 s apart.
-  void distrMj();
+  engine::Node& seatNode() override { return *this; }
+  void distrMj() override;
   void distrMjAction(int batch);
   // A tile from the wall (the value is not shown): the wall counter, then one more back.
-  void getTheNewMj(int card);
+  void getTheNewMj(int card) override;
 
   // --- discard, rebuild after a meld, reveal ---------------------------------------------------
-  void playMj(int value);
+  void playMj(int value) override;
   void putDownMjAction();
   void refreshMj(int actionId);
-  void gameEndMingPai(const std::vector<int>& closeCards, int lastCard);
+  void gameEndMingPai(const std::vector<int>& closeCards, int lastCard) override;
 
   // --- snapshot --------------------------------------------------------------------------------
-  void recoveryMj();
+  void recoveryMj() override;
 
   // --- actions ---------------------------------------------------------------------------------
-  void handleOtherAction(const ActionData& record);
+  void handleOtherAction(const ActionData& record) override;
   // The seat's whole flower list into its display, and one tile off the wall counter.
   void showBuHua(const std::vector<int>& flowers);
 
@@ -119,7 +120,10 @@ class PlayerOpponent : public engine::Node {
   // The hand face up from the recorded start (sorted, wild tiles marked); without a list the
   // hand stays and a line is logged.
   void gameVideoMingPai(const std::vector<int>* closeCards, int lastCard);
-  void videoGetTheNewMj(int card);
+  void gameVideoMingPai(const std::vector<int>& closeCards, int lastCard) override {
+    gameVideoMingPai(&closeCards, lastCard);
+  }
+  void videoGetTheNewMj(int card) override;
   void videoPlayMj(int card);
   void handleVideoOtherAction(const ActionData& record);
   void reSortMjListPosition();
@@ -135,7 +139,6 @@ class PlayerOpponent : public engine::Node {
   std::vector<engine::NodePtr> m_arrMj;
   engine::SpritePtr m_showMjBg;
   int m_playMj = 0;
-  bool _isDispenseCard = false;
   // The flowers this seat replaced (after a snapshot, starting with the snapshot's).
   std::vector<int> m_flowers;
 
