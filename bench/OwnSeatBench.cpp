@@ -30,6 +30,7 @@ class QuietPlayLayer : public Node, public SeatPlayLayer {
   void setLastMjNormal() override {}
   void deleteDragingMj() override {}
   void playerSound(int, int) override {}
+  OwnSeat* getOwnSeat() const override { return nullptr; }
   NodePtr getRobotNode() const override { return robot; }
   void setRobotNode(NodePtr node) override { robot = std::move(node); }
   NodePtr robot;
@@ -43,6 +44,7 @@ class QuietTable : public SeatTableRoot {
   NodePtr on_payerAction(std::string_view, double, int) override { return nullptr; }
   void on_dianpaoAction(int) override {}
   void on_playerHU(float, float) override {}
+  void on_flower() override {}
   void on_showFlowerNumber(int) override {}
   void refreshFlower(int, const std::vector<int>&) override {}
   void requestResumeGame() override {}

@@ -11,6 +11,7 @@ void drawRoomWindows(ArtOutput& out);
 void drawMjTable(ArtOutput& out);
 void drawMjTableOverlays(ArtOutput& out);
 void drawAccountServices(ArtOutput& out);
+void drawMjActions(ArtOutput& out);
 void drawPlayerInfo(ArtOutput& out);
 void drawReplayControls(ArtOutput& out);
 
@@ -28,6 +29,8 @@ const std::vector<ArtGroup>& artGroups() {
        drawMjTableOverlays},
       {"room-windows", "the in-room windows: chat faces, result titles and marks, dialog panels", drawRoomWindows},
       {"account", "the account-service windows: greyed code button, FAQ rows, WeChat code, tick", drawAccountServices},
+      {"mj-actions", "the own seat's answers: action buttons, chi and gang option panels, trusteeship overlay",
+       drawMjActions},
       {"player-info", "the player-info centre: built-in heads, gender and action buttons, medals, tabs, captions",
        drawPlayerInfo},
       {"replay-controls", "the replay controls: their strip, play, pause, step and back buttons", drawReplayControls},

@@ -132,7 +132,7 @@ TEST_F(GameLayerTest, TheOpeningBarOpensOnlyForTheOwnFirstPlayOfAFreshHand) {
     if (bar) {
       EXPECT_EQ(bar->getActions(), c.actions);
       EXPECT_EQ(bar->getLocalZOrder(), Define::e_zorder_player_layer_action);
-      EXPECT_EQ(bar->getRecord().nextplayerID, kOwn);
+      EXPECT_EQ(bar->getParam().isGameStart, !c.resume);
     }
     EXPECT_EQ(root.getPlayLayer()->isPlayerTouchEnabled(), c.touch);
     EXPECT_EQ(startRecord().isGameStart, !c.resume);

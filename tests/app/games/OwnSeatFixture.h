@@ -14,6 +14,7 @@
 #include "app/hall/videotape/VideotapeManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class FakePlayLayer : public engine::Node, public SeatPlayLayer {
   void playerSound(int sex, int tile) override {
     calls.push_back("playerSound " + std::to_string(sex) + " " + std::to_string(tile));
   }
+  OwnSeat* getOwnSeat() const override { return seat.lock().get(); }
   engine::NodePtr getRobotNode() const override { return robot; }
   void setRobotNode(engine::NodePtr node) override { robot = std::move(node); }
 
@@ -56,6 +58,7 @@ class FakePlayLayer : public engine::Node, public SeatPlayLayer {
   std::vector<std::string> calls;
   bool touch = true;
   engine::NodePtr robot;
+  std::weak_ptr<PlayerMy> seat;  // the own seat, when a test made one
 };
 
 // The table root as the seats see it, with the moment of each call.
@@ -74,12 +77,16 @@ class FakeTableRoot : public SeatTableRoot {
   void on_playerHU(float x, float y) override {
     record("on_playerHU " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
   }
-  void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
   void refreshFlower(int seat, const std::vector<int>& flowers) override {
     std::string line = "refreshFlower " + std::to_string(seat);
     for (int f : flowers) line += " " + std::to_string(f);
     record(line);
   }
+  void on_flower() override {
+    record("on_flower");
+    if (onFlower) onFlower();
+  }
+  void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
   void requestResumeGame() override { record("requestResumeGame"); }
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
@@ -98,6 +105,7 @@ class FakeTableRoot : public SeatTableRoot {
   std::vector<std::string> calls;
   std::vector<double> times;
   std::vector<engine::NodePtr> clips;
+  std::function<void()> onFlower;  // what the table does with the queue's new head
 
  private:
   void record(std::string call) {
@@ -135,6 +143,7 @@ class OwnSeatTest : public TableSceneTest {
     kVAViroru().removeEventListener(m_sendListener);
     kVAViroru().removeEventListener(m_endListener);
     m_seat.reset();
+    if (m_playLayer) m_playLayer->seat.reset();
     m_playLayer.reset();
     Log::setSink({});
     G().DEBUG = m_debug;
@@ -152,6 +161,7 @@ class OwnSeatTest : public TableSceneTest {
     store()._gameStartData->t_closeCards = std::move(tiles);
     m_seat = PlayerMy::create(isResume, m_playLayer, m_table);
     m_playLayer->addChild(m_seat, 0);
+    m_playLayer->seat = m_seat;
     return *m_seat;
   }
   PlayerMyUI& ui() { return *m_seat->_ui; }
@@ -166,11 +176,14 @@ class OwnSeatTest : public TableSceneTest {
     for (const MjPtr& tile : hand()) out.push_back(tile->getPositionX());
     return out;
   }
-  // The hand's tiles shown on the view, by value, left to right.
+  // The hand's tiles shown on the view, by value, left to right (melds and flowers apart).
   std::vector<int> shown() const {
     std::vector<std::pair<float, int>> tiles;
     for (const auto& child : m_seat->_ui->getChildren()) {
-      if (auto tile = std::dynamic_pointer_cast<Mj>(child)) tiles.emplace_back(tile->getPositionX(), tile->getValue());
+      auto tile = std::dynamic_pointer_cast<Mj>(child);
+      if (tile && tile->getName().rfind(PlayerMyUI::kTilePrefix, 0) == 0) {
+        tiles.emplace_back(tile->getPositionX(), tile->getValue());
+      }
     }
     std::sort(tiles.begin(), tiles.end());
     std::vector<int> out;

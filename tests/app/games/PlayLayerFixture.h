@@ -39,6 +39,7 @@ class RecordingRoot : public engine::Node, public SeatTableRoot {
   void on_dianpaoAction(int seat) override { calls.push_back("on_dianpaoAction " + std::to_string(seat)); }
   void on_playerHU(float, float) override { calls.push_back("on_playerHU"); }
   void on_showFlowerNumber(int) override {}
+  void on_flower() override { calls.push_back("on_flower"); }
   void refreshFlower(int seat, const std::vector<int>&) override { calls.push_back("refreshFlower " + std::to_string(seat)); }
   void requestResumeGame() override { calls.push_back("requestResumeGame"); }
   Clock* getClock() const override { return clock.get(); }
@@ -204,11 +205,17 @@ class PlayLayerTest : public TableSceneTest {
     return *m_layer;
   }
   // The table in the own turn: a resume of the own hand with nothing offered, the clock at the
-  // own seat, touch on.
+  // own seat, touch on; the opponents' calls start empty.
   TestPlayLayer& ownTurn(std::vector<int> tiles = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}) {
     startRecord().t_closeCards = std::move(tiles);
     TestPlayLayer& l = layer(true);
     l.initPlayers();
+    // What the rebuild asked of the opponents is forgotten.
+    for (int seat = 2; seat <= 4; ++seat) {
+      l.other(seat).calls.clear();
+      l.other(seat).times.clear();
+    }
+    m_journal.clear();
     return l;
   }
   RecordingOtherSeat& other(int seat) { return m_layer->other(seat); }

@@ -183,7 +183,7 @@ TEST_P(PlayerMyTurnTest, OpensTheBarPassesOrWaits) {
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(bar()->getActions(), c.bar);
     EXPECT_EQ(bar()->getLocalZOrder(), Define::e_zorder_player_layer_action);
-    EXPECT_EQ(bar()->getRecord().doorcard, 35);
+    EXPECT_EQ(bar()->getParam().doorcard, 35);
   }
   EXPECT_EQ(sends(), c.sent);
   if (c.touch) {
@@ -192,7 +192,7 @@ TEST_P(PlayerMyTurnTest, OpensTheBarPassesOrWaits) {
     EXPECT_TRUE(m_playLayer->calls.empty());
   }
   wait(1);
-  EXPECT_TRUE(ui().standInCalls().empty());  // no automatic discard
+  EXPECT_EQ(sends(), c.sent);  // no automatic discard
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,15 +212,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerMyTest, AfterTingWithNothingOfferedTheDrawnTileGoesByItselfAfterAThirdOfASecond) {
   makeSeat({11, 12, 13});
+  ui().ui_drawAllMj();
+  ui().ui_getTheNewMj(35);
   store()._playCardData = offer({}, 35);
   own().setHasSendTing(true);
   m_seat->onJiaoPaiEnd(35);
   wait(0.275);
-  EXPECT_TRUE(ui().standInCalls().empty());
+  EXPECT_TRUE(sends().empty());
   wait(0.025);
-  ASSERT_EQ(ui().standInCalls().size(), 1u);
-  EXPECT_STREQ(ui().standInCalls()[0].op, "ui_autoPlayMj");
-  EXPECT_EQ(ui().standInCalls()[0].args, (std::vector<int>{35}));
+  EXPECT_EQ(sends(), (std::vector<std::vector<int>>{{31002, 35}}));
+  EXPECT_EQ(values(), (std::vector<int>{11, 12, 13}));
   EXPECT_EQ(bar(), nullptr);
 
   // The delayed discard dies with its seat.
@@ -257,7 +258,7 @@ TEST_F(PlayerMyTest, DuringAReplayTheTurnOpensNoBarButStillSwitchesTouchAndPasse
 
 TEST_F(PlayerMyTest, TrusteeshipOnTwiceShowsOneOverlayAndTakesTouchAndTheBarAway) {
   makeSeat({11, 12, 13});
-  m_playLayer->addChild(ActionList::create({1}, {}), Define::e_zorder_player_layer_action,
+  m_playLayer->addChild(ActionList::create({1}, ActionListParam{}), Define::e_zorder_player_layer_action,
                         Define::e_tag_player_layer_action);
   m_seat->setAutoPlay(true);
   m_seat->setAutoPlay(true);
@@ -345,10 +346,13 @@ class PlayerMyActionTest : public PlayerMyTest {
     action.lastPlayUserId = 20003;
     m_seat->handleMyAction(action);
   }
-  std::vector<std::vector<int>> melds() const {
+  // The own meld record, each meld as its type followed by its tiles.
+  static std::vector<std::vector<int>> melds() {
     std::vector<std::vector<int>> out;
-    for (const auto& call : m_seat->_ui->standInCalls()) {
-      if (std::string(call.op) == "ui_drawActionMj") out.push_back(call.args);
+    for (std::size_t i = 0; i < own().m_arrMyActionType.size(); ++i) {
+      std::vector<int> line{own().m_arrMyActionType[i]};
+      line.insert(line.end(), own().m_arrMyActionMj[i].begin(), own().m_arrMyActionMj[i].end());
+      out.push_back(line);
     }
     return out;
   }
@@ -386,13 +390,14 @@ TEST_F(PlayerMyActionTest, EachMeldTakesItsTilesByValue) {
     std::vector<int> meld;
     std::vector<int> after;
     int laizi = 1;
+    bool recorded = true;  // an added gang without its peng on the view records nothing
   };
   const Case cases[] = {
       {Define::action_chi, {11, 12, 14, 16}, 13, {12, 13, 14}, {11, 16}},
       // The white dragon stands in for the wild tile's own value in a xuzhou chi.
       {Define::action_chi, {15, 14, 47, 22}, 16, {14, 47, 16}, {15, 22}, 15},
       {Define::action_mingGang, {21, 21, 21, 34}, 21, {21, 21, 21, 21}, {34}},
-      {Define::action_jiaGang, {21, 34, 35}, 21, {21, 21, 21, 21}, {34, 35}},
+      {Define::action_jiaGang, {21, 34, 35}, 21, {21, 21, 21, 21}, {34, 35}, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -402,11 +407,14 @@ TEST_F(PlayerMyActionTest, EachMeldTakesItsTilesByValue) {
     EXPECT_EQ(values(), c.after);
     std::vector<int> drawn{c.id};
     drawn.insert(drawn.end(), c.meld.begin(), c.meld.end());
-    EXPECT_EQ(melds(), (std::vector<std::vector<int>>{drawn}));
+    EXPECT_EQ(melds(), c.recorded ? std::vector<std::vector<int>>{drawn} : std::vector<std::vector<int>>{});
     EXPECT_EQ(shown(), values());
     EXPECT_EQ(m_table->count("requestResumeGame"), 0u);
     m_seat->removeFromParent();
     own().setActionTimes(0);
+    own().m_arrMyActionMj.clear();
+    own().m_arrMyActionType.clear();
+    own().m_arrLastPlayerIndexs.clear();
   }
 }
 
@@ -473,10 +481,9 @@ TEST_F(PlayerMyActionTest, TingAndWinsPlayTheirClipsVoicesAndMarksAndLeaveTheHan
 TEST_F(PlayerMyActionTest, AnOwnFlowerGoesToTheViewWithItsClipAtTheOwnSpot) {
   row({11, 12, 51});
   m_seat->showHuaReflash({kOwn, 51, 19});
-  ASSERT_EQ(ui().standInCalls().size(), 1u);
-  EXPECT_STREQ(ui().standInCalls()[0].op, "ui_getHuaMjAction");
-  EXPECT_EQ(ui().standInCalls()[0].args, (std::vector<int>{51, 19}));
-  EXPECT_EQ(m_table->calls, (std::vector<std::string>{"on_payerAction AnimationBUHUA 1 1", "on_showFlowerNumber 1"}));
+  EXPECT_EQ(values(), (std::vector<int>{11, 12, 19}));
+  EXPECT_EQ(m_table->calls, (std::vector<std::string>{"refreshFlower 1 51", "refreshRemainPaiCount",
+                                                      "on_payerAction AnimationBUHUA 1 1", "on_showFlowerNumber 1"}));
   ASSERT_EQ(m_table->clips.size(), 1u);
   EXPECT_EQ(m_table->clips[0]->getPosition(), engine::Vec2(640, kDefine().mj_myCards_position_y + 10));
 }
@@ -486,7 +493,7 @@ TEST_F(PlayerMyActionTest, AnOwnFlowerGoesToTheViewWithItsClipAtTheOwnSpot) {
 TEST_F(PlayerMyActionTest, ADiscardSendsTheTileWithItsVoice) {
   row({11, 12, 13});
   own().setSex(1);
-  m_playLayer->addChild(ActionList::create({2}, {}), Define::e_zorder_player_layer_action,
+  m_playLayer->addChild(ActionList::create({2}, ActionListParam{}), Define::e_zorder_player_layer_action,
                         Define::e_tag_player_layer_action);
   ui().ui_playeMajiang(12);
   EXPECT_EQ(sends(), (std::vector<std::vector<int>>{{31002, 12}}));

@@ -3,6 +3,9 @@
 // to actions and the reveal. Points go left, right, opposite.
 #include "OpponentSeatFixture.h"
 
+#include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
+#include "app/games/rizirave/RIZIRAVEConfig.h"
+
 #include <gtest/gtest.h>
 
 namespace app::rizirave::test {
@@ -78,6 +81,20 @@ TEST_F(OpponentSeatTest, TheChangzhouLeftSeatIsDealtFourteenWhenItPlaysFirstAndT
   makeSeat(2, doziriruzid::opponentRules()).distrMj();
   wait(3);
   EXPECT_EQ(seat().m_arrMj.size(), 14u);
+}
+
+TEST_F(OpponentSeatTest, TheGamesLoaderNamesTheRulesThePlayLayersSeatsAreMadeWith) {
+  doziriruzid::DOZIRIRUZIDConfig::load();
+  auto changzhou = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(4, nullptr, m_root));
+  ASSERT_TRUE(changzhou);
+  EXPECT_EQ(&changzhou->rules(), &doziriruzid::opponentRules());
+  RIZIRAVEConfig::load();
+  auto xuzhou = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(4, nullptr, m_root));
+  ASSERT_TRUE(xuzhou);
+  EXPECT_EQ(&xuzhou->rules(), &OpponentRules::rizirave());
+  EXPECT_STREQ(xuzhou->getTypeName(), "PlayerLeft");
+  EXPECT_EQ(makeOtherSeat(1, nullptr, m_root), nullptr);
+  MjProxy::create().setGameId(Define::gameId_vuvidi);
 }
 
 TEST_F(OpponentSeatTest, WithoutAHandRecordTheDealDoesNothing) {

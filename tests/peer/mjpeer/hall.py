@@ -23,6 +23,8 @@ the desktop client and its end-to-end tests:
 Scenario keys of this mode (all optional):
 
   user          {"usI", "niN", "diamonds", "imgId", "sex"}; defaults: 10086, "", 8, "1", 1.
+                Optional: "accountName" (default the nickname), "status", "phoneNum", "iDcard"
+                (sent in the 1001 record when given), "beans" (takenCash of 1003, default 0).
                 An empty "niN" takes the nickname of the login request.
   login         fields laid over the 10021 reply, e.g. {"su": 2, "de": "..."} to refuse,
                 {"pa": null} to leave out the password
@@ -48,6 +50,26 @@ Account services (code type 5), before and after a login; see the section at the
   50037 new password -> 50037 {re reset_result, loN account, neP as received}
   50038 appeal, 50008 feedback: logged only
 
+  50003 win rate, 50005 grade, 50009 best hands -> 50004, 50006, 50010 {li: stats.win_rate,
+                        stats.grade, stats.poker_type}
+  50011 bean ranking {stI, le} -> 50012 {li}: page 0, 1, 2 for stI 0, 40, 80 (then again from 0),
+                        fortune_pages[page] rows of which the last is the own row stats.self
+  50201, 50203 bankruptcies {orT} -> 50202, 50204 {orT, li: stats.broke_other / broke_self
+                        by the order type as text}
+  50007 account change, 50206 built-in head: first a 1001 sync update (code type 21) of the own
+                        record with what changed (nickName, sex, status, phoneNum, iDcard,
+                        accountName, imgId), then the reply {ty, seRT 1, ca, seRAN, seRP, phN,
+                        nePN} or {re 1}; with refuse {ty, seRT 0, seRI} or {re 0, reM} and no
+                        sync. A phone binding (ty 7) or phone activation (ty 4) whose veC is not
+                        sms_code is refused with seRI "验证码错误".
+
+  stats         {"win_rate", "grade", "poker_type": lists; "self": the own ranking row
+                        {ra, usN, ca}; "broke_other", "broke_self": {"1": list, "2": ..., "3": ...}}
+  fortune_pages the rows of the three ranking pages, own row included (default [41, 41, 21])
+  award         ca of a successful 50007 reply (default 0)
+  refuse        a text: every 50007 and 50206 is refused with it
+  unanswered    commands this server reads but never answers, e.g. [50206]
+  system_config the 50208 list {ke, va} pushed after the login; none by default
   sms_code      the code every SMS "sends" (default "1234")
   sms_valid_ms  the validity of a code, in milliseconds (default 60000)
   reset_result  re of the 50037 reply (default 1)
@@ -66,6 +88,7 @@ CODE_GAME = 3
 CODE_BROCAST = 6
 CODE_USER = 5
 CODE_INSERT = 20
+CODE_UPDATE = 21
 
 GAME_ID = 10007
 
@@ -115,6 +138,7 @@ class HallScenario(server.Scenario):
         })
         self.handlers.update(self._account_service_handlers())
         self._register_records()
+        self.handlers.update(self._player_info_handlers())
         user = _merged({"usI": 10086, "niN": "", "diamonds": 8, "imgId": "1", "sex": 1},
                        data.get("user"))
         self.user = user
@@ -184,15 +208,16 @@ class HallScenario(server.Scenario):
         key = str(uid)
         pushes = [
             (CODE_HALL, 10005, _merged(DEFAULT_SERVER_INFO, self.data.get("server_info"))),
-            (CODE_INSERT, 1001, [{"keyID": key, "nickName": self.nickname,
-                                  "sex": self.user["sex"], "imgId": self.user["imgId"],
-                                  "city": 0, "accountName": self.nickname}]),
+            (CODE_INSERT, 1001, [self._user_record(key)]),
             (CODE_INSERT, 1003, [{"keyID": key, "privateRoomDiamond": self.user["diamonds"],
-                                  "takenCash": 0, "cash": 0}]),
+                                  "takenCash": self.user.get("beans", 0), "cash": 0}]),
             (CODE_ROOM, 22013, {"coI": json.dumps(
                 _merged(dict(DEFAULT_ROOM_CONFIG, gameId=self.game_id()), self.data.get("room_config")),
                 ensure_ascii=False)}),
         ]
+        system_config = self.data.get("system_config")
+        if isinstance(system_config, list):
+            pushes.append((CODE_USER, 50208, {"li": system_config}))
         notice = self.data.get("notice", "欢迎来到麻将大厅，文明游戏，拒绝赌博。")
         if notice is not None:
             pushes.append((CODE_BROCAST, 60011, {"co": notice}))
@@ -210,6 +235,15 @@ class HallScenario(server.Scenario):
         gap = float(self.data.get("push_delay", 0) or 0)
         for i, (code, command, body) in enumerate(pushes):
             self._send(conn, code, command, body, gap * (i + 1))
+
+    def _user_record(self, key):
+        record = {"keyID": key, "nickName": self.nickname, "sex": self.user["sex"],
+                  "imgId": self.user["imgId"], "city": 0,
+                  "accountName": self.user.get("accountName", self.nickname)}
+        for field in ("status", "phoneNum", "iDcard"):
+            if field in self.user:
+                record[field] = self.user[field]
+        return record
 
     # --- friend rooms ---
 
@@ -308,6 +342,126 @@ class HallScenario(server.Scenario):
 
     def on_logged_only(self, conn, frame):
         pass
+
+
+    # --- the player-info centre: statistics, rankings, account changes ---
+
+    def _player_info_handlers(self):
+        self.fortune_requests = 0
+        return {
+            50003: lambda conn, frame: self._send_stats(conn, 50004, "win_rate"),
+            50005: lambda conn, frame: self._send_stats(conn, 50006, "grade"),
+            50009: lambda conn, frame: self._send_stats(conn, 50010, "poker_type"),
+            50011: self.on_fortune_rank,
+            50201: lambda conn, frame: self._send_broke(conn, frame, 50202, "broke_other"),
+            50203: lambda conn, frame: self._send_broke(conn, frame, 50204, "broke_self"),
+            50007: self.on_modify_user_info,
+            50206: self.on_change_default_head,
+        }
+
+    def _stats(self):
+        stats = self.data.get("stats")
+        return stats if isinstance(stats, dict) else {}
+
+    def _send_stats(self, conn, command, key):
+        rows = self._stats().get(key)
+        self._send(conn, CODE_USER, command, {"li": rows if isinstance(rows, list) else []})
+
+    def _send_broke(self, conn, frame, command, key):
+        order = self._body(frame).get("orT", 1)
+        by_order = self._stats().get(key)
+        rows = by_order.get(str(order)) if isinstance(by_order, dict) else None
+        self._send(conn, CODE_USER, command, {"orT": order, "li": rows if isinstance(rows, list) else []})
+
+    def on_fortune_rank(self, conn, frame):
+        start = self._body(frame).get("stI", 0)
+        page = {0: 0, 40: 1, 80: 2}.get(start, 0)
+        sizes = self.data.get("fortune_pages", [41, 41, 21])
+        size = int(sizes[page]) if isinstance(sizes, list) and page < len(sizes) else 0
+        own = self._stats().get("self", {"ra": -1, "usN": self.nickname, "ca": 0})
+        rows = [{"usN": "玩家%d" % (page * 40 + i + 1), "ca": 9000000 - (page * 40 + i) * 50000}
+                for i in range(max(0, size - 1))]
+        if size > 0:
+            rows.append(own)
+        self._send(conn, CODE_USER, 50012, {"li": rows})
+
+    def _sync_user(self, conn, changed):
+        """Applies the changed fields to the own record and pushes them as a 1001 update."""
+        for field, value in changed.items():
+            if field == "nickName":
+                self.nickname = value
+            elif field == "sex":
+                self.user["sex"] = value
+            elif field == "imgId":
+                self.user["imgId"] = value
+            else:
+                self.user[field] = value
+        record = dict(changed)
+        record["keyID"] = str(self.user["usI"])
+        self._send(conn, CODE_UPDATE, 1001, [record])
+
+    def _code_accepted(self, body):
+        return body.get("veC") == str(self.data.get("sms_code", "1234"))
+
+    def _unanswered(self, command):
+        skipped = self.data.get("unanswered")
+        return isinstance(skipped, list) and command in skipped
+
+    def on_modify_user_info(self, conn, frame):
+        if self._unanswered(50007):
+            return
+        body = self._body(frame)
+        ty = body.get("ty")
+        refuse = self.data.get("refuse")
+        if isinstance(refuse, str):
+            self._send(conn, CODE_USER, 50007, {"ty": ty, "seRT": 0, "seRI": refuse})
+            return
+        if ty in (4, 7) and not self._code_accepted(body):
+            self._send(conn, CODE_USER, 50007, {"ty": ty, "seRT": 0, "seRI": "验证码错误"})
+            return
+        reply = {"ty": ty, "seRT": 1, "ca": int(self.data.get("award", 0))}
+        changed = {}
+        if ty == 1:
+            changed = {"nickName": str(body.get("neN", ""))}
+        elif ty == 2:
+            changed = {"sex": body.get("ge", 0)}
+        elif ty == 4:
+            phone = str(body.get("phN", ""))
+            changed = {"status": 2, "phoneNum": phone, "iDcard": str(body.get("idC", "")), "accountName": phone}
+            reply.update({"seRAN": phone, "seRP": body.get("pa")})
+        elif ty == 5:
+            account = str(body.get("neA", ""))
+            changed = {"status": 1, "iDcard": str(body.get("idC", "")), "accountName": account}
+            reply.update({"seRAN": account, "seRP": body.get("pa")})
+        elif ty == 6:
+            reply["seRP"] = body.get("neP")
+        elif ty == 7:
+            phone = str(body.get("phN", ""))
+            changed = {"status": 2, "phoneNum": phone}
+            if body.get("idC"):
+                changed["iDcard"] = str(body.get("idC"))
+            reply["phN"] = phone
+        elif ty == 8:
+            reply["phN"] = body.get("phN")
+            if body.get("nePN"):
+                changed = {"phoneNum": str(body.get("nePN"))}
+                reply["nePN"] = body.get("nePN")
+        elif ty == 9:
+            changed = {"iDcard": str(body.get("idC", ""))}
+        if changed:
+            self._sync_user(conn, changed)
+        self._send(conn, CODE_USER, 50007, reply)
+
+    def on_change_default_head(self, conn, frame):
+        if self._unanswered(50206):
+            return
+        body = self._body(frame)
+        refuse = self.data.get("refuse")
+        if isinstance(refuse, str):
+            self._send(conn, CODE_USER, 50206, {"re": 0, "reM": refuse})
+            return
+        self._sync_user(conn, {"imgId": str(body.get("heI", "1")), "sex": body.get("ge", 0)})
+        self._send(conn, CODE_USER, 50206, {"re": 1})
 
 
 server.SCENARIO_KINDS["hall"] = HallScenario

@@ -157,7 +157,7 @@ class TableScenario(friend_room.FriendRoomScenario):
             22020: self.on_vote,
         })
         self.rng = random.Random(data.get("seed", 7))
-        self.recorder = Recorder(data.get("record")) if data.get("record") else None
+        self.recorder = Recorder(data.get("record"), self) if data.get("record") else None
         self.bot_delay = float(data.get("bot_delay", 1.0))
         self.deal_delay = float(data.get("deal_delay", 5.5))
         self.turn_timeout = float(data.get("turn_timeout", 15.0))

@@ -1,6 +1,7 @@
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
 
 #include "app/games/doziriruzid/mediator/MjMediator.h"
+#include "app/games/doziriruzid/mediator/game/model/DoziriruzidOpponents.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/init.h"
 
@@ -12,6 +13,7 @@ void DOZIRIRUZIDConfig::load() {
   rizirave::MjProxy::setFactory([] { return std::make_shared<MjProxy>(); });
   rizirave::MjMediator::releaseInstance();
   rizirave::MjMediator::setFactory([] { return std::make_shared<MjMediator>(); });
+  rizirave::OpponentRules::setCurrent(&opponentRules());
 }
 
 }  // namespace app::doziriruzid

@@ -4,6 +4,7 @@
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/mediator/game/model/OpponentRules.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 
 namespace app::rizirave {
@@ -15,6 +16,7 @@ void RIZIRAVEConfig::load() {
   MjProxy::setFactory({});
   MjMediator::releaseInstance();
   MjMediator::setFactory({});
+  OpponentRules::setCurrent(nullptr);
   MJLoadingView::releaseInstance();
   MJToast::releaseInstance();
 }

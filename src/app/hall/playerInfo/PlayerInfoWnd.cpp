@@ -776,7 +776,16 @@ void PlayerInfoWnd::repChangeDefaultHead(const engine::Json& body) {
     UIManager::getInstance().popWnd(*this);
     return;
   }
-  if (result == 0) Toast::getInstance().show(RecordText::field(body, "reM"));
+  if (result != 0) return;
+  Toast::getInstance().show(RecordText::field(body, "reM"));
+  // The refused choice is dropped: the screen goes back to what the server keeps, so a later
+  // back with nothing else changed pops at once.
+  m_gender = userGender();
+  m_headImgId = builtInHead(kUserInfo().getHeadImg(), m_gender).value_or(0);
+  showGender();
+  if (m_panHead) m_panHead->setVisible(false);
+  if (isBuiltInHeadValue()) initChooseHead(m_gender);
+  refreshHead();
 }
 
 void PlayerInfoWnd::repVerifyNumber(const engine::Json& body) {

@@ -29,8 +29,8 @@
 // Closing (btn_back, the back key): a forced pop is set 10 s later; a picture head with a changed
 // gender sends 50007 ty 2, a built-in head whose number or gender changed sends 50206 {heI, ge}
 // (the loading view "正在保存数据"); with nothing sent the centre pops at once. The replies close
-// it (50007 ty 2 whatever its result, 50206 re 1); a refusal (50206 re 0) toasts reM and clears
-// the pending save, so a later back with nothing to send pops at once.
+// it (50007 ty 2 whatever its result, 50206 re 1); a refusal (50206 re 0) toasts reM, clears
+// the pending save and puts the gender and head back to the saved ones, so the next back pops.
 //
 // Passwords: a saved login never takes a password from a reply. The windows of ty 4, 5 and 6
 // hand the typed password to the centre before sending (holdTypedPassword), which keeps it until

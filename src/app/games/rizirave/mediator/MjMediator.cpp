@@ -305,6 +305,8 @@ void MjMediator::onMsgSend(const MjCustomEvent& event) {
       if (event.has(4)) cbCards = event.listAt(4);
       body = actionBody(playId, userId, static_cast<int>(event.intAt(1)), static_cast<int>(event.intAt(2)),
                         static_cast<int>(event.intAt(3)), cbCards);
+      // An answer without a tile (a hu or pass at the hand's start) names none.
+      if (!event.has(3)) body.erase("acC0");
       break;
     }
     default:

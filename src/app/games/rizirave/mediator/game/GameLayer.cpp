@@ -273,18 +273,10 @@ void GameLayer::gameStartAction() {
   if (record.actions.empty() || record.firstplay != store.getMyUserId() || _isResume) return;
   _playLayer->setPlayerTouchEnabled(keepsTouch(record.actions));
   if (isReplaying()) return;
-  // The bar takes the offers' tiles from a record of the discard's shape; it reads
-  // `isGameStart` from the store.
-  PlayCardData offers;
-  offers.nextplayerID = record.firstplay;
-  offers.actions = record.actions;
-  offers.addGangCards = record.addGangCards;
-  offers.anGangCards = record.anGangCards;
-  offers.tingCards = record.tingCards;
-  offers.playCard = record.playCard.value_or(0);
-  offers.doorcard = record.doorcard;
   _playLayer->removeActionNode();
-  _playLayer->addChild(ActionList::create(record.actions, std::move(offers)), Define::e_zorder_player_layer_action,
+  // The hand record names no tile: hu and ting are offered without one.
+  _playLayer->addChild(ActionList::create(record.actions, ActionListParam::ofGameStart(record)),
+                       Define::e_zorder_player_layer_action,
                        Define::e_tag_player_layer_action);
 }
 

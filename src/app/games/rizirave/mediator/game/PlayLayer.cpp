@@ -8,6 +8,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/model/ActionBtn.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
@@ -389,10 +390,7 @@ void PlayLayer::deleteDragingMj() {
 }
 
 std::shared_ptr<engine::MenuItem> PlayLayer::makeBuTingItem() {
-  // Stands in for the action bar's button of action 110 until the bar's buttons exist.
-  auto item = engine::MenuItem::create();
-  item->setContentSize(engine::Size(112, 64));
-  return item;
+  return ActionBtn::createWithType(Define::action_buTing, 0);
 }
 
 void PlayLayer::showBuTing(float x) {

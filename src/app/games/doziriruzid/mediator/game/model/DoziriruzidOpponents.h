@@ -6,8 +6,8 @@
 //   - the left seat's p = 1 row lies 1 px lower, the right seat's 2 px lower, and the right
 //     seat's added gang puts its fourth tile where an exposed gang's goes;
 //   - no replay.
-// The play layer of this table makes its seats with them:
-//   auto right = rizirave::PlayerRight::create(tableRoot, doziriruzid::opponentRules());
+// The game's loader makes them the rules of the table (OpponentRules::setCurrent), so the play
+// layer's seats are made with them.
 #include "app/games/rizirave/mediator/game/model/OpponentRules.h"
 
 namespace app::doziriruzid {

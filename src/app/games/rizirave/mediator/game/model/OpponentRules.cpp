@@ -12,6 +12,22 @@ const OpponentMeldRows& OpponentRules::rowsOf(const OpponentSeatTable& table) co
   return own != nullptr ? *own : table.rows;
 }
 
+namespace {
+
+const OpponentRules*& currentRules() {
+  static const OpponentRules* rules = nullptr;
+  return rules;
+}
+
+}  // namespace
+
+const OpponentRules& OpponentRules::current() {
+  const OpponentRules* rules = currentRules();
+  return rules != nullptr ? *rules : rizirave();
+}
+
+void OpponentRules::setCurrent(const OpponentRules* rules) { currentRules() = rules; }
+
 const OpponentRules& OpponentRules::rizirave() {
   static const OpponentRules kRules{};
   return kRules;

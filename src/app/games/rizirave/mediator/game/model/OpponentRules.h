@@ -24,6 +24,10 @@ struct OpponentRules {
   const OpponentMeldRows& rowsOf(const OpponentSeatTable& table) const;
 
   static const OpponentRules& rizirave();
+  // The rules of the table being entered: the game's loader sets them (null: the xuzhou rules),
+  // and the play layer's seats are made with them.
+  static const OpponentRules& current();
+  static void setCurrent(const OpponentRules* rules);
 };
 
 }  // namespace app::rizirave

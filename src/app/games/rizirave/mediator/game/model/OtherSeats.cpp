@@ -1,4 +1,5 @@
-// The opponent seats of this tree, for the play layer's seat table.
+// The opponent seats of this tree, for the play layer's seat table, under the rules of the
+// table being entered (the changzhou loader sets its own).
 #include "app/games/rizirave/mediator/game/model/PlayerLeft.h"
 #include "app/games/rizirave/mediator/game/model/PlayerOther.h"
 #include "app/games/rizirave/mediator/game/model/PlayerRight.h"
@@ -9,9 +10,9 @@ namespace app::rizirave {
 std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatPlayLayer>&,
                                          const std::shared_ptr<SeatTableRoot>& table) {
   switch (seat) {
-    case 2: return PlayerRight::create(table);
-    case 3: return PlayerOther::create(table);
-    case 4: return PlayerLeft::create(table);
+    case 2: return PlayerRight::create(table, OpponentRules::current());
+    case 3: return PlayerOther::create(table, OpponentRules::current());
+    case 4: return PlayerLeft::create(table, OpponentRules::current());
     default: return nullptr;
   }
 }

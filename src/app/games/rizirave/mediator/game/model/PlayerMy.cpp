@@ -96,6 +96,8 @@ void PlayerMy::init(bool isResume) {
   std::stable_sort(hand.begin(), hand.end(),
                    [](const MjPtr& a, const MjPtr& b) { return a->getSortValue() < b->getSortValue(); });
   own->cards = std::move(hand);
+  // The flower display already shows the resume record's flowers: later ones come after them.
+  if (isResume) _ui->_flower = own->m_flowerCardsTwo;
   if (skipped) askResume("own tiles hold a value that is no tile; it was left out");
 }
 
@@ -179,7 +181,7 @@ void PlayerMy::onJiaoPaiEnd(int door) {
 // --- flowers and trusteeship ---------------------------------------------------------------------
 
 void PlayerMy::showHuaReflash(const FlowActionData& entry) {
-  _ui->ui_getHuaMjAction(entry.actionCard, entry.plyerCard);
+  if (!_ui->ui_getHuaMjAction(entry.actionCard, entry.plyerCard)) return;
   if (auto table = m_table.lock()) {
     const Define& define = kDefine();
     if (engine::NodePtr clip = table->on_payerAction("AnimationBUHUA", 1, Define::site_self)) {
@@ -287,6 +289,12 @@ void PlayerMy::handleVideoMyAction(const ActionData& action) {
     if (table) table->on_payerAction(name, 1, Define::site_self);
   };
   auto meld = [&](int id) {
+    // A chi or peng names three tiles, a gang four, each a tile.
+    const std::size_t length = id == Define::action_chi || id == Define::action_peng ? 3 : 4;
+    if (c.size() != length || !std::all_of(c.begin(), c.end(), PlayerMyUI::isTileValue)) {
+      askResume("own meld's tile list is no meld; nothing taken");
+      return;
+    }
     if (!takeMeldTilesOut(id, t, c)) {
       askResume("own meld's tiles are not all in the hand; nothing taken");
       return;

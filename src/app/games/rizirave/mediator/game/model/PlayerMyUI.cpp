@@ -14,6 +14,7 @@
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "engine/action/ActionEase.h"
@@ -482,35 +483,455 @@ void PlayerMyUI::ui_playeMajiang(int tile) {
   kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{kSend.msgSend_turnOut}, std::int64_t{tile}});
 }
 
-// --- stand-ins -----------------------------------------------------------------------------------
+// --- discards not made by touch -----------------------------------------------------------------
 
-void PlayerMyUI::ui_playMjAction(int tile) { m_calls.push_back({"ui_playMjAction", {tile}}); }
+namespace {
 
-void PlayerMyUI::ui_autoPlayMj(int tile) { m_calls.push_back({"ui_autoPlayMj", {tile}}); }
-
-void PlayerMyUI::ui_getHuaMjAction(int flower, int replacement) {
-  m_calls.push_back({"ui_getHuaMjAction", {flower, replacement}});
+void putDown(const engine::Node& tile, int value) {
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
+                                  {std::int64_t{Define::site_self}, double{tile.getPositionX()},
+                                   double{tile.getPositionY()}, std::int64_t{value}});
 }
 
-void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastCard) {
-  std::vector<int> args = closeCards;
-  args.push_back(lastCard);
-  m_calls.push_back({"ui_gameEndMingPai", std::move(args)});
+}  // namespace
+
+void PlayerMyUI::ui_playMjAction(int tile) {
+  Player* own = ownPlayer("discard echo");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  auto it = std::find_if(hand.begin(), hand.end(), [tile](const MjPtr& t) { return t->getValue() == tile; });
+  if (it == hand.end()) {
+    Log::i(kTag, "discard echo of", tile, "which the hand does not hold");
+    return;
+  }
+  const MjPtr widget = *it;
+  putDown(*widget, tile);
+  setOutMjPositionX(widget->getPositionX());
+  if (widget->getParent() == this) widget->removeFromParent();
+  ui_reflash(static_cast<int>(it - hand.begin()));
 }
 
-void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles) {
-  std::vector<int> args{type};
-  args.insert(args.end(), tiles.begin(), tiles.end());
-  m_calls.push_back({"ui_drawActionMj", std::move(args)});
+void PlayerMyUI::ui_autoPlayMj(int tile) {
+  Player* own = ownPlayer("automatic discard");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  // The drawn tile goes; without one, the last tile of that value.
+  MjPtr widget = m_newMj && m_newMj->getValue() == tile ? m_newMj : nullptr;
+  if (!widget) {
+    auto last = std::find_if(hand.rbegin(), hand.rend(), [tile](const MjPtr& t) { return t->getValue() == tile; });
+    if (last != hand.rend()) widget = *last;
+  }
+  if (!widget) {
+    Log::i(kTag, "automatic discard of", tile, "without a drawn tile or a tile of that value; nothing sent");
+    return;
+  }
+  ui_playeMajiang(tile);
+  putDown(*widget, tile);
+  if (widget->getParent() == this) widget->removeFromParent();
+  if (widget == m_newMj) m_newMj.reset();
+  auto at = std::find(hand.begin(), hand.end(), widget);
+  if (at != hand.end()) ui_autoreflash(static_cast<std::size_t>(at - hand.begin()) + 1);
 }
+
+void PlayerMyUI::ui_autoreflash(std::size_t position) {
+  Player* own = ownPlayer("automatic discard's close-up");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  if (position < 1 || position > hand.size()) return;
+  hand.erase(hand.begin() + static_cast<std::ptrdiff_t>(position - 1));
+  shiftTiles(hand, position - 1, hand.size(), -1);
+}
+
+void PlayerMyUI::ui_playSomeMj(int tile) {
+  Player* own = ownPlayer("resume discard");
+  if (own == nullptr) return;
+  ui_playeMajiang(tile);
+  std::vector<MjPtr>& hand = own->cards;
+  auto it = std::find_if(hand.begin(), hand.end(), [tile](const MjPtr& t) { return t->getValue() == tile; });
+  if (it != hand.end()) {
+    const MjPtr widget = *it;
+    putDown(*widget, tile);
+    if (widget->getParent() == this) widget->removeFromParent();
+    if (widget == m_newMj) m_newMj.reset();
+    hand.erase(it);
+  } else {
+    Log::i(kTag, "resume discard of", tile, "which the hand does not hold");
+  }
+  ui_drawAllMajiangAgain();
+}
+
+// --- flowers -------------------------------------------------------------------------------------
+
+bool PlayerMyUI::ui_getHuaMjAction(int flower, int replacement) {
+  MjProxy* store = MjProxy::current();
+  Player* own = ownPlayer("flower");
+  if (store == nullptr || own == nullptr) return false;
+  const bool isFlower = flower >= 51 && flower <= 58;
+  const bool held = std::any_of(own->cards.begin(), own->cards.end(),
+                                [flower](const MjPtr& t) { return t->getValue() == flower; });
+  if (!isFlower || !held) {
+    if (!isFlower) {
+      Log::i(kTag, "own flower entry", flower, "is no flower; dropped");
+    } else {
+      askResume("own flower " + std::to_string(flower) + " is not in the hand; dropped");
+    }
+    finishFlower();
+    return false;
+  }
+  // Touches on the hand wait until the chain of own flowers has ended: the quick filing below
+  // moves the row.
+  store->setBuHua(true);
+  auto seat = m_seat.lock();
+  if (seat && seat->_isDispenseCard) {
+    Sound::effect_buhua(own->getSex());
+  } else {
+    Sound::effect_buhua(own->getSex(), true);
+  }
+  CommonSound::playSound("buhua");
+
+  if (!_flower.empty()) std::sort(_flower.begin(), _flower.end());
+  _flower.push_back(flower);
+  if (auto table = m_table.lock()) table->refreshFlower(Define::site_self, _flower);
+  auto widget = Mj::create(flower, Mj::e_type_normal, Mj::e_side_self);
+  widget->setName(kFlowerPrefix + std::to_string(flower));
+  widget->setCascadeOpacityEnabled(true);
+  widget->_spMjBg->setCascadeOpacityEnabled(true);
+  m_arrHuaPai.push_back(widget);
+  ui_buHuaInPlaying(flower, replacement);
+  return true;
+}
+
+void PlayerMyUI::ui_buHuaInPlaying(int flower, int replacement) {
+  Player* own = ownPlayer("flower replacement");
+  if (own == nullptr) return;
+  std::vector<MjPtr>& hand = own->cards;
+  auto it = std::find_if(hand.begin(), hand.end(), [flower](const MjPtr& t) { return t->getValue() == flower; });
+  if (it != hand.end()) {
+    if ((*it)->getParent() == this) (*it)->removeFromParent();
+    if (*it == m_newMj) m_newMj.reset();
+    hand.erase(it);
+  }
+  if (replacement != 0) {
+    ui_MJ_reflash(hand.size());
+    ui_getTheNewMj(replacement, true);
+  }
+  if (m_arrHuaPai.empty()) return;
+  const MjPtr widget = m_arrHuaPai.back();
+  const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + Define::g_pai_width;
+  widget->setOpacity(200);
+  widget->setPosition(x, 140);
+  addChild(widget);
+  auto self = weakSelf();
+  widget->runAction(engine::Sequence::create(
+      engine::FadeIn::create(kFlowerFadeIn),
+      engine::Spawn::create(engine::ScaleTo::create(kFlowerShrink, 0.5f), engine::FadeOut::create(kFlowerShrink),
+                            engine::MoveTo::create(kFlowerFlight, Vec2(130, 150))),
+      engine::CallFunc::create([self, replacement] {
+        if (auto view = self.lock()) view->ui_addBuhuaSprite0(replacement);
+      })));
+}
+
+void PlayerMyUI::ui_addBuhuaSprite0(int /*replacement*/) {
+  if (!m_arrHuaPai.empty()) {
+    m_arrHuaPai.back()->removeFromParent();
+    m_arrHuaPai.pop_back();
+  }
+  finishFlower();
+}
+
+void PlayerMyUI::finishFlower() {
+  MjProxy* store = MjProxy::current();
+  if (store == nullptr) return;
+  std::vector<FlowActionData>& queue = store->_flowActionData;
+  if (!queue.empty()) queue.erase(queue.begin());
+  const bool ownNext = !queue.empty() && queue.front().userid == ownUserId(*store);
+  if (!ownNext) {
+    store->setBuHua(false);
+    // The chain has ended. A hand that is not one tile over has no turn now: its last
+    // replacement joins the row instead of waiting as a drawn tile.
+    Player* own = store->getPlayer(Define::site_self);
+    if (own != nullptr && m_newMj && !own->cards.empty() && own->cards.back() == m_newMj) {
+      const int f = own->getFourCardActionTimes();
+      const std::size_t n = own->cards.size();
+      if (3 * own->getThreeCardActionTimes() + 4 * f + static_cast<int>(n) == 13 + f) ui_MJ_reflash(n);
+    }
+  }
+  if (queue.empty()) return;
+  if (auto table = m_table.lock()) table->on_flower();
+}
+
+// --- resume and reveal ---------------------------------------------------------------------------
 
 void PlayerMyUI::ui_recoveryMj() {
-  m_calls.push_back({"ui_recoveryMj", {}});
+  MjProxy* store = MjProxy::current();
+  Player* own = ownPlayer("resume");
+  if (store != nullptr && own != nullptr) {
+    if (own->m_openCards.size() != own->m_openCardsType.size()) {
+      Log::i(kTag, "恢复对局操作的牌类型和牌值数量不一致", own->m_openCards.size(), own->m_openCardsType.size());
+    }
+    const std::size_t melds = std::min(own->m_openCards.size(), own->m_openCardsType.size());
+    const int laizi = store->getLaizi();
+    const bool xuzhou = store->getGameId() == Define::gameId_vuvidi;
+    int drawn = 0;
+    for (std::size_t i = 0; i < melds; ++i) {
+      const int c = own->m_openCards[i];
+      const int t = own->m_openCardsType[i];
+      const std::int64_t giver = i < own->m_openCardsUserIds.size() ? own->m_openCardsUserIds[i] : 0;
+      const int taken = i < own->m_openActionCards.size() ? own->m_openActionCards[i] : 0;
+      std::vector<int> tiles;
+      switch (t) {
+        case Define::action_chi:
+          if (xuzhou && c == 47) {
+            tiles = {47, laizi + 1, laizi + 2};
+          } else if (xuzhou && c + 1 == laizi) {
+            tiles = {c, 47, c + 2};
+          } else if (xuzhou && c + 2 == laizi) {
+            tiles = {c, c + 1, 47};
+          } else {
+            tiles = {c, c + 1, c + 2};
+          }
+          break;
+        case Define::action_peng: tiles = {c, c, c}; break;
+        case Define::action_mingGang:
+        case Define::action_jiaGang:
+        case Define::action_anGang: tiles = {c, c, c, c}; break;
+        default: break;
+      }
+      if (tiles.empty() || !std::all_of(tiles.begin(), tiles.end(), isTileValue)) {
+        Log::i(kTag, "resume meld", i + 1, "of type", t, "from", c, "is no meld; skipped");
+        continue;
+      }
+      own->setActionTimes(++drawn);
+      if (t == Define::action_chi || t == Define::action_peng) {
+        own->setThreeCardActionTimes(own->getThreeCardActionTimes() + 1);
+      } else {
+        if (t != Define::action_jiaGang) own->setGangTimes(own->getGangTimes() + 1);
+        own->setFourCardActionTimes(own->getFourCardActionTimes() + 1);
+      }
+      ui_drawActionMj(t, tiles, true, giver, taken);
+    }
+  }
   ui_removeAllMj();
   ui_drawAllMj(true);
   raiseDistrubuteEnd();
 }
 
-void PlayerMyUI::ui_playSomeMj(int tile) { m_calls.push_back({"ui_playSomeMj", {tile}}); }
+void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastCard) {
+  CommonSound::playSound("tuipai");
+  MjProxy* store = MjProxy::current();
+  Player* own = ownPlayer("reveal");
+  if (store == nullptr || own == nullptr) return;
+  for (const MjPtr& tile : own->cards) {
+    if (tile->getParent() == this) tile->removeFromParent();
+  }
+  const int melds = own->getActionTimes();
+  float x = slotX(0, melds) - Define::g_pai_width;
+  for (int value : closeCards) {
+    if (!isTileValue(value)) {
+      Log::i(kTag, "revealed value", value, "is no tile; skipped");
+      continue;
+    }
+    x += Define::g_pai_width;
+    auto tile = Mj::create(value, Mj::e_type_normal, Mj::e_side_self);
+    tile->setName(kRevealPrefix + std::to_string(value));
+    tile->setPosition(x, Define::g_pai_y);
+    addChild(tile);
+  }
+  const bool won = store->_gameOverData && store->getPlayerIndexById(store->_gameOverData->winnerId) == Define::site_self;
+  if (lastCard == 0 || !won) return;
+  if (!isTileValue(lastCard)) {
+    Log::i(kTag, "winning tile", lastCard, "is no tile; not shown");
+    return;
+  }
+  auto tile = Mj::create(lastCard, Mj::e_type_normal, Mj::e_side_self);
+  tile->setName(std::string(kRevealPrefix) + "last");
+  tile->setPosition(x + Define::g_pai_width, Define::g_pai_y);
+  tile->setCascadeOpacityEnabled(true);
+  tile->_spMjBg->setCascadeOpacityEnabled(true);
+  tile->setOpacity(200);
+  addChild(tile);
+}
+
+// --- melds ---------------------------------------------------------------------------------------
+
+int PlayerMyUI::getChiActionIndex(const std::vector<int>& run, int taken) {
+  if (!run.empty() && taken == run[0]) return 4;
+  if (run.size() > 1 && taken == run[1]) return 3;
+  return 2;
+}
+
+int PlayerMyUI::providerOf(int seat) { return seat == 3 || seat == 4 ? seat : 2; }
+
+MjPtr PlayerMyUI::addMeldTile(int value, int kind, float x, float y, int z) {
+  auto tile = Mj::create(value, kind, Mj::e_side_self);
+  tile->setName(kMeldPrefix + std::to_string(value));
+  tile->setAnchorPoint(Vec2(-0.5f, 0));
+  tile->setPosition(x, y);
+  addChild(tile, z);
+  return tile;
+}
+
+void PlayerMyUI::ui_drawActionThree(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver,
+                                    int taken) {
+  const MjProxy* store = MjProxy::current();
+  const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  if (store == nullptr || own == nullptr || tiles.size() < 3) return;
+  int index;
+  if (!giver) {
+    const ActionData none;
+    const ActionData& action = store->_actionData ? *store->_actionData : none;
+    index = type == Define::action_chi ? getChiActionIndex(action.cbCards, action.actionCard)
+                                       : store->getPlayerIndexById(action.lastPlayUserId);
+  } else {
+    index = type == Define::action_chi && taken != 0 ? getChiActionIndex(tiles, taken)
+                                                     : store->getPlayerIndexById(*giver);
+  }
+  index = providerOf(index);
+  const float off = Define::g_pai_peng_space * static_cast<float>(std::max(0, own->getActionTimes() - 1));
+  const bool chi = type == Define::action_chi;
+  auto value = [&](std::size_t i) { return chi ? tiles[i] : tiles[0]; };
+  constexpr int standing = Mj::e_type_action, lying = Mj::e_type_action_tang;
+  const float up = Define::g_action_pai_y, low = Define::g_action_pai_y - 7;
+  MjPtr middle;
+  switch (index) {
+    case 3:
+      addMeldTile(value(0), standing, 43 + off, up, 2);
+      middle = addMeldTile(value(1), lying, 92 + off, low, 2);
+      addMeldTile(value(2), standing, 150 + off, up, 2);
+      break;
+    case 4:
+      addMeldTile(value(0), lying, 43 + off, low, 2);
+      middle = addMeldTile(value(1), standing, 102 + off, up, 2);
+      addMeldTile(value(2), standing, 150 + off, up, 2);
+      break;
+    default:
+      addMeldTile(value(0), standing, 43 + off, up, 2);
+      middle = addMeldTile(value(1), standing, 91 + off, up, 2);
+      addMeldTile(value(2), lying, 140 + off, low, 2);
+      break;
+  }
+  if (!chi) middle->setTag(kMiddleTag + tiles[0]);
+  setActionThreeArray({tiles[0], index});
+}
+
+void PlayerMyUI::ui_drawActionThreeGang(int value, int /*type*/) {
+  const MjProxy* store = MjProxy::current();
+  const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  if (own == nullptr) return;
+  const int melds = own->getActionTimes(), gangs = own->getGangTimes();
+  const float off = Define::g_pai_peng_space * static_cast<float>(std::max(0, melds - gangs) + std::max(0, gangs - 1));
+  for (int i = 0; i < 3; ++i) {
+    auto back = engine::Sprite::create(kBackFrame);
+    back->setName(std::string(kMeldPrefix) + "back");
+    back->setAnchorPoint(Vec2(0, 0.5f));
+    back->setPosition(Define::g_action_pai_x + Define::g_action_pai_width * static_cast<float>(i) + off,
+                      Define::g_action_pai_y);
+    addChild(back, 2, i == 1 ? kMiddleTag + value : engine::Node::INVALID_TAG);
+  }
+}
+
+void PlayerMyUI::ui_drawActionFour(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver) {
+  if (tiles.empty()) return;
+  const int v = tiles[0];
+  if (type == Define::action_anGang) {
+    ui_drawActionThreeGang(v, type);
+  } else {
+    ui_drawActionThree({v, v, v}, type, giver, 0);
+  }
+  engine::Node* middle = getChildByTag(kMiddleTag + v);
+  if (middle == nullptr) {
+    Log::i(kTag, "gang of", v, "without its middle tile; no fourth tile");
+    return;
+  }
+  const float mx = middle->getPositionX(), my = middle->getPositionY();
+  if (type == Define::action_anGang) {
+    addMeldTile(v, Mj::e_type_action, mx, my + 10, 3);
+    return;
+  }
+  const MjProxy* store = MjProxy::current();
+  std::int64_t user = giver.value_or(0);
+  if (!giver && store != nullptr && store->_actionData) user = store->_actionData->lastPlayUserId;
+  switch (providerOf(store != nullptr ? store->getPlayerIndexById(user) : 0)) {
+    case 3: addMeldTile(v, Mj::e_type_action_tang, mx, my + 45, 1); break;
+    case 4: addMeldTile(v, Mj::e_type_action_tang, mx - 59, my + 37, 1); break;
+    default: addMeldTile(v, Mj::e_type_action_tang, mx + 49, my + 37, 1); break;
+  }
+}
+
+void PlayerMyUI::recordMeld(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver) {
+  MjProxy* store = MjProxy::current();
+  Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  if (own == nullptr) return;
+  std::int64_t user = giver.value_or(0);
+  if (!giver && store->_actionData) user = store->_actionData->lastPlayUserId;
+  own->m_arrMyActionMj.push_back(tiles);
+  own->m_arrMyActionType.push_back(type);
+  own->m_arrLastPlayerIndexs.push_back(store->getPlayerIndexById(user));
+}
+
+void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles, bool recovery,
+                                 std::optional<std::int64_t> giver, int taken) {
+  if (recovery && type == Define::action_jiaGang) type = Define::action_mingGang;
+  if (tiles.empty()) return;
+  const int v = tiles[0];
+  switch (type) {
+    case Define::action_chi:
+    case Define::action_peng:
+      ui_drawActionThree(tiles, type, giver, taken);
+      ui_actionAddflow(type, v);
+      break;
+    case Define::action_buhua: {
+      const MjProxy* store = MjProxy::current();
+      ui_getHuaMjAction(v, store != nullptr && store->_actionData ? store->_actionData->plyerCard : 0);
+      return;
+    }
+    case Define::action_mingGang:
+    case Define::action_anGang:
+      ui_drawActionFour(tiles, type, giver);
+      ui_actionAddflow(type, v);
+      break;
+    case Define::action_jiaGang: {
+      ui_actionAddflow(type, v);
+      engine::Node* middle = getChildByTag(kMiddleTag + v);
+      if (middle == nullptr || _actionThreeArray.empty()) {
+        Log::i(kTag, "added gang of", v, "finds no peng; nothing drawn");
+        return;
+      }
+      int index = 1;
+      for (const ThreeMeld& meld : _actionThreeArray) {
+        if (meld.mj == v) index = meld.playerIndex;
+      }
+      const float mx = middle->getPositionX(), my = middle->getPositionY();
+      const float w = Define::g_action_pai_width, h = Define::g_action_tang_pai_height;
+      Vec2 centre;
+      if (index == 2) {
+        centre = Vec2(mx + w * 3 / 2 + 5 + 2, my + h + 4);
+      } else if (index == 3) {
+        centre = Vec2(mx + w / 2 + 5, my + h + 8 + 2);
+      } else {
+        centre = Vec2(mx - w / 2 - 5, my + h + 4);
+      }
+      auto tile = Mj::create(v, Mj::e_type_action_tang, Mj::e_side_self);
+      tile->setName(kMeldPrefix + std::to_string(v));
+      tile->setPosition(centre);
+      addChild(tile, 0);
+      MjProxy* store = MjProxy::current();
+      if (Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr) {
+        for (std::size_t i = 0; i < own->m_arrMyActionType.size() && i < own->m_arrMyActionMj.size(); ++i) {
+          if (own->m_arrMyActionType[i] == Define::action_peng && !own->m_arrMyActionMj[i].empty() &&
+              own->m_arrMyActionMj[i][0] == v) {
+            own->m_arrMyActionType[i] = Define::action_jiaGang;
+            own->m_arrMyActionMj[i] = {v, v, v, v};
+          }
+        }
+      }
+      return;
+    }
+    default:
+      Log::i(kTag, "meld of type", type, "not drawn");
+      return;
+  }
+  recordMeld(tiles, type, giver);
+}
 
 }  // namespace app::rizirave

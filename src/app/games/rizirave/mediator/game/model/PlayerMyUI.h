@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -105,29 +106,79 @@ class PlayerMyUI : public engine::Node {
   // greying the hand. The caller takes the tile out of the row.
   void ui_playeMajiang(int tile);
 
-  // The flower-count hook, run after every filing and redraw; counts nothing yet.
+  // The flower-count hook, run after every filing and redraw. Its handler draws nothing at
+  // this table, so it counts nothing.
   virtual void isKeZiCard() {}
 
-  // --- the rest of the own hand (stand-ins that keep what they were given) ---------------------
-  struct Call {
-    const char* op;
-    std::vector<int> args;
-  };
-  const std::vector<Call>& standInCalls() const { return m_calls; }
-  // The server's echo of an own discard not made by touch.
+  // --- discards not made by touch --------------------------------------------------------------
+  // The server's echo of an own discard not made by touch (trusteeship, replay): the first tile
+  // of that value flies to the discard area and leaves the row as after a touch discard.
+  // Nothing happens when the hand holds none.
   virtual void ui_playMjAction(int tile);
-  // The automatic discard of the drawn tile after ting.
+  // The automatic discard after ting: the drawn tile (else the last tile of that value) is sent
+  // and flies to the discard area; the tiles right of it close up. With neither: a log line and
+  // nothing sent.
   virtual void ui_autoPlayMj(int tile);
-  // An own flower replaced by `replacement`.
-  virtual void ui_getHuaMjAction(int flower, int replacement);
-  // The hand laid open at the end of the round.
-  virtual void ui_gameEndMingPai(const std::vector<int>& closeCards, int lastCard);
-  // An own meld drawn and recorded.
-  virtual void ui_drawActionMj(int type, const std::vector<int>& tiles);
-  // The resume rebuild: the hand laid out (the drawn tile last) and the deal's end raised.
-  virtual void ui_recoveryMj();
-  // The resume's discard after ting.
+  // Takes entry `position` (from 1) out of the hand; the tiles right of it move one slot left.
+  void ui_autoreflash(std::size_t position);
+  // The resume's discard after ting: sent, the first tile of that value flies out, and the hand
+  // is sorted and redrawn (only that when none is held).
   virtual void ui_playSomeMj(int tile);
+
+  // --- flowers ---------------------------------------------------------------------------------
+  // The own head of the flower queue: the flower `flower` (51-58, held) is laid aside and
+  // `replacement` drawn in its place (none when 0); the flower flies off in 0.7 s, after which
+  // the head leaves the queue and the next head is handled. The store's flower flag is set
+  // from its start and cleared when the chain of own flowers ends. A flower that is no flower
+  // or is not held is logged and dropped (not held also asks for a resync) and the next head
+  // handled; then false.
+  virtual bool ui_getHuaMjAction(int flower, int replacement);
+  void ui_buHuaInPlaying(int flower, int replacement);
+  // The end of a flower's fly-off.
+  void ui_addBuhuaSprite0(int replacement);
+
+  // --- resume and reveal -----------------------------------------------------------------------
+  // The resume rebuild: the melds of the resume record, the hand sorted 165 px right per meld
+  // with the drawn tile last, then `MJ_EVENT::GAME_distrubuteEnd`, whose listeners run before
+  // this returns. A meld of an unknown type or with a value that is no tile is skipped with a
+  // log line.
+  virtual void ui_recoveryMj();
+  // The hand laid open at the end of the round: the close cards in the given order behind the
+  // melds, and for the winner the winning tile one slot further at opacity 200. Values that are
+  // no tile are skipped.
+  virtual void ui_gameEndMingPai(const std::vector<int>& closeCards, int lastCard);
+
+  // --- melds -----------------------------------------------------------------------------------
+  // Draws one own meld and records it in the own `Player`'s meld lists. The live caller gives
+  // the action and the meld's tiles (the giver and the taken tile then come from the store's
+  // action record); the resume adds `recovery`, the giver's user id and the taken tile (an added
+  // gang is then drawn and recorded as an exposed one). Meld k (from 1) starts at
+  // x 43 + 165 (k - 1); standing tiles at y 70, the taken tile lying across at y 63 at the
+  // giver's end (right 2, middle 3, left 4; own or unseated givers count as right); the middle
+  // tile of a peng or gang is tagged 150 + its value. Meld tiles are named "meld_<value>".
+  virtual void ui_drawActionMj(int type, const std::vector<int>& tiles, bool recovery = false,
+                               std::optional<std::int64_t> giver = std::nullopt, int taken = 0);
+  void ui_drawActionThree(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver, int taken);
+  void ui_drawActionFour(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver);
+  void ui_drawActionThreeGang(int value, int type);
+  // Where a chi's taken tile lies: 4 the run's first tile, 3 its second, 2 otherwise.
+  static int getChiActionIndex(const std::vector<int>& run, int taken);
+  struct ThreeMeld {
+    int mj;           // the meld's first tile
+    int playerIndex;  // where its lying tile is (2 right, 3 middle, 4 left)
+  };
+  void setActionThreeArray(ThreeMeld meld) { _actionThreeArray.push_back(meld); }
+  const std::vector<ThreeMeld>& getActionThreeArray() const { return _actionThreeArray; }
+  // The flower-count hook of a meld; its handler draws nothing at this table.
+  virtual void ui_actionAddflow(int /*type*/, int /*value*/) {}
+
+  static constexpr int kMiddleTag = 150;
+  static constexpr const char* kMeldPrefix = "meld_";
+  static constexpr const char* kRevealPrefix = "reveal_";
+  static constexpr const char* kFlowerPrefix = "flower_";
+  static constexpr double kFlowerFadeIn = 0.1;
+  static constexpr double kFlowerShrink = 0.3;
+  static constexpr double kFlowerFlight = 0.6;
 
   // --- state (read by the controller, the play layer and tests) -------------------------------
   std::vector<MjPtr> m_arrHuaPai;     // flowers on their way out
@@ -136,8 +187,8 @@ class PlayerMyUI : public engine::Node {
   float m_outMjPositionX = 0;
   float m_newPaiMovePositionX = 0;
   int m_newPaiIndex = -1;
-  std::vector<int> _flower;
-  std::vector<int> _keziCardTable;
+  std::vector<int> _flower;              // the own flowers of this hand (after a resume: from the record)
+  std::vector<ThreeMeld> _actionThreeArray;
 
   bool hasRaisedDistrubuteEnd() const { return m_distrubuteEndRaised; }
 
@@ -171,8 +222,15 @@ class PlayerMyUI : public engine::Node {
   void layDealtHand(std::size_t count);
   std::weak_ptr<PlayerMyUI> weakSelf();
 
+  // The flower's head leaves the queue; the chain of own flowers goes on or ends.
+  void finishFlower();
+  // The provider index of a seat (own and unseated givers count as right).
+  static int providerOf(int seat);
+  // Adds a meld tile at its left edge (`x`, `y` its vertical centre).
+  MjPtr addMeldTile(int value, int kind, float x, float y, int z);
+  void recordMeld(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver);
+
   std::vector<engine::SpritePtr> m_backs;
-  std::vector<Call> m_calls;
   bool m_dealt = false;
   bool m_distrubuteEndRaised = false;
 };

@@ -9,12 +9,11 @@
 // what a table's rules change is data too (OpponentRules). PlayerRight, PlayerOther and
 // PlayerLeft are its three configurations.
 //
-// The play layer makes the three seats for every hand and every snapshot, hands each the table
-// root it calls (never looked for up the parent chain) and adds it at its origin at z 0, so the
-// seat draws in table coordinates:
-//   auto seat = PlayerRight::create(tableRoot);          // or with the changzhou rules
-//   playLayer->addChild(seat, 0);
-//   seat->distrMj();                                     // or seat->recoveryMj() on a snapshot
+// It answers the opponent side of the seat protocol (OtherSeat, PlayerSeat.h). The play layer
+// makes the three seats for every hand and every snapshot through `makeOtherSeat` (OtherSeats.cpp;
+// the changzhou tree's `doziriruzid::makeOtherSeat` passes its rules), which hands each the table
+// root it calls (never looked for up the parent chain); the layer adds it at its origin at z 0,
+// so the seat draws in table coordinates.
 //
 // Records: an action operation takes its record as an argument (the xuzhou table passes the
 // store's `_actionData`, the changzhou table its queued record); a flower, a win's provider and

@@ -36,13 +36,15 @@ namespace app::rizirave {
 
 class Clock;
 class MJTricks;
+class OwnSeat;
 class PlayerMyUI;
 
 // --- call-backs -------------------------------------------------------------------------------
 
 // What the seats (and the own action bar and trusteeship overlay) call of the play layer, their
 // parent: the own hand's touch input, the own action bar and cancel-ting button, the dragged
-// tile copy, the discard voice, and the node that hosts the bar and the overlay.
+// tile copy, the discard voice, the own seat (whose automatic discard the bar's pass runs after
+// ting), and the node that hosts the bar and the overlay.
 class SeatPlayLayer {
  public:
   virtual ~SeatPlayLayer() = default;
@@ -65,6 +67,8 @@ class SeatPlayLayer {
   virtual void deleteDragingMj() = 0;
   // The tile's name voice in the speaker's sex (0 man, 1 woman); flowers say nothing.
   virtual void playerSound(int sex, int tile) = 0;
+  // The own seat (`_my`), or null before the seats are made.
+  virtual OwnSeat* getOwnSeat() const = 0;
   // The trusteeship overlay on show (`m_RobotNode`), or null.
   virtual engine::NodePtr getRobotNode() const = 0;
   virtual void setRobotNode(engine::NodePtr node) = 0;
@@ -93,6 +97,9 @@ class SeatTableRoot {
   virtual void on_showFlowerNumber(int n) = 0;
   // The seat's whole flower list into its flower display; nothing for a seat without one.
   virtual void refreshFlower(int seat, const std::vector<int>& flowers) = 0;
+  // Handles the head of the flower queue, the own seat's or another seat's (the own view, when
+  // its flower has flown off or was dropped, and entries remain).
+  virtual void on_flower() = 0;
   // The seat's state no longer matches the server's: the reconnect notice and a resync (30005).
   virtual void requestResumeGame() = 0;
   // The turn clock of the background layer, or null before it is made (read only by seats).

@@ -1,14 +1,50 @@
 #include "app/games/rizirave/mediator/game/model/Robot.h"
 
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "engine/input/Menu.h"
+#include "engine/scene/Sprite.h"
 
 namespace app::rizirave {
 
-Robot::Robot() {
-  setName(kName);
-  setContentSize(engine::Size(kDefine().visibleWidth, kDefine().visibleHeight));
+Robot::Robot() { setName(kName); }
+
+std::shared_ptr<Robot> Robot::create() {
+  auto robot = std::make_shared<Robot>();
+  std::weak_ptr<Robot> self = robot;
+  auto tap = [self](engine::MenuItem&) {
+    if (auto overlay = self.lock()) overlay->btnCb();
+  };
+  const float centre = kDefine().visibleWidth / 2;
+
+  // The panel has no pressed picture: it does not change when pressed.
+  auto panel = engine::MenuItemImage::create(kPanel, "", tap);
+  panel->setName(kPanelName);
+  panel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  panel->setPosition(centre, 0);
+
+  auto button = engine::MenuItemImage::create(kButton, kButton, tap);
+  button->setName(kButtonName);
+  button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  const engine::Size size = button->getContentSize();
+  button->setPosition(centre, size.height / 2 + kButtonLift);
+  auto caption = engine::Sprite::create(kCaption);
+  caption->setPosition(size.width / 2, size.height / 2);
+  button->addChild(caption, 1);
+
+  auto menu = engine::Menu::create(panel, button);
+  menu->setPosition(0, 0);
+  robot->addChild(menu);
+  return robot;
 }
 
-std::shared_ptr<Robot> Robot::create() { return std::make_shared<Robot>(); }
+void Robot::btnCb() {
+  constexpr MjMsgSendId kSend{};
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{kSend.msgSend_substitute}, std::int64_t{0}});
+  CommonSound::playSound("anniu");
+}
 
 }  // namespace app::rizirave
