@@ -1,11 +1,14 @@
-// The own seat: idle frames of the table after an own deal has run headless to its end (the
-// target is no allocation per frame), and the full redraw of a 14-tile hand.
+// The own seat: idle frames of the table after an own deal has run headless to its end and in
+// full play (melds, the open action bar, the trusteeship overlay; the target is no allocation
+// per frame), and the full redraw of a 14-tile hand.
 #include "AllocationCount.h"
 
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
+#include "app/games/rizirave/mediator/game/model/Robot.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/Engine.h"
@@ -13,6 +16,8 @@
 #include "engine/scene/LayerColor.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -125,5 +130,82 @@ void BM_OwnHandRedraw14(benchmark::State& state) {
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OwnHandRedraw14)->Unit(benchmark::kMicrosecond);
+
+// The own seat in full play: one meld of each kind (chi, peng, exposed, concealed and added
+// gang), a hand behind them, the action bar open with its three chi options and the trusteeship
+// overlay over it, after a chain of two own flowers has flown off. Each iteration is an idle
+// frame: the scheduler's step and the renderer's walk over the visible tree.
+void BM_OwnMeldsBarOverlayFrame(benchmark::State& state) {
+  OwnTable t;
+  Director& director = Director::getInstance();
+  MjProxy& store = MjProxy::getInstance();
+  store.setLaizi(1);
+  app::rizirave::Player& own = *store.getPlayer(1);
+  PlayerMyUI& ui = *t.seat->_ui;
+  ui.ui_drawAllMj();
+  // Two own flowers in a chain.
+  own.cards.push_back(PlayerMyUI::newHandTile(51));
+  own.cards.push_back(PlayerMyUI::newHandTile(52));
+  ui.ui_drawAllMj();
+  store._flowActionData = {{10001, 51, 14}, {10001, 52, 16}};
+  t.seat->showHuaReflash(store._flowActionData.front());
+  director.advance(0.8);
+  t.seat->showHuaReflash(store._flowActionData.front());
+  director.advance(0.8);
+  // The melds, counted as the game layer counts them.
+  auto meld = [&](int type, std::vector<int> tiles, std::int64_t giver, int taken) {
+    if (type != Define::action_jiaGang) own.setActionTimes(own.getActionTimes() + 1);
+    if (type == Define::action_mingGang || type == Define::action_anGang) own.setGangTimes(own.getGangTimes() + 1);
+    ActionData action;
+    action.actionID = type;
+    action.actionCard = taken;
+    action.cbCards = tiles;
+    action.lastPlayUserId = giver;
+    store._actionData = action;
+    ui.ui_drawActionMj(type, tiles);
+  };
+  meld(Define::action_chi, {34, 35, 36}, 10004, 35);
+  meld(Define::action_peng, {25, 25, 25}, 10002, 25);
+  meld(Define::action_jiaGang, {25, 25, 25, 25}, 0, 25);
+  meld(Define::action_mingGang, {19, 19, 19, 19}, 10003, 19);
+  meld(Define::action_anGang, {43, 43, 43, 43}, 0, 43);
+  own.cards.resize(std::min<std::size_t>(own.cards.size(), 5));
+  ui.ui_drawAllMajiangAgain();
+  // The bar with its chi options open, and the overlay above it.
+  std::vector<MjPtr> hand;
+  for (int v : {13, 14, 16, 17}) hand.push_back(PlayerMyUI::newHandTile(v));
+  std::swap(hand, own.cards);
+  ActionListParam param;
+  param.playCard = 15;
+  auto bar = ActionList::create({1, 2}, param);
+  t.playLayer->addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
+  auto* chi = dynamic_cast<MenuItem*>(bar->getMenu()->getChildByName("action_1"));
+  bar->actionMenuCallback(Define::action_chi, *chi);
+  std::swap(hand, own.cards);
+  auto robot = Robot::create();
+  t.playLayer->addChild(robot, Define::e_zorder_player_layer_substitute);
+  director.advance(1.0);
+
+  std::size_t visited = 0;
+  const std::size_t before = bench::g_allocations.load();
+  for (auto _ : state) {
+    director.mainLoop(director.getAnimationIntervalTicks());
+    visitVisible(*t.scene, Transform::identity(), [&](const Node&, const Transform& m, const DrawState&) {
+      visited += m.a > 0 ? 1 : 0;
+    });
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+  benchmark::DoNotOptimize(visited);
+  std::size_t nodes = 0;
+  std::function<void(const Node&)> count = [&](const Node& n) {
+    ++nodes;
+    for (const auto& c : n.getChildren()) count(*c);
+  };
+  count(*t.scene);
+  state.counters["nodes"] = static_cast<double>(nodes);
+  state.counters["options"] = static_cast<double>(bar->getMenu()->getChildrenCount());
+}
+BENCHMARK(BM_OwnMeldsBarOverlayFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -486,6 +486,23 @@ TEST_F(RankingTest, AReplyWithoutAListOpensNothing) {
   EXPECT_TRUE(kPlayerInfoDataManger().isEmpty());
 }
 
+TEST_F(RankingTest, WhileTheWeChatWindowIsOpenTheRoutedRepliesAreDropped) {
+  signIn(Json{{"status", 1}});
+  auto centre = openCentre();
+  centre->onAction(PlayerInfoWnd::ACTION_WEIXIN_BIND);
+  auto weChat = stack().getTopWnd();
+  ASSERT_EQ(topClass(), "WeiXinBindWnd");
+  auto* list = widget<engine::ui::ListView>(*weChat, "list_content");
+  ASSERT_EQ(list->getItems().size(), 1u);
+  const Json rows{{"li", Json::array({Json{{"gaN", "徐州麻将"}}})}};
+  deliver(CODE_TYPE_USER, 50004, rows);
+  EXPECT_EQ(topClass(), "WeiXinBindWnd");
+  EXPECT_TRUE(kPlayerInfoDataManger().winRateRankRecord().empty());
+  stack().popWnd(*weChat);
+  deliver(CODE_TYPE_USER, 50004, rows);
+  EXPECT_EQ(topClass(), "WinRateWnd");
+}
+
 // --- end to end ------------------------------------------------------------------------------------
 
 class PlayerInfoEndToEndTest : public PlayerInfoTest {

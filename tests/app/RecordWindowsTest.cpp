@@ -1,8 +1,7 @@
 // The lists of past games: the rooms and the rounds of one room, their requests to the game
 // server, their rows, the record download of a round and the replay it starts.
-#include "RecordTestSupport.h"
+#include "RecordServerSupport.h"
 
-#include "LoginTestSupport.h"
 #include "app/hall/network/SocketProcesser.h"
 #include "app/hall/socket/HallSocketProcesser.h"
 #include "app/hall/wnds/record/MatchRecordDialog.h"
@@ -53,55 +52,8 @@ class TableStandIn : public SocketProcesser {
   std::vector<int> commands;
 };
 
-class RecordWindowsTest : public RecordTest {
+class RecordWindowsTest : public RecordServerTest {
  protected:
-  void SetUp() override {
-    RecordTest::SetUp();
-    kLoginInfo().setIsNewer(false);
-    ASSERT_TRUE(m_http.started());
-  }
-
-  // Logs in against the game server, whose server information names the record server.
-  void loginWithRecords(Json scenario) {
-    scenario["server_info"] = Json{{"reURL", m_http.base() + "/files/"}};
-    loginThroughTheServer(std::move(scenario));
-  }
-  // The record address as the server information gives it.
-  static void useRecordAddress(const std::optional<std::string>& address) {
-    Json info = Json::object();
-    if (address) info["reURL"] = *address;
-    kServerInfo().setData(info);
-  }
-
-  // The pooled row that shows row `index`, or null.
-  static engine::ui::Widget* rowShowing(const RecordListWnd& wnd, int index) {
-    const auto& list = wnd.getList();
-    if (!list) return nullptr;
-    for (int entry = 1; entry <= list->getPoolSize(); ++entry) {
-      if (list->getPoolIndex(entry) == index && list->getPoolWidget(entry)->isVisible()) {
-        return list->getPoolWidget(entry);
-      }
-    }
-    return nullptr;
-  }
-  static std::string rowText(engine::ui::Widget* row, const std::string& name) {
-    auto* label = engine::ui::findWidget<engine::ui::Text>(row, name);
-    return label ? label->getString() : "(no label)";
-  }
-  static std::vector<std::string> players(engine::ui::Widget* row) {
-    std::vector<std::string> out;
-    for (int n = 1; n <= 4; ++n) {
-      out.push_back(rowText(row, fmt::format("player_name_{}", n)) + " " + rowText(row, fmt::format("player_score_{}", n)));
-    }
-    return out;
-  }
-  void tapRowButton(const RecordListWnd& wnd, int index, const char* name) {
-    engine::ui::Widget* row = rowShowing(wnd, index);
-    ASSERT_NE(row, nullptr) << "row " << index;
-    auto* button = engine::ui::findWidget<engine::ui::Button>(row, name);
-    ASSERT_NE(button, nullptr);
-    tap(*button);
-  }
   std::shared_ptr<MatchRecordDialog> openRounds(const Json& list) {
     auto wnd = stack().pushWnd<MatchRecordDialog>(Json(123456));
     deliver(CODE_TYPE_USER, 50303, Json{{"li", list}});
@@ -117,7 +69,6 @@ class RecordWindowsTest : public RecordTest {
     return out;
   }
 
-  HttpPeer m_http;
 };
 
 TEST(RecordLayouts, HoldTheWidgetsOfTheirRows) {

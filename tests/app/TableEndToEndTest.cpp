@@ -124,4 +124,70 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(m_client->stop(), 0);
 }
 
+// A hand without a pao stage: the own flower's clip shows, a marquee scrolls and a tapped phrase
+// reaches the server.
+TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  // The player is the banker; its first tile is a flower.
+  std::vector<int> wall = {51, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24};
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+             {"room_script", script},
+             {"pao", false},
+             {"flowers", true},
+             {"wall", wall},
+             {"turn_timeout", 60.0},
+             {"claim_timeout", 1.0},
+             {"bots", Json::array({"peng"})},
+             {"bot_delay", 0.3},
+             {"deal_delay", 1.0},
+             {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 1.5}}})}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  // The own flower flies with its clip.
+  auto nodes = dumpUntil([](const auto& n) { return find(n, "AnimationBUHUA").has_value(); }, 200);
+  ASSERT_TRUE(find(nodes, "AnimationBUHUA").has_value()) << "no flower clip";
+
+  // The marquee scrolls.
+  nodes = dumpUntil([](const auto& n) { return textOf(n, "notice_text") == "欢迎来到牌桌"; }, 60);
+  EXPECT_TRUE(find(nodes, "notice_banner").has_value()) << "no marquee";
+
+  // A phrase from the chat window reaches the server.
+  ASSERT_TRUE(m_client->command("tap btn_chat").ok());
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  const auto tapped = m_client->command("tap phrase_3/img_bg");
+  ASSERT_TRUE(tapped.ok()) << tapped.last;
+  std::vector<Json> phrases;
+  for (int i = 0; i < 50 && phrases.empty(); ++i) {
+    phrases = framesOf(*m_peer, 30010);
+    if (phrases.empty()) {
+      ASSERT_TRUE(m_client->command("wait 0.1").ok());
+    }
+  }
+  ASSERT_EQ(phrases.size(), 1u);
+  EXPECT_EQ(phrases[0]["body"], (Json{{"gaPI", 10007}, {"usI", kOwn}, {"ty", 2}, {"emI", 3}}));
+
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-chat.png").ok());
+  }
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
 }  // namespace

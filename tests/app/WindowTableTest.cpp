@@ -263,6 +263,7 @@ const std::set<std::string>& skipList() {
       "FriendRoomCreateBase",
       // The shared bases of the account windows, of the three that ask for SMS codes and of the
       // statistics lists.
+      "FormWnd",
       "AccountWndBase",
       "VerifyCodeWnd",
       "RankListWnd",

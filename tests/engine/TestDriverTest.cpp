@@ -41,6 +41,7 @@ TEST(DriverCommandParse, ReadsEveryCommand) {
       {"  fast\t0  ", Kind::Fast, 0, "", "", ""},
       {"tap btn_login", Kind::Tap, 0, "btn_login", "", ""},
       {"tap selectPanel_2/selectCheckBox_1", Kind::Tap, 0, "selectPanel_2/selectCheckBox_1", "", ""},
+      {"drag hand_19 0 150", Kind::Drag, 0, "hand_19", "", ""},
       {"key back", Kind::Key, 0, "back", "", ""},
       {"type sayTextField 你好 世界", Kind::Type, 0, "sayTextField", "你好 世界", ""},
       {"type tf  two leading", Kind::Type, 0, "tf", " two leading", ""},
@@ -57,6 +58,17 @@ TEST(DriverCommandParse, ReadsEveryCommand) {
     EXPECT_EQ(p.command->name, c.name) << c.line;
     EXPECT_EQ(p.command->text, c.text) << c.line;
     EXPECT_EQ(p.command->path, c.path) << c.line;
+  }
+}
+
+TEST(DriverCommandParse, DragReadsItsDistances) {
+  const std::pair<const char*, std::pair<double, double>> cases[] = {
+      {"drag a 0 150", {0, 150}}, {"drag a -12.5 3", {-12.5, 3}}, {"drag a\t1e2  -10000", {100, -10000}}};
+  for (const auto& [line, d] : cases) {
+    const auto p = parseDriverCommand(line);
+    ASSERT_TRUE(p.command.has_value()) << line << ": " << p.error;
+    EXPECT_DOUBLE_EQ(p.command->dx, d.first) << line;
+    EXPECT_DOUBLE_EQ(p.command->dy, d.second) << line;
   }
 }
 
@@ -84,6 +96,12 @@ TEST(DriverCommandParse, BadLinesGiveReasons) {
       {"wait 2 3", "wait takes one argument"},
       {"tap", "tap needs a widget name"},
       {"tap two words", "tap takes one name"},
+      {"drag", "drag needs a widget name and two distances"},
+      {"drag a 1", "drag needs a widget name and two distances"},
+      {"drag a 1 2 3", "drag takes a name and two distances"},
+      {"drag a up 2", "bad distance \"up\""},
+      {"drag a 1 nan", "bad distance \"nan\""},
+      {"drag a 1 20000", "bad distance \"20000\""},
       {"key home", "unknown key \"home\""},
       {"key", "key needs a key name"},
       {"type", "type needs a widget name"},
@@ -228,6 +246,45 @@ TEST_F(TestDriverTest, TapChangesTheLabelAsDumpShows) {
   // Hidden nodes are listed as hidden; a widget's own drawables are not listed.
   EXPECT_EQ((*byName(first, "pan_cover"))["visible"], false);
   for (const auto& l : first) EXPECT_NE(l["type"], "Scale9Sprite") << l.dump();
+}
+
+TEST_F(TestDriverTest, DragGoesDownAtTheCentreMovesOverFourFramesAndLiftsAtTheEnd) {
+  struct Step {
+    char what;
+    Vec2 at;
+    std::int64_t frame;
+  };
+  std::vector<Step> steps;
+  auto touches = EventListenerTouchOneByOne::create();
+  auto frame = [] { return static_cast<std::int64_t>(Director::getInstance().getTotalFrames()); };
+  touches->onTouchBegan = [&](const Touch& t, Event&) {
+    steps.push_back({'d', t.getLocation(), frame()});
+    return true;
+  };
+  touches->onTouchMoved = [&](const Touch& t, Event&) { steps.push_back({'m', t.getLocation(), frame()}); };
+  touches->onTouchEnded = [&](const Touch& t, Event&) { steps.push_back({'u', t.getLocation(), frame()}); };
+  dispatcher().addEventListenerWithFixedPriority(touches, -1);
+
+  startScript("drag btn_hello 40 -20\ndrag nothere 1 1\nquit\n");
+  runLoop();
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok", "error: no visible node named nothere", "ok"}));
+  auto* button = findWidget<Widget>(m_root.get(), "btn_hello");
+  ASSERT_NE(button, nullptr);
+  const Vec2 centre = button->convertToWorldSpace(Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+  ASSERT_EQ(steps.size(), 6u);
+  const char order[] = {'d', 'm', 'm', 'm', 'm', 'u'};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].what, order[i]) << i;
+    if (i > 0) {
+      EXPECT_EQ(steps[i].frame, steps[i - 1].frame + 1) << "one step a frame: " << i;
+    }
+  }
+  EXPECT_NEAR(steps[0].at.x, centre.x, 0.01);
+  EXPECT_NEAR(steps[0].at.y, centre.y, 0.01);
+  EXPECT_NEAR(steps[1].at.x, centre.x + 10, 0.01);
+  EXPECT_NEAR(steps[1].at.y, centre.y - 5, 0.01);
+  EXPECT_NEAR(steps[4].at.x, centre.x + 40, 0.01);
+  EXPECT_NEAR(steps[5].at.y, centre.y - 20, 0.01) << "up where the last move ended";
 }
 
 TEST_F(TestDriverTest, BadCommandsAnswerErrorsAndTheScriptGoesOn) {

@@ -53,11 +53,14 @@ class Peer:
         self.seen = []
 
     def close(self):
+        errors = [r for r in self.log() if r["event"] == "error"]
         self.sock.close()
         self.proc.stdin.close()
         self.proc.wait(10)
         self.proc.stdout.close()
         self.dir.cleanup()
+        if errors:
+            raise AssertionError("the server failed: %s" % errors[0]["error"])
 
     def send(self, code, command, body):
         self.sock.sendall(framing.encode_frame(code, command, body))
@@ -315,6 +318,30 @@ class TableEventsTest(unittest.TestCase):
     def of(frames, command):
         return [b for _, c, b in frames if c == command]
 
+    def test_a_snapshot_shows_discards_ting_marks_away_seats_and_bets(self):
+        peer = self.run_peer(pao=True, pao_bets={"2": 2, "3": 1, "4": 0}, ting=[2, 3], away=[3, 4], bots=[],
+                             bot_delay=0.05, door_winds=[3, 4, 1, 2], dice=[5, 6])
+        start = peer.until(31001)[-1][2]
+        self.assertEqual([p["doW"] for p in start["usII"]], [3, 4, 1, 2])
+        self.assertEqual(start["di"], [5, 6])
+        peer.send(3, 31004, {"plID": start["plID"], "usID": ME, "acID": 29, "acR": 1, "acC0": 1})
+        for _ in range(4):
+            peer.until(31004)
+        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": start["clC"][0]})
+        frames = peer.until(31003)
+        while frames[-1][2]["pl"] != BOTS[1]:
+            frames += peer.until(31003)
+        tings = [b for b in self.of(frames, 31004) if b["acID"] == 6]
+        self.assertEqual([(b["usID"], b["acR"]) for b in tings], [(BOTS[0], 1), (BOTS[1], 1)])
+        peer.send(3, 30005, {"plID": start["plID"]})
+        snap = peer.until(31009)[-1][2]
+        by = {p["usID"]: p for p in snap["usII"]}
+        self.assertEqual([by[u]["ti"] for u in [ME] + BOTS], [0, 1, 1, 0])
+        self.assertEqual([by[u]["usS"] for u in [ME] + BOTS], [2, 2, 3, 3])
+        self.assertEqual([by[u]["xiN"] for u in [ME] + BOTS], [1, 2, 1, 0])
+        self.assertEqual(by[ME]["diC0"], [start["clC"][0]])
+        self.assertEqual(len(by[BOTS[0]]["diC0"]), 1)
+
     def test_the_pao_stage_bets_and_echoes_before_the_first_discard(self):
         peer = self.run_peer(pao=True, banker=2, pao_bets={"2": 0, "3": 2, "4": 1}, bots=[], bot_delay=0.05)
         start = peer.until(31001)[-1][2]
@@ -485,13 +512,41 @@ class TableEventsTest(unittest.TestCase):
         self.assertEqual((me["opC"], me["opCT"], me["opCUI"], me["opCAC"]), ([14], [1], [BOTS[2]], [16]))
 
 
+class ScenarioFilesTest(unittest.TestCase):
+    def test_bot_melds(self):
+        with open(os.path.join(HERE, "scenarios", "bot_melds.json"), encoding="utf-8") as f:
+            data = json.load(f)
+        data.update({"room_script": QUICK_ROOM, "bot_delay": 0.02, "deal_delay": 0, "notice": None,
+                     "hands": 1})
+        peer = Peer(data)
+        self.addCleanup(peer.close)
+        peer.sign_in_and_open_room(hands=1)
+        deadline = time.monotonic() + 10
+        actions = []
+        flowers = []
+        while len(actions) < 6:
+            _, command, body = peer.next(deadline)
+            if command == 31004:
+                actions.append((body["acID"], body["usID"], body["acC0"], body["cbC"], body["laPUID"]))
+            elif command == 31008 and not actions:
+                flowers.append((body["usID"], body["flC"]))
+        self.assertEqual(flowers, [(BOTS[2], 51), (BOTS[2], 52)], "two flowers before the first draw")
+        self.assertEqual(actions[:5], [
+            (2, BOTS[0], 11, [11, 11, 11], ME),           # a bot pengs the player's discard
+            (2, BOTS[1], 33, [33, 33, 33], BOTS[0]),      # another bot pengs a bot's
+            (1, BOTS[2], 16, [14, 47, 16], BOTS[1]),      # a chi, the white dragon for the wild 15
+            (5, BOTS[0], 41, [41, 41, 41, 41], 0),        # a concealed kong
+            (4, BOTS[0], 11, [11, 11, 11, 11], 0),        # the peng grows into a kong
+        ])
+
+
 class RoadsTest(unittest.TestCase):
     def test_a_seated_player_finds_a_hand_four_discards_in(self):
-        record = tempfile.NamedTemporaryFile(suffix=".jsonl", delete=False)
-        record.close()
-        self.addCleanup(os.unlink, record.name)
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        record = os.path.join(folder.name, "stream.jsonl")
         peer = Peer({"kind": "table", "seated": {"gaT": 5, "roomNumber": 123456, "plI": 900001},
-                     "bot_delay": 0.05, "record": record.name})
+                     "bot_delay": 0.05, "record": record})
         self.addCleanup(peer.close)
         peer.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": 10006})
         state = peer.until(20018)[-1][2]
@@ -511,21 +566,21 @@ class RoadsTest(unittest.TestCase):
         self.assertIn(snap["DoC"], snap["clC"])
         peer.send(3, 31002, {"plID": snap["plID"], "usID": ME, "ca": snap["DoC"]})
         self.assertEqual(peer.until(31003)[-1][2]["pl"], ME)
-        with open(record.name, encoding="utf-8") as f:
+        with open(record, encoding="utf-8") as f:
             lines = [json.loads(line) for line in f]
         self.assertEqual({r["dir"] for r in lines}, {"sent", "received"})
         self.assertIn(31009, [r["command"] for r in lines if r["dir"] == "sent"])
         self.assertIn(31002, [r["command"] for r in lines if r["dir"] == "received"])
 
     def test_a_played_hand_is_recorded_hand_by_hand(self):
-        record = tempfile.NamedTemporaryFile(suffix=".jsonl", delete=False)
-        record.close()
-        self.addCleanup(os.unlink, record.name)
-        peer = Peer(scenario(trustee=True, wall_size=4, hands=1, record=record.name))
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        record = os.path.join(folder.name, "stream.jsonl")
+        peer = Peer(scenario(trustee=True, wall_size=4, hands=1, record=record))
         self.addCleanup(peer.close)
         peer.sign_in_and_open_room(hands=1)
         peer.until(31006)
-        with open(record.name, encoding="utf-8") as f:
+        with open(record, encoding="utf-8") as f:
             lines = [json.loads(line) for line in f]
         hands = [r for r in lines if r["dir"] == "hand"]
         self.assertEqual(len(hands), 1)

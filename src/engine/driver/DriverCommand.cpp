@@ -52,6 +52,15 @@ std::optional<double> parseSeconds(std::string_view word) {
   return value;
 }
 
+std::optional<double> parsePoints(std::string_view word) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+    return std::nullopt;
+  if (std::fabs(value) > kMaxDragPoints) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 DriverParse parseDriverCommand(std::string_view line) {
@@ -83,6 +92,23 @@ DriverParse parseDriverCommand(std::string_view line) {
     if (word.empty()) return fail("tap needs a widget name");
     if (!trimLeft(rest).empty()) return fail("tap takes one name (names hold no blanks)");
     c.name = word;
+    return ok(std::move(c));
+  }
+  if (verb == "drag") {
+    c.kind = DriverCommand::Kind::Drag;
+    const auto word = nextWord(rest);
+    const auto dx = nextWord(rest);
+    const auto dy = nextWord(rest);
+    if (word.empty() || dy.empty()) return fail("drag needs a widget name and two distances");
+    if (!trimLeft(rest).empty()) return fail("drag takes a name and two distances");
+    const auto x = parsePoints(dx);
+    const auto y = parsePoints(dy);
+    if (!x || !y)
+      return fail(fmt::format("bad distance \"{}\": a number from -{} to {}", !x ? dx : dy,
+                              kMaxDragPoints, kMaxDragPoints));
+    c.name = word;
+    c.dx = *x;
+    c.dy = *y;
     return ok(std::move(c));
   }
   if (verb == "key") {

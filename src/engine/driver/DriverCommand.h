@@ -4,6 +4,8 @@
 //
 //   wait S | fast S          S: seconds, a decimal number from 0 to kMaxDriverSeconds
 //   tap NAME                 NAME: a widget name, or "parent/child" to narrow it down
+//   drag NAME DX DY          DX, DY: decimal numbers of points, each at most kMaxDragPoints
+//                            either way (DY positive upward)
 //   key back
 //   type NAME [TEXT]         TEXT: the rest of the line after one blank, spaces kept; absent
 //                            or empty clears the field
@@ -19,12 +21,15 @@
 namespace engine {
 
 inline constexpr double kMaxDriverSeconds = 3600.0;
+inline constexpr double kMaxDragPoints = 10000.0;
 
 struct DriverCommand {
-  enum class Kind { Wait, Fast, Tap, Key, Type, Dump, Shot, Quit };
+  enum class Kind { Wait, Fast, Tap, Drag, Key, Type, Dump, Shot, Quit };
   Kind kind = Kind::Dump;
   double seconds = 0;  // wait, fast
-  std::string name;    // tap, type; the key name for key
+  double dx = 0;       // drag
+  double dy = 0;       // drag
+  std::string name;    // tap, drag, type; the key name for key
   std::string text;    // type
   std::string path;    // shot
 };

@@ -247,6 +247,10 @@ void TestDriver::poll() {
       if (Director::getInstance().getEventDispatcher().queuedEventCount() > 0) return;
       continueTap();
       return;
+    case Busy::Drag:
+      if (Director::getInstance().getEventDispatcher().queuedEventCount() > 0) return;
+      continueDrag();
+      return;
     case Busy::TapUp:
     case Busy::Key:
       return;  // answered by their own follow-up
@@ -302,6 +306,9 @@ void TestDriver::begin(const DriverCommand& command) {
     case Kind::Tap:
       doTap(command);
       return;
+    case Kind::Drag:
+      doDrag(command);
+      return;
     case Kind::Key: {
       auto& dispatcher = Director::getInstance().getEventDispatcher();
       dispatcher.dispatchKeyPressed(KeyCode::KEY_BACK);
@@ -339,25 +346,42 @@ void TestDriver::begin(const DriverCommand& command) {
 
 // --- tap --------------------------------------------------------------------------------------
 
-void TestDriver::doTap(const DriverCommand& command) {
+Node* TestDriver::touchTarget(const std::string& name, Vec2& point, std::string& error) const {
   Scene* scene = Director::getInstance().getRunningScene();
-  if (!scene) return fail("no running scene");
-  const auto hits = visibleMatches(*scene, command.name);
-  if (hits.empty()) return fail(fmt::format("no visible node named {}", command.name));
+  if (!scene) {
+    error = "no running scene";
+    return nullptr;
+  }
+  const auto hits = visibleMatches(*scene, name);
+  if (hits.empty()) {
+    error = fmt::format("no visible node named {}", name);
+    return nullptr;
+  }
   Node* target = nullptr;
   for (auto it = hits.rbegin(); it != hits.rend(); ++it)
     if (isTouchable(**it)) {
       target = *it;
       break;
     }
-  if (!target)
-    return fail(fmt::format("{} is not touchable (touch off or disabled)", command.name));
-
-  const Vec2 point = centreOf(*target);
+  if (!target) {
+    error = fmt::format("{} is not touchable (touch off or disabled)", name);
+    return nullptr;
+  }
+  point = centreOf(*target);
   auto* widget = dynamic_cast<ui::Widget*>(target);
-  if (widget && !widget->isClippingParentContainsPoint(point))
-    return fail(fmt::format("{} is outside its clipping parent at ({:.0f}, {:.0f})", command.name,
-                            point.x, point.y));
+  if (widget && !widget->isClippingParentContainsPoint(point)) {
+    error = fmt::format("{} is outside its clipping parent at ({:.0f}, {:.0f})", name, point.x, point.y);
+    return nullptr;
+  }
+  return target;
+}
+
+void TestDriver::doTap(const DriverCommand& command) {
+  Vec2 point;
+  std::string error;
+  Node* target = touchTarget(command.name, point, error);
+  if (!target) return fail(error);
+  auto* widget = dynamic_cast<ui::Widget*>(target);
   m_tapName = command.name;
   m_tapTarget = target->weak_from_this();
   m_tapTargetIsWidget = widget != nullptr;
@@ -389,6 +413,41 @@ void TestDriver::continueTap() {
           answer("ok");
         else
           fail(problem);
+        runCommands();
+      },
+      0);
+}
+
+// --- drag -------------------------------------------------------------------------------------
+
+void TestDriver::doDrag(const DriverCommand& command) {
+  Vec2 point;
+  std::string error;
+  if (!touchTarget(command.name, point, error)) return fail(error);
+  m_dragStart = point;
+  m_dragBy = Vec2(static_cast<float>(command.dx), static_cast<float>(command.dy));
+  m_dragStep = 0;
+  Director::getInstance().getEventDispatcher().dispatchTouchBegan(kTouchId, point);
+  m_busy = Busy::Drag;
+}
+
+void TestDriver::continueDrag() {
+  // One step a frame, each after the last has been delivered: four moves, then the lift.
+  auto& dispatcher = Director::getInstance().getEventDispatcher();
+  if (m_dragStep < kDragSteps) {
+    ++m_dragStep;
+    const float part = static_cast<float>(m_dragStep) / kDragSteps;
+    dispatcher.dispatchTouchMoved(kTouchId, m_dragStart + m_dragBy * part);
+    return;
+  }
+  dispatcher.dispatchTouchEnded(kTouchId, m_dragStart + m_dragBy);
+  m_busy = Busy::TapUp;
+  std::weak_ptr<bool> alive = m_alive;
+  Director::getInstance().getScheduler().scheduleOnce(
+      [this, alive] {
+        if (auto a = alive.lock(); !a || !*a || m_busy != Busy::TapUp) return;
+        m_busy = Busy::None;
+        answer("ok");
         runCommands();
       },
       0);

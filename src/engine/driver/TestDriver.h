@@ -10,6 +10,10 @@
 //   tap NAME       a touch down, and a frame later up, at the centre of the front-most visible,
 //                  touchable node of that name in the running scene, injected through the
 //                  touch dispatch like a real finger ("a/b" names a `b` inside an `a`)
+//   drag NAME DX DY
+//                  a touch down at the centre of that node (chosen as for `tap`), then in each
+//                  of the next four frames a move by a quarter of (DX, DY), DY positive upward,
+//                  then up where the last move ended; "ok" once the lift is delivered
 //   key back       the back key, pressed and released
 //   type NAME TEXT sets the text of an edit box or text field, firing its events as a finished
 //                  edit does (edit box: began, changed, ended, return)
@@ -118,7 +122,11 @@ class TestDriver {
   Ticks now() const;
 
   void begin(const DriverCommand& command);
+  // The front-most visible, touchable node of that name and its centre; null with the reason.
+  Node* touchTarget(const std::string& name, Vec2& point, std::string& error) const;
   void doTap(const DriverCommand& command);
+  void doDrag(const DriverCommand& command);
+  void continueDrag();
   void doType(const DriverCommand& command);
   void doDump();
   void doShot(const DriverCommand& command);
@@ -136,7 +144,7 @@ class TestDriver {
   std::deque<std::string> m_lines;
 
   // The command holding the queue, if any.
-  enum class Busy { None, Wait, Fast, TapDown, TapUp, Key };
+  enum class Busy { None, Wait, Fast, TapDown, TapUp, Drag, Key };
   Busy m_busy = Busy::None;
   Ticks m_waitUntil = 0;
   Ticks m_fastRemaining = 0;
@@ -146,6 +154,11 @@ class TestDriver {
   unsigned m_tapBeganBefore = 0;
   bool m_tapTargetIsWidget = false;
   Vec2 m_tapPoint;
+  // A drag: its start, its whole move, and the moves delivered so far (0 to kDragSteps).
+  static constexpr int kDragSteps = 4;
+  Vec2 m_dragStart;
+  Vec2 m_dragBy;
+  int m_dragStep = 0;
   // Follow-ups scheduled for later frames (a tap's lift, a key's answer) hold this weakly
   // and do nothing once the driver is gone.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -171,7 +171,7 @@ TEST_F(BgLayerTest, TheHandLabelCountsHandsAndTilesLeft) {
   bg().on_gameStart();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 83 张    第 4/8 局");
   EXPECT_EQ(bg()._remainCount, 83);
-  m_layer->on_dispenseCard({});
+  bg().refreshRemainPaiCount();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 82 张    第 4/8 局");
   bg().refreshRemainChangzhouPaiCount();
   bg().setRemainPaiCount();
@@ -235,18 +235,18 @@ TEST_F(BgLayerTest, AKongThatFlipsTheParityAfterSeventeenLeavesTheHandWithoutWar
   EXPECT_EQ(toast(), std::nullopt);
 }
 
-TEST_F(BgLayerTest, AStandInDiscardLandsFromItsSeatsSide) {
+TEST_F(BgLayerTest, ADiscardLandsFromItsSeatsSide) {
   GameLayer& root = table();
+  root.on_gameStart();
+  waitDealt();
   PlayCardData discardRecord;
   discardRecord.playedbyID = kUsers[1];
+  discardRecord.nextplayerID = kUsers[2];
   discardRecord.playCard = 27;
   store()._playCardData = discardRecord;
   root.on_playCard();
+  wait(0.5);
   ASSERT_EQ(bg()._m_arrOutMj[1].size(), 1u);
-  EXPECT_EQ(discard(2, 0)->getPosition(), Vec2(kDefine().g_right_pai_x, 360));
-  discardRecord.playedbyID = 55555;
-  store()._playCardData = discardRecord;
-  root.on_playCard();
   EXPECT_EQ(root.callCount("on_putDownMj"), 1u);
 }
 

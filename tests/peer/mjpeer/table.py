@@ -65,6 +65,8 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
                 "after": k, "toG": [by server seat], "PoN": [...], "PoS": [...]}]: seat s is dealt
                 a ready hand and wins on its k-th draw (zimo; the player is offered hu) or on
                 the k-th discard of seat "from" (dianpao)
+  discards      the discards of the seats the server plays, by server seat as text: {"2": [33,
+                16], ...}: a seat's n-th discard is the n-th tile when it holds it, else the rule's
   trustee       true: the server plays the player's seat from its first turn of each hand
   bot_delay     seconds between the bots' steps (default 1)
   deal_delay    seconds from the start of play to the first turn (default 5.5, the deal)
@@ -74,6 +76,9 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
   vote          the bots' answers to a dismiss vote, by server seat as text: 1 agree, 2
                 refuse, or a list, one answer per vote in turn (default agree)
   away          server seats shown away (usS 3) in a snapshot (default none)
+  ting          server seats of bots that declare ting with their first discard (31004
+                action 6 before its 31003) and then let each drawn tile go
+  door_winds    the seat winds (doW) by server seat (default east for the banker, then on)
   table_script  timed events of the table, each run `after` seconds after the 31001 of hand
                 `hand` (default 1), or after its result with "at": "result":
                   {"do": "say", "seat", "text"}       30009 {usI, co}
@@ -94,6 +99,8 @@ snapshot, and play goes on from there.
 """
 
 import random
+import sys
+import traceback
 
 from . import friend_room, hall, server, tiles
 from .recorder import Recorder
@@ -194,7 +201,17 @@ class TableScenario(friend_room.FriendRoomScenario):
         if self.recorder is not None:
             value, text = frame.decoded()
             self.recorder.received(frame.code, frame.command, value if text is None else text)
-        super().on_frame(conn, frame)
+        self._guarded("frame %d" % frame.command, lambda: super(TableScenario, self).on_frame(conn, frame))
+
+    def _guarded(self, where, fn):
+        """A fault of the table's play is logged (and printed), and the server goes on: a
+        long `make run` keeps its connection."""
+        try:
+            fn()
+        except Exception:  # noqa: BLE001 -- logged and shown, never swallowed silently
+            text = traceback.format_exc()
+            self.server.log.write("error", where=where, error=text)
+            sys.stderr.write("game_server: %s: %s\n" % (where, text))
 
     def _emit(self, code, command, body):
         if self.quiet or self.conn is None or self.conn.closed:
@@ -213,7 +230,7 @@ class TableScenario(friend_room.FriendRoomScenario):
                 return
             if epoch != self.epoch or (not hand and token != self.token):
                 return
-            fn()
+            self._guarded(getattr(fn, "__name__", "timer"), fn)
 
         if self.quiet:
             self.parked.append(run)
@@ -369,8 +386,10 @@ class TableScenario(friend_room.FriendRoomScenario):
         return [self.seats[(index + i) % SEATS] for i in range(SEATS)]
 
     def _player_object(self, s):
-        return {"usID": s.usI, "niN": s.niN, "mo": s.mo, "icID": s.icID,
-                "doW": (s.index - self.banker) % SEATS + 1, "se": s.se}
+        winds = self.data.get("door_winds")
+        wind = winds[s.index] if isinstance(winds, list) and len(winds) == SEATS else \
+            (s.index - self.banker) % SEATS + 1
+        return {"usID": s.usI, "niN": s.niN, "mo": s.mo, "icID": s.icID, "doW": wind, "se": s.se}
 
     def _deal(self):
         pool = tiles.full_set(bool(self.data.get("flowers")))
@@ -566,13 +585,25 @@ class TableScenario(friend_room.FriendRoomScenario):
         if forced is not None and forced[0] == s.index and forced[1] in s.hand:
             tile = forced[1]
         else:
-            tile = self.drawn if s.ting and self.drawn in s.hand else self.rules.discard_choice(s.hand)
+            tile = self._choice(s)
         ting = False
-        if "ting" in self.bots_do and not s.ting:
+        if not s.ting and str(s.index + 1) in {str(n) for n in self.data.get("ting") or []}:
+            ting = True
+        elif "ting" in self.bots_do and not s.ting:
             rest = list(s.hand)
             rest.remove(tile)
             ting = bool(self.rules.waits(rest))
         self._discard(s, tile, ting)
+
+    def _choice(self, s):
+        """The tile the server lets go for a seat it plays: the scenario's next listed discard
+        when the seat holds it, else the drawn tile after ting, else the rule's."""
+        listed = (self.data.get("discards") or {}).get(str(s.index + 1))
+        if isinstance(listed, list) and s.discarded < len(listed) and listed[s.discarded] in s.hand:
+            return listed[s.discarded]
+        if s.ting and self.drawn in s.hand:
+            return self.drawn
+        return self.rules.discard_choice(s.hand)
 
     def _scripted(self, s):
         return any((int(w.get("seat", 2)) - 1) % SEATS == s.index for w in self.script_wins)
@@ -718,7 +749,7 @@ class TableScenario(friend_room.FriendRoomScenario):
     def _bot_discard_after_meld(self, o):
         if self.phase != "play" or self.turn != o.index:
             return
-        self._discard(o, self.rules.discard_choice(o.hand))
+        self._discard(o, self._choice(o))
 
     def _gang(self, o, kind, tile, s):
         """A kong: exposed (of s's discard), concealed or added; then a replacement draw."""
@@ -861,8 +892,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         me = self.seats[self.me]
         if self.phase != "play" or self.turn != self.me or not (me.trustee or self.quiet):
             return
-        tile = self.drawn if (me.ting and self.drawn in me.hand) else self.rules.discard_choice(me.hand)
-        self._discard(me, tile)
+        self._discard(me, self._choice(me))
 
     # --- the player's requests ---
 

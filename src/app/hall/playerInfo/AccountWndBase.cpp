@@ -10,13 +10,11 @@
 #include "app/hall/playerInfo/PlayerInfoWnd.h"
 #include "app/hall/playerInfo/UserServiceRequest.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EditBox.h"
-#include "engine/ui/TextField.h"
 
 namespace app {
 
 AccountWndBase::AccountWndBase(std::string layout, const engine::Json* data, SocketProcesserDelegate* centre)
-    : UIWndBase(std::move(layout), data, 0, centre) {}
+    : FormWnd(std::move(layout), data, 0, centre) {}
 
 PlayerInfoWnd* AccountWndBase::centre() const { return dynamic_cast<PlayerInfoWnd*>(getDelegate()); }
 
@@ -40,19 +38,6 @@ void AccountWndBase::bindBack() {
   auto* button = bindWidget<engine::ui::Button>("btn_back");
   // keyBack plays the sound itself.
   onRelease(*this, button, [this] { keyBack(); });
-}
-
-engine::ui::EditBox* AccountWndBase::bindEditBox(const std::string& name) {
-  auto* field = bindWidget<engine::ui::TextField>(name);
-  return field ? setTextFieldToEditBox(*field).get() : nullptr;
-}
-
-std::string AccountWndBase::textOf(const engine::ui::EditBox* box) { return box ? box->getText() : std::string(); }
-
-bool AccountWndBase::refused(const std::optional<std::string>& toast) {
-  if (!toast) return false;
-  Toast::getInstance().show(*toast);
-  return true;
 }
 
 bool AccountWndBase::sendRequest(int cmd, const engine::Json& body) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/hall/common/UIWndBase.h"
+#include "app/hall/common/FormWnd.h"
 
 namespace engine::ui {
 class Button;
@@ -22,7 +22,7 @@ namespace app {
 
 class PlayerInfoWnd;
 
-class AccountWndBase : public UIWndBase {
+class AccountWndBase : public FormWnd {
  public:
   // `centre` is the player-info centre that pushed the window (null when opened alone).
   AccountWndBase(std::string layout, const engine::Json* data, SocketProcesserDelegate* centre);
@@ -43,10 +43,6 @@ class AccountWndBase : public UIWndBase {
   engine::ui::Button* bindButton(const std::string& name, std::function<void()> action);
   // Binds `btn_back` to keyBack.
   void bindBack();
-  engine::ui::EditBox* bindEditBox(const std::string& name);
-  static std::string textOf(const engine::ui::EditBox* box);
-  // Shows the toast when there is one; true when it did (the check failed).
-  static bool refused(const std::optional<std::string>& toast);
   // A text of the window data ("" when absent; a number in decimal).
   std::string dataText(const char* key) const;
 };

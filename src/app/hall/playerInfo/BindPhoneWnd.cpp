@@ -20,11 +20,7 @@ void BindPhoneWnd::onInit() {
   m_id = bindEditBox("tf_id");
   m_phone = bindEditBox("tf_phone");
   m_code = bindEditBox("tf_code");
-  bindCodeButton([this] {
-    const std::string phone = textOf(m_phone);
-    if (refused(rules::checkPhone(phone))) return;
-    requestCode(phone);
-  });
+  bindCodeButton([this] { requestCodeAfterPhoneRule(m_phone); });
   bindButton("btn_submit", [this] { onSubmit(); });
   bindBack();
 }

@@ -24,11 +24,7 @@ void PhoneActiveWnd::onInit() {
   m_id = bindEditBox("tf_id");
   m_name = bindEditBox("tf_name");
   m_code = bindEditBox("tf_code");
-  bindCodeButton([this] {
-    const std::string phone = textOf(m_phone);
-    if (refused(rules::checkPhone(phone))) return;
-    requestCode(phone);
-  });
+  bindCodeButton([this] { requestCodeAfterPhoneRule(m_phone); });
   bindButton("btn_submit", [this] { onSubmit(); });
   bindBack();
 }

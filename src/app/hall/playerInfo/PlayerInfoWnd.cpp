@@ -559,55 +559,53 @@ void PlayerInfoWnd::repUserInfoSync(const engine::Json& data) {
   }
 }
 
-void PlayerInfoWnd::onWinRate() {
-  if (!kPlayerInfoDataManger().winRateRankRecord().empty()) {
-    UIManager::getInstance().pushWndwithAnim<WinRateWnd>(TRAN_RIGHT_TO_LEFT);
+namespace {
+
+// A list window of the cache (win rate, grade, best hands): a tap opens it from the cache when
+// the cached list holds rows, else shows the loading view and asks the server.
+template <class Wnd>
+void openOrAsk(const Json& cached, int command) {
+  if (!cached.empty()) {
+    UIManager::getInstance().pushWndwithAnim<Wnd>(TRAN_RIGHT_TO_LEFT);
     return;
   }
-  if (!AccountWndBase::sendRequest(cmd::CODE_SEND_WINRATE, Json())) return;
+  if (!AccountWndBase::sendRequest(command, Json())) return;
   LoadingView::getInstance().show();
 }
 
-void PlayerInfoWnd::onGrade() {
-  if (!kPlayerInfoDataManger().gradeRankRecord().empty()) {
-    UIManager::getInstance().pushWndwithAnim<GradeWnd>(TRAN_RIGHT_TO_LEFT);
-    return;
-  }
-  if (!AccountWndBase::sendRequest(cmd::CODE_SEND_GRADE, Json())) return;
-  LoadingView::getInstance().show();
+// Its reply: a list replaces the cached one and opens the window (an empty list too, which
+// leaves the cache empty, so the next tap asks again); a reply without a list opens nothing.
+template <class Wnd>
+void openFromReply(const Json& body, Json& cached) {
+  LoadingView::getInstance().hide();
+  const Json* list = RecordText::list(body, "li");
+  if (!list) return;
+  cached = *list;
+  UIManager::getInstance().pushWndwithAnim<Wnd>(TRAN_RIGHT_TO_LEFT);
 }
+
+}  // namespace
+
+void PlayerInfoWnd::onWinRate() {
+  openOrAsk<WinRateWnd>(kPlayerInfoDataManger().winRateRankRecord(), cmd::CODE_SEND_WINRATE);
+}
+
+void PlayerInfoWnd::onGrade() { openOrAsk<GradeWnd>(kPlayerInfoDataManger().gradeRankRecord(), cmd::CODE_SEND_GRADE); }
 
 void PlayerInfoWnd::onMostPokerType() {
-  if (!kPlayerInfoDataManger().pokerTypeRankRecord().empty()) {
-    UIManager::getInstance().pushWndwithAnim<MostPokerTypeWnd>(TRAN_RIGHT_TO_LEFT);
-    return;
-  }
-  if (!AccountWndBase::sendRequest(cmd::CODE_SEND_MOSTPOKERTYPE, Json())) return;
-  LoadingView::getInstance().show();
+  openOrAsk<MostPokerTypeWnd>(kPlayerInfoDataManger().pokerTypeRankRecord(), cmd::CODE_SEND_MOSTPOKERTYPE);
 }
 
 void PlayerInfoWnd::repWinRate(const engine::Json& body) {
-  LoadingView::getInstance().hide();
-  const Json* list = RecordText::list(body, "li");
-  if (!list) return;
-  kPlayerInfoDataManger().winRateRankRecord() = *list;
-  UIManager::getInstance().pushWndwithAnim<WinRateWnd>(TRAN_RIGHT_TO_LEFT);
+  openFromReply<WinRateWnd>(body, kPlayerInfoDataManger().winRateRankRecord());
 }
 
 void PlayerInfoWnd::repGrade(const engine::Json& body) {
-  LoadingView::getInstance().hide();
-  const Json* list = RecordText::list(body, "li");
-  if (!list) return;
-  kPlayerInfoDataManger().gradeRankRecord() = *list;
-  UIManager::getInstance().pushWndwithAnim<GradeWnd>(TRAN_RIGHT_TO_LEFT);
+  openFromReply<GradeWnd>(body, kPlayerInfoDataManger().gradeRankRecord());
 }
 
 void PlayerInfoWnd::repMostPokerType(const engine::Json& body) {
-  LoadingView::getInstance().hide();
-  const Json* list = RecordText::list(body, "li");
-  if (!list) return;
-  kPlayerInfoDataManger().pokerTypeRankRecord() = *list;
-  UIManager::getInstance().pushWndwithAnim<MostPokerTypeWnd>(TRAN_RIGHT_TO_LEFT);
+  openFromReply<MostPokerTypeWnd>(body, kPlayerInfoDataManger().pokerTypeRankRecord());
 }
 
 void PlayerInfoWnd::onFortuneRank() {

@@ -53,6 +53,12 @@ void VerifyCodeCountdown::onCountDown(double seconds, int kind) {
   }
 }
 
+std::optional<std::string> VerifyCodeCountdown::busyToast() const {
+  if (m_isNotTime) return std::string(kWaitText);
+  if (m_isValidity) return std::string(kStillValidText);
+  return std::nullopt;
+}
+
 void VerifyCodeCountdown::stopAll() {
   m_resend.stop();
   m_validity.stop();

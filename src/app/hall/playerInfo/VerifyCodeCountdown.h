@@ -19,6 +19,7 @@
 // whole seconds. The timers are the button's and the root's hosted timers: they end with the
 // window.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/hall/common/SecondsCountdown.h"
@@ -39,6 +40,8 @@ class VerifyCodeCountdown {
   static constexpr double kDefaultSeconds = 60;
   static constexpr const char* kBusyFace = "hall/Common/btn_green_gray.png";
   static constexpr const char* kReadyFace = "hall/Common/btn_green.png";
+  static constexpr const char* kWaitText = "请隔一分钟后再获取";
+  static constexpr const char* kStillValidText = "验证码还未过期,请不要重复获取!";
 
   struct Face {
     std::function<void()> busy;                        // a timer started
@@ -55,6 +58,11 @@ class VerifyCodeCountdown {
   void onCountDown(double seconds, int kind);
   // Stops both timers, clears both flags and shows the button ready.
   void stopAll();
+
+  // The toast that refuses a new code request while a timer runs: "请隔一分钟后再获取" during the
+  // resend wait, else "验证码还未过期,请不要重复获取!" while the last code is valid; nothing when a
+  // code may be asked for.
+  std::optional<std::string> busyToast() const;
 
   bool isNotTime() const { return m_isNotTime; }
   bool isValidity() const { return m_isValidity; }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Toast.h"
+#include "app/hall/playerInfo/AccountFormRules.h"
 #include "app/hall/playerInfo/UserServiceRequest.h"
 #include "app/hall/socket/HallSocketCmd.h"
 #include "engine/ui/Button.h"
@@ -35,14 +35,7 @@ void VerifyCodeWnd::onCountDown(double seconds, int kind) {
 }
 
 void VerifyCodeWnd::requestCode(const std::string& number) {
-  if (isNotTime()) {
-    Toast::getInstance().show(std::string(kWaitText));
-    return;
-  }
-  if (isValidity()) {
-    Toast::getInstance().show(std::string(kStillValidText));
-    return;
-  }
+  if (m_countdown && refused(m_countdown->busyToast())) return;
   if (!sendRequest(HallSocketCmd::CODE_SEND_BEGVERIFY, UserServiceRequest::codeRequest(number))) return;
   LoadingView::getInstance().show();
   onCountDown(kResendSeconds, VerifyCodeCountdown::KIND_RESEND);
@@ -59,6 +52,12 @@ bool VerifyCodeWnd::sendAccepted(const engine::Json& body) {
   if (sendRequest(HallSocketCmd::CODE_SEND_MODIFYUSERINFO, body)) return true;
   LoadingView::getInstance().hide();
   return false;
+}
+
+void VerifyCodeWnd::requestCodeAfterPhoneRule(const engine::ui::EditBox* phoneField) {
+  const std::string phone = textOf(phoneField);
+  if (refused(AccountFormRules::checkPhone(phone))) return;
+  requestCode(phone);
 }
 
 void VerifyCodeWnd::stopCodeTimers() {

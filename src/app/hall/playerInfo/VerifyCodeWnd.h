@@ -31,8 +31,6 @@ namespace app {
 
 class VerifyCodeWnd : public AccountWndBase {
  public:
-  static constexpr const char* kWaitText = "请隔一分钟后再获取";
-  static constexpr const char* kStillValidText = "验证码还未过期,请不要重复获取!";
   static constexpr const char* kReadyText = "获取验证码";
   static constexpr double kResendSeconds = 60;
 
@@ -55,6 +53,8 @@ class VerifyCodeWnd : public AccountWndBase {
   // calls requestCode) and lab_check, and sets up the timers.
   void bindCodeButton(std::function<void()> onTap);
   void requestCode(const std::string& number);
+  // The phone rule on the field's text, then requestCode with it.
+  void requestCodeAfterPhoneRule(const engine::ui::EditBox* phoneField);
   // Sends 50036 for the number and code (already checked) and keeps the code; true when sent.
   bool checkCode(const std::string& number, const std::string& code);
   // Sends the 50007 of an accepted code; without a connection the loading view of the check

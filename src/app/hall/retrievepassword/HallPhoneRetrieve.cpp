@@ -55,14 +55,7 @@ void HallPhoneRetrieve::keyBack() {
 void HallPhoneRetrieve::onGetCode() {
   const std::string phone = textOf(m_phone);
   if (refused(RetrieveFormRules::checkPhone(phone))) return;
-  if (isNotTime()) {
-    Toast::getInstance().show(std::string(kWaitText));
-    return;
-  }
-  if (isValidity()) {
-    Toast::getInstance().show(std::string(kStillValidText));
-    return;
-  }
+  if (m_countdown && refused(m_countdown->busyToast())) return;
   HallReticeveSocketProcesser* out = requests();
   if (!out || !out->sendPhoneRetrieve(phone)) {
     showOffline();

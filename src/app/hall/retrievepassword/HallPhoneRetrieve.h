@@ -28,8 +28,6 @@ class HallPhoneRetrieve : public RetrieveWndBase {
   static constexpr const char* kClassName = "HallPhoneRetrieve";
   const char* getClassName() const override { return kClassName; }
   static constexpr const char* kLayout = "hall/hall_phone_retrieve";
-  static constexpr const char* kWaitText = "请隔一分钟后再获取";
-  static constexpr const char* kStillValidText = "验证码还未过期,请不要重复获取!";
   static constexpr const char* kExpiredText = "验证码已过期";
   static constexpr const char* kSubmittingText = "正在提交验证码，请稍后...";
   static constexpr double kResendSeconds = 60;

@@ -25,19 +25,6 @@ engine::ui::Button* RetrieveWndBase::bindButton(const std::string& name, std::fu
   return button;
 }
 
-engine::ui::EditBox* RetrieveWndBase::bindEditBox(const std::string& name) {
-  auto* field = bindWidget<engine::ui::TextField>(name);
-  return field ? setTextFieldToEditBox(*field).get() : nullptr;
-}
-
-std::string RetrieveWndBase::textOf(const engine::ui::EditBox* box) { return box ? box->getText() : std::string(); }
-
-bool RetrieveWndBase::refused(const std::optional<std::string>& toast) {
-  if (!toast) return false;
-  Toast::getInstance().show(*toast);
-  return true;
-}
-
 void RetrieveWndBase::showOffline() { Toast::getInstance().show(std::string(UserServiceRequest::kOfflineText)); }
 
 }  // namespace app

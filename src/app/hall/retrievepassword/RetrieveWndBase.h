@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/hall/common/UIWndBase.h"
+#include "app/hall/common/FormWnd.h"
 
 namespace engine::ui {
 class Button;
@@ -18,9 +18,9 @@ namespace app {
 class HallRetrievePassword;
 class HallReticeveSocketProcesser;
 
-class RetrieveWndBase : public UIWndBase {
+class RetrieveWndBase : public FormWnd {
  public:
-  using UIWndBase::UIWndBase;
+  using FormWnd::FormWnd;
 
   // The hub that opened this window, or null (the window was opened alone, or the hub has
   // closed).
@@ -32,12 +32,6 @@ class RetrieveWndBase : public UIWndBase {
 
   // Binds a button whose release runs `action` (see onRelease).
   engine::ui::Button* bindButton(const std::string& name, std::function<void()> action);
-  // Binds a layout text field and turns it into an edit box (the window base's widget lookup).
-  engine::ui::EditBox* bindEditBox(const std::string& name);
-  static std::string textOf(const engine::ui::EditBox* box);
-
-  // Shows the toast when there is one; true when it did (the check failed).
-  static bool refused(const std::optional<std::string>& toast);
   // The toast of a request that could not go out.
   static void showOffline();
 };

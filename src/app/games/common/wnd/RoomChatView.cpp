@@ -78,6 +78,8 @@ void RoomChatView::buildPhrases() {
       m_lisTxt->pushBackCustomItem(copy);
       row = copy.get();
     }
+    // The driver names a phrase by its row ("phrase_3/img_bg").
+    row->setName("phrase_" + std::to_string(number));
     if (auto* label = engine::ui::findWidget<engine::ui::Text>(row, "lb_txt")) label->setString(m_phrases[i]);
     auto* bg = engine::ui::findWidget<engine::ui::ImageView>(row, "img_bg");
     if (!bg) {

@@ -385,10 +385,12 @@ void MjMediator::on_continueReady(const std::vector<std::int64_t>& userIds) {
   if (_gameLayer) _gameLayer->on_continueReady(userIds);
 }
 
-// The table root has none of these yet; each is written down until it does.
-void MjMediator::on_otherFlower() { Log::i(kTag, "on_otherFlower"); }
-void MjMediator::showActionButton(const std::vector<int>& actions, const MjActionButtonData&) {
-  Log::i(kTag, "showActionButton", actions.size());
+void MjMediator::on_otherFlower() {
+  if (_gameLayer) _gameLayer->on_otherFlower();
+}
+
+void MjMediator::showActionButton(const std::vector<int>& actions, const MjActionButtonData& data) {
+  if (_gameLayer) _gameLayer->showActionButton(actions, data);
 }
 
 void MjMediator::on_msgChat() {

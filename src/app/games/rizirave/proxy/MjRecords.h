@@ -124,8 +124,10 @@ struct FlowActionData {
   std::int64_t userid = 0;
   int actionCard = 0;
   int plyerCard = 0;
+  // The table marks the head it has handed to the own seat, so it is never started twice.
+  bool onShow = false;
 };
-inline FlowActionData flowActionOf(const MjActionData& a) { return {a.userid, a.actionCard, a.plyerCard}; }
+inline FlowActionData flowActionOf(const MjActionData& a) { return {a.userid, a.actionCard, a.plyerCard, false}; }
 
 // What the action bar takes with the own follow-up actions after a flower replacement.
 struct MjActionButtonData {

@@ -9,6 +9,8 @@
 //   - the play loop's stand-in handlers (discard, action, flower replacement, draw) move the
 //     store's one-at-a-time queue on 0.5 s after each record came (runPopAllMsgCache with the
 //     record's tag), as the finished animations will;
+//   - the own claim prompt keeps pao offers; the own three- and four-tile melds are not counted;
+//     the winner's mark comes after 0.8 s; the hand end always opens the friend-room result;
 //   - chat: a typed text's 30009 carries `ty` 0, and only records of `ty` 0 show, at the first
 //     seat of the sender; the settings window opens without a delegate (no voice switch here)
 //     and no button hides, as there is no replay.
@@ -43,6 +45,10 @@ class GameLayer : public rizirave::GameLayer {
   bool showsChat(const rizirave::MjChatData& chat) const override;
   bool chatAtEverySeat() const override { return false; }
   bool hidesMenuInReplay() const override { return false; }
+  bool keepsPaoOffers() const override { return true; }
+  bool countsOwnMeldSizes() const override { return false; }
+  double huMarkDelay() const override { return 0.8; }
+  bool opensFriendResult() const override { return true; }
 
  public:
   void openSettings() override;

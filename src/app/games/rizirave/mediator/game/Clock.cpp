@@ -140,23 +140,25 @@ void Clock::clockTick(std::optional<int> start) {
   const int full = mTimeType == e_type_action ? m_seats.actionTimeOut : m_seats.playTimeOut;
   _timeNum = std::max(0, start.value_or(full));
   showTime();
-  if (_timeNum > 0) {
-    m_close_time_update = _timeLabel->scheduleOnce([this] { updateClock(); }, 1.0);
-  }
+  // One repeating timer for the whole countdown: a second's tick re-arms nothing.
+  if (_timeNum > 0) m_close_time_update = _timeLabel->schedule([this] { updateClock(); }, 1.0);
 }
 
 void Clock::updateClock() {
-  m_close_time_update = engine::kNoTimer;
   _timeNum = std::max(0, _timeNum - 1);
   showTime();
-  if (_timeNum > 0) {
-    m_close_time_update = _timeLabel->scheduleOnce([this] { updateClock(); }, 1.0);
-  } else if (_point != 1) {
-    Log::i(kTag, "对家时间到");
-  }
+  if (_timeNum > 0) return;
+  removeTimer();
+  if (_point != 1) Log::i(kTag, "对家时间到");
 }
 
-void Clock::showTime() { _timeLabel->setString(fmt::format("{:02d}", _timeNum)); }
+void Clock::showTime() {
+  // Two digits fit the string's own buffer: no allocation for the text.
+  const int n = std::clamp(_timeNum, 0, 99);
+  const char digits[3] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), '\0'};
+  m_timeText.assign(digits, 2);
+  _timeLabel->setString(m_timeText);
+}
 
 void Clock::removeTimer() {
   if (m_close_time_update != engine::kNoTimer) _timeLabel->unschedule(m_close_time_update);

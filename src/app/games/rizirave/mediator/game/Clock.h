@@ -28,6 +28,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 class LabelAtlas;
@@ -114,6 +115,7 @@ class Clock : public engine::Node {
   std::shared_ptr<engine::LabelAtlas> _timeLabel;
   std::shared_ptr<engine::Sprite> m_loadingSprite;
   engine::TimerHandle m_close_time_update = engine::kNoTimer;
+  std::string m_timeText;
 };
 
 }  // namespace app::rizirave

@@ -13,6 +13,7 @@
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
+#include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
@@ -39,17 +40,6 @@ bool keepsTouch(const std::vector<int>& actions) {
     return id == Define::action_ting || id == Define::action_jiaGang || id == Define::action_anGang ||
            id == Define::action_ziMoHu;
   });
-}
-
-// Where a seat's discard starts when no seat widget shows it leaving the hand.
-engine::Vec2 discardStart(int seat) {
-  const Define& d = kDefine();
-  switch (seat) {
-    case 2: return {d.g_right_pai_x, d.visibleHeight / 2};
-    case 3: return {d.visibleWidth / 2, d.g_other_pai_y};
-    case 4: return {Define::g_left_pai_x, d.visibleHeight / 2};
-    default: return {d.visibleWidth / 2, Define::g_pai_y};
-  }
 }
 
 }  // namespace
@@ -94,6 +84,7 @@ GameLayer::~GameLayer() {
   // A window still open must not call back a table that is gone.
   if (auto view = m_chatView.lock()) view->setDelegate(nullptr);
   if (auto view = m_setView.lock()) view->setDelegate(nullptr);
+  if (auto view = m_gameOverDialogUI.lock()) view->setDelegate(nullptr);
 }
 
 void GameLayer::init() {
@@ -270,6 +261,13 @@ void GameLayer::gameStartAction() {
   if (!store._gameStartData || !_playLayer) return;
   GameStartData& record = *store._gameStartData;
   record.isGameStart = !_isResume;
+  // Whatever opens, the own view counts its honour triplets and wild tiles again.
+  struct Recount {
+    PlayLayer* layer;
+    ~Recount() {
+      if (OwnSeat* my = layer->getOwnSeat()) my->ui().isKeZiCard();
+    }
+  } recount{_playLayer.get()};
   if (record.actions.empty() || record.firstplay != store.getMyUserId() || _isResume) return;
   _playLayer->setPlayerTouchEnabled(keepsTouch(record.actions));
   if (isReplaying()) return;
@@ -293,13 +291,7 @@ void GameLayer::refreshRemainChangzhouPaiCount() {
   if (_bgLayer) _bgLayer->refreshRemainChangzhouPaiCount();
 }
 
-engine::NodePtr GameLayer::on_payerAction(std::string_view, double, int) {
-  record("on_payerAction");
-  return nullptr;
-}
 
-void GameLayer::on_dianpaoAction(int) { record("on_dianpaoAction"); }
-void GameLayer::on_playerHU(float, float) { record("on_playerHU"); }
 
 void GameLayer::requestResumeGame() {
   record("requestResumeGame");
@@ -307,10 +299,6 @@ void GameLayer::requestResumeGame() {
 }
 
 Clock* GameLayer::getClock() const { return _bgLayer ? _bgLayer->_clock.get() : nullptr; }
-
-void GameLayer::refreshFlower(int seat, const std::vector<int>& flowers) {
-  if (PlayerFlowNode* display = getFlowLayer(seat)) display->showFlow(flowers);
-}
 
 // --- the play loop ------------------------------------------------------------------------------
 
@@ -323,33 +311,5 @@ void GameLayer::on_putDownMj(const MjCustomEvent& event) {
   _bgLayer->on_putDownMj(event);
 }
 
-void GameLayer::on_dispenseCard(const MjDispenseData&) {
-  record("on_dispenseCard");
-  if (MjProxy::getInstance().getGameId() == Define::gameId_vuvidi) {
-    refreshRemainPaiCount();
-  } else {
-    refreshRemainChangzhouPaiCount();
-  }
-}
-
-void GameLayer::on_playCard() {
-  record("on_playCard");
-  const MjProxy& store = MjProxy::getInstance();
-  if (!store._playCardData || store._playCardData->playCard <= 0) return;
-  const int seat = store.getPlayerIndexById(store._playCardData->playedbyID);
-  if (!isSeat(seat)) {
-    Log::i(kTag, "discard of a user at no seat", store._playCardData->playedbyID);
-    return;
-  }
-  const engine::Vec2 start = discardStart(seat);
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{seat}, static_cast<double>(start.x), static_cast<double>(start.y),
-                                   std::int64_t{store._playCardData->playCard}});
-}
-
-void GameLayer::on_action() { record("on_action"); }
-void GameLayer::on_flower() { record("on_flower"); }
-void GameLayer::on_substitute() { record("on_substitute"); }
-void GameLayer::on_msgGameOver() { record("on_msgGameOver"); }
 
 }  // namespace app::rizirave

@@ -20,9 +20,27 @@
 // goes on to redraw the seats' flowers.
 //
 // Every game event reaches the table through one handler here, which the mediator calls one to
-// one. The handlers of the play loop (draws, discards, actions, flowers, trusteeship, the hand's
-// end) are stand-ins here: a discard raises GAME_putDownMj at once from its seat's side and a
-// draw lowers the wall count; the others only enter the handler journal.
+// one; the seats are reached through the play layer's seat table (PlayerSeat.h).
+//
+// Play loop (GameLayerPlay.cpp): a draw points the clock at the drawer and gives the seat its
+// tile; a discard is echoed at its seat and, when it names the own seat next, opens the own
+// claims (after ting: only a win or a kong asks, the rest passes at once; pao offers are taken
+// out of the record); an action result moves the clock, counts the melds, takes a claimed tile
+// off its discard area, marks a ting and goes to its seat (a kong rolls the dice for show).
+// A draw or an action of a user at no seat is logged and ignored.
+//
+// Flowers, clips, trusteeship (GameLayerFlowers.cpp): the flower queue of the store shows one
+// replacement at a time, another seat's 0.6 s apart; an entry that cannot be shown (a user at
+// no seat, no flower, a value outside 51-58) is dropped with a log line and the next shown; the
+// own entry on show is marked, so a re-check never starts it twice. Clips ("hu" with the
+// action's animation, "dianpao") play at the seat's spot at z 5 and remove themselves; the
+// discarder's and the winner's marks stay with the layer.
+//
+// Hand end (GameLayerHandEnd.cpp): music and clock stop, the own hand locks, the bar goes, every
+// hand opens, totals are written, the table dims (z 0, alpha 100), the drawn-hand and
+// several-winners clips play; 1 s later (3 s after an own "跑配" win of the xuzhou game, whose
+// show stands from 1 s to 3 s) the dimming goes and FriendOverView opens with this layer as
+// delegate.
 //
 // Chat and voice (GameLayerChat.cpp): the table's two buttons "btn_chat" (the chat window, with
 // this layer as its delegate: typed text -> 30009, phrase or face -> 30010) and "btn_set" (the
@@ -48,6 +66,8 @@
 
 #include "app/common/VoiceQueue.h"
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
@@ -109,15 +129,43 @@ class GameLayer : public engine::Node,
   virtual void on_distrubuteEnd();
 
   // --- the play loop ---------------------------------------------------------------------------
+  static constexpr int kClipZ = 5;
+  static constexpr double kFlowerGap = 0.6;
+  static constexpr const char* kArmatureFolder = "games/common/mj/armature/";
+  static constexpr const char* kActionClipFile = "games/common/mj/armature/hu.csb";
+  static constexpr const char* kDianpaoClipFile = "games/common/mj/armature/dianpao.csb";
+  static constexpr const char* kSeveralWinnersFile = "games/common/mj/armature/yipaoduoxiang.csb";
+  static constexpr const char* kSeveralWinnersWord = "games/common/mj/armature/yipaoduoxiang/Animation1.png";
+  static constexpr const char* kDrawnHandFile = "games/common/mj/armature/liuju.csb";
+  static constexpr const char* kDrawnHandWord = "games/common/mj/armature/liuju/Animation1.png";
+  static constexpr double kDianpaoSeconds = 0.8;
+  static constexpr float kDianpaoScale = 0.7f;
+  static constexpr double kCentreClipSeconds = 0.7;
+  static constexpr std::uint8_t kDimAlpha = 100;
+
   // A discard landed: into its seat's discard area.
   void on_putDownMj(const MjCustomEvent& event);
-  // Stand-ins (see above).
+  // 31011: a player drew a tile.
   virtual void on_dispenseCard(const MjDispenseData& record);
+  // 31003: the store's discard record.
   virtual void on_playCard();
+  // The own claim prompt for a discard naming the own seat next (its pao offers go).
+  void handlePlayCardAction(PlayCardData& record);
+  // The own follow-up actions of a flower replacement.
+  void showActionButton(const std::vector<int>& actions, const MjActionButtonData& param);
+  // 31004: the store's action record.
   virtual void on_action();
+  // The flower queue's head: the own seat shows its own; another's goes to on_otherFlower.
   virtual void on_flower();
+  virtual void on_otherFlower();
+  // 30008: the own trusteeship, or another seat's offline mark.
   virtual void on_substitute();
+  // 31006: the hand's end.
   virtual void on_msgGameOver();
+  // Where a seat's clips and marks appear (seat 0 and others: the centre).
+  static engine::Vec2 seatSpot(int seat);
+  // The result window this layer opened, while open.
+  std::shared_ptr<UIWndBase> getGameOverDialog() const { return m_gameOverDialogUI.lock(); }
 
   // --- chat, voice, table menu -----------------------------------------------------------------
   static constexpr const char* kChatButton = "games/common/mj/games/menu_btn_chat.png";
@@ -176,9 +224,11 @@ class GameLayer : public engine::Node,
   // One tile taken from the wall: the background layer's counters.
   void refreshRemainPaiCount() override;
   void refreshRemainChangzhouPaiCount() override;
-  // Stand-ins of the action clips and win marks: entered in the journal, nothing shown.
+  // The clip `clip` of the action armature at the seat's spot for `seconds` (1 when 0 or less).
   engine::NodePtr on_payerAction(std::string_view clip, double seconds, int seat) override;
+  // The discarder's clip at its spot for 0.8 s, then its lasting mark there.
   void on_dianpaoAction(int seat) override;
+  // The winner's lasting mark at (x, y), 1 s later.
   void on_playerHU(float x, float y) override;
   void on_showFlowerNumber(int n) override { showFlowNumber(n); }
   // A seat found its state apart from the server's: the table asks for a snapshot (30005).
@@ -218,6 +268,25 @@ class GameLayer : public engine::Node,
   virtual bool chatAtEverySeat() const { return true; }
   // Whether the table buttons hide during a replay.
   virtual bool hidesMenuInReplay() const { return true; }
+  // After a draw was shown (also one of a user at no seat), and when an action result starts.
+  virtual void afterDraw() {}
+  virtual void afterActionStart() {}
+  // Whether the own claim prompt keeps pao offers; whether the own three- and four-tile melds
+  // are counted.
+  virtual bool keepsPaoOffers() const { return false; }
+  virtual bool countsOwnMeldSizes() const { return true; }
+  // The winner mark's delay.
+  virtual double huMarkDelay() const { return 1.0; }
+  // Whether the hand end opens the friend-room result.
+  virtual bool opensFriendResult() const;
+
+  void pointClock(int seat, int type);
+  // Opens the own action bar (not during a replay), replacing one open.
+  void openActionList(const std::vector<int>& actions, const PlayCardData& record);
+  // Drops queue heads that cannot be shown; false when nothing is left.
+  bool dropUnshowableFlowers();
+  void playCentreClip(const char* file, const char* armature, const char* picture);
+  void openResult(const FriendOverView::HandResult& result);
 
   void showUi();
   void addMJOfTricks();
@@ -240,6 +309,8 @@ class GameLayer : public engine::Node,
   // window; both forget this layer as their delegate when it goes.
   std::weak_ptr<UIWndBase> m_chatView;
   std::weak_ptr<UIWndBase> m_setView;
+  std::weak_ptr<UIWndBase> m_gameOverDialogUI;
+  engine::NodePtr m_dim;
   engine::NodePtr m_menu;
   engine::NodePtr m_voiceButton;
   engine::SpritePtr img_mic;

@@ -1,0 +1,224 @@
+// The table root's play loop: draws, discards and claims, and the action results.
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/mediator/game/BgLayer.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
+#include "app/games/rizirave/mediator/game/GameLayer.h"
+#include "app/games/rizirave/mediator/game/MJTricks.h"
+#include "app/games/rizirave/mediator/game/PlayLayer.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/ActionList.h"
+#include "app/games/rizirave/mediator/game/sound/CommonSound.h"
+#include "app/games/rizirave/proxy/MjMessages.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/Log.h"
+#include "engine/util/Random.h"
+
+#include <algorithm>
+
+namespace app::rizirave {
+
+namespace {
+
+constexpr const char* kTag = "GameLayer";
+
+bool has(const std::vector<int>& actions, std::initializer_list<int> ids) {
+  return std::any_of(actions.begin(), actions.end(),
+                     [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
+}
+
+bool isMeld(int id) {
+  return id == Define::action_chi || id == Define::action_peng || id == Define::action_anGang ||
+         id == Define::action_mingGang || id == Define::action_jiaGang;
+}
+bool isGang(int id) {
+  return id == Define::action_anGang || id == Define::action_mingGang || id == Define::action_jiaGang;
+}
+// The melds that take a tile off the discarder's area.
+bool takesDiscard(int id) {
+  return id == Define::action_chi || id == Define::action_peng || id == Define::action_mingGang;
+}
+
+}  // namespace
+
+// --- shared steps -------------------------------------------------------------------------------
+
+void GameLayer::pointClock(int seat, int type) {
+  if (_bgLayer && _bgLayer->_clock) _bgLayer->_clock->setThePoint(seat, static_cast<Clock::_EType>(type));
+}
+
+void GameLayer::openActionList(const std::vector<int>& actions, const PlayCardData& record) {
+  if (!_playLayer || isReplaying()) return;
+  _playLayer->removeActionNode();
+  _playLayer->addChild(ActionList::create(actions, record), Define::e_zorder_player_layer_action,
+                       Define::e_tag_player_layer_action);
+}
+
+// --- draws --------------------------------------------------------------------------------------
+
+void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
+  record("on_dispenseCard");
+  MjProxy& store = MjProxy::getInstance();
+  const int seat = store.getPlayerIndexById(draw.userId);
+  if (seat < 1 || seat > 4) {
+    Log::i(kTag, "a draw of a user at no seat; ignored", draw.userId);
+    afterDraw();
+    return;
+  }
+  CommonSound::playSound("fapai");
+  Player* own = store.getPlayer(Define::site_self);
+  if (seat != Define::site_self) {
+    pointClock(seat, Clock::e_type_play);
+    if (OtherSeat* other = _playLayer ? _playLayer->getOtherSeat(seat) : nullptr) {
+      if (isReplaying()) {
+        other->videoGetTheNewMj(draw.card);
+      } else {
+        other->getTheNewMj(1);
+      }
+      other->_isDispenseCard = true;
+    }
+    if (own) own->setCanPlay(false);
+  } else {
+    if (own) own->setCanPlay(true);
+    if (_playLayer) _playLayer->setPlayerTouchEnabled(true);
+    pointClock(Define::site_self, Clock::e_type_play);
+    if (OwnSeat* my = _playLayer ? _playLayer->getOwnSeat() : nullptr) {
+      my->getTheNewMj(draw.card);
+      my->_isDispenseCard = true;
+    }
+  }
+  afterDraw();
+}
+
+// --- discards -----------------------------------------------------------------------------------
+
+void GameLayer::on_playCard() {
+  record("on_playCard");
+  MjProxy& store = MjProxy::getInstance();
+  if (!store._playCardData || !_playLayer || !_bgLayer) {
+    Log::i(kTag, "on_playCard without a discard record, play layer or background layer");
+    return;
+  }
+  PlayCardData& discard = *store._playCardData;
+  CommonSound::playSound("dapai");
+  _playLayer->removeActionNode();
+  _playLayer->playMj(discard);
+
+  Player* own = store.getPlayer(Define::site_self);
+  const bool seated = _playLayer->getSeat(Define::site_self) != nullptr;
+  if (discard.nextplayerID != store.getMyUserId()) {
+    if (!discard.actions.empty()) {
+      // Someone other than the next in turn may claim: the clock waits with its spinner.
+      const int from = store.getPlayerIndexById(discard.playedbyID);
+      const int next = store.getPlayerIndexById(discard.nextplayerID);
+      const bool inTurn = next == from + 1 || (from == 4 && next == 1);
+      if (!inTurn && _bgLayer->_clock) _bgLayer->_clock->showLoading(true);
+    }
+    if (seated && own) own->setCanPlay(false);
+    return;
+  }
+  if (!seated || !own) return;
+  own->setCanPlay(false);
+  OwnSeat* my = _playLayer->getOwnSeat();
+  if (discard.doorcard != 0) {
+    own->setCanPlay(true);
+    if (discard.playCard < 50 && my) my->onJiaoPaiEnd(discard.doorcard);
+    return;
+  }
+  const bool autoPlay = my && my->isAutoPlay();
+  if (!autoPlay && discard.playCard == 0) own->setCanPlay(true);
+  if (discard.actions.empty() || autoPlay) return;
+  pointClock(Define::site_self, Clock::e_type_action);
+  handlePlayCardAction(discard);
+}
+
+void GameLayer::handlePlayCardAction(PlayCardData& discard) {
+  const int answer = discard.doorcard != 0 ? discard.doorcard : discard.playCard;
+  if (discard.actions.empty()) return;
+  const Player* own = MjProxy::getInstance().getPlayer(Define::site_self);
+  const std::initializer_list<int> strong = {Define::action_dianPaoHu, Define::action_ziMoHu, Define::action_mingGang,
+                                             Define::action_anGang, Define::action_jiaGang};
+  if (own && own->getHasSendTing()) {
+    if (!has(discard.actions, strong)) {
+      // After ting only a win or a kong is worth asking: the rest passes at once.
+      kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                      {std::int64_t{msgSendId::msgSend_mjAction}, std::int64_t{discard.actions.front()},
+                                       std::int64_t{0}, std::int64_t{answer}});
+      return;
+    }
+    std::vector<int> kept;
+    for (int id : discard.actions) {
+      if (std::find(strong.begin(), strong.end(), id) != strong.end()) kept.push_back(id);
+    }
+    openActionList(kept, discard);
+    return;
+  }
+  const bool touch = has(discard.actions, {Define::action_ting, Define::action_jiaGang, Define::action_anGang,
+                                           Define::action_ziMoHu});
+  // The record itself loses the pao offers, so every later reader sees the list without them.
+  if (!keepsPaoOffers()) std::erase(discard.actions, Define::action_xiaPao);
+  if (discard.actions.empty()) return;
+  if (_playLayer) _playLayer->setPlayerTouchEnabled(touch);
+  openActionList(discard.actions, discard);
+}
+
+void GameLayer::showActionButton(const std::vector<int>& actions, const MjActionButtonData& param) {
+  record("showActionButton");
+  PlayCardData offers;
+  offers.actions = actions;
+  offers.anGangCards = param.anGangCards;
+  offers.addGangCards = param.addGangCards;
+  offers.nextplayerID = MjProxy::getInstance().getMyUserId();
+  openActionList(actions, offers);
+}
+
+// --- action results -----------------------------------------------------------------------------
+
+void GameLayer::on_action() {
+  record("on_action");
+  MjProxy& store = MjProxy::getInstance();
+  if (!store._actionData) return;
+  const ActionData action = *store._actionData;
+  afterActionStart();
+  const int from = store.getPlayerIndexById(action.lastPlayUserId);
+  const int seat = store.getPlayerIndexById(action.userid);
+  if (seat < 1 || seat > 4) {
+    Log::i(kTag, "an action of a user at no seat; ignored", action.userid);
+    return;
+  }
+  pointClock(seat, Clock::e_type_play);
+  const int id = action.actionID;
+  if (store.getGameId() == Define::gameId_vuvidi && isGang(id)) {
+    // A kong rolls the dice for show: they vanish 0.4 s after their faces.
+    auto dice = MJTricks::create();
+    addChild(dice, 0);
+    engine::Random& random = engine::Random::getInstance();
+    dice->diceAnimation(random.nextInt(1, 6), random.nextInt(1, 6), true);
+  }
+  Player* actor = store.getPlayer(seat);
+  if (actor && isMeld(id)) {
+    if (id != Define::action_jiaGang) actor->setActionTimes(actor->getActionTimes() + 1);
+    if (id == Define::action_anGang || id == Define::action_mingGang) actor->setGangTimes(actor->getGangTimes() + 1);
+    if (seat == Define::site_self && countsOwnMeldSizes()) {
+      if (id == Define::action_chi || id == Define::action_peng) {
+        actor->setThreeCardActionTimes(actor->getThreeCardActionTimes() + 1);
+      }
+      if (isGang(id)) actor->setFourCardActionTimes(actor->getFourCardActionTimes() + 1);
+      // The added kong's peng has become a kong.
+      if (id == Define::action_jiaGang) actor->setThreeCardActionTimes(actor->getThreeCardActionTimes() - 1);
+    }
+  }
+  if (takesDiscard(id) && _bgLayer) _bgLayer->actionRemoveOutMj(from);
+  if (id == Define::action_ting && _bgLayer) _bgLayer->showTingMark(seat);
+  // A flower replacement is the flower queue's to show.
+  if (id == Define::action_buhua || !_playLayer) return;
+  if (seat == Define::site_self) {
+    if (actor) actor->setCanPlay(true);
+    if (OwnSeat* my = _playLayer->getOwnSeat()) my->handleMyAction(action);
+    _playLayer->setPlayerTouchEnabled(true);
+  } else if (OtherSeat* other = _playLayer->getOtherSeat(seat)) {
+    other->handleOtherAction(action);
+  }
+}
+
+}  // namespace app::rizirave
