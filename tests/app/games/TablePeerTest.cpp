@@ -115,7 +115,8 @@ TEST_F(TablePeerTest, ADiscardIsEchoedAndARefusedOneRebuildsTheTableFromASnapsho
   send(V{std::int64_t{31002}, std::int64_t{hand[1]}});
   ASSERT_TRUE(pump([&] { return root() != before && root() && root()->isResume(); })) << "no rebuild";
   EXPECT_EQ(sent(30005).back(), (Json{{"plID", playId}}));
-  EXPECT_FALSE(rizirave::MJLoadingView::getInstance().getVisible());
+  // The answer hides the spinner (it may come just after the snapshot).
+  EXPECT_TRUE(pump([] { return !rizirave::MJLoadingView::getInstance().getVisible(); }));
   std::vector<int> rebuilt = store()._gameStartData->t_closeCards;
   std::vector<int> expected(hand.begin() + 1, hand.end());
   std::sort(rebuilt.begin(), rebuilt.end());
