@@ -7,19 +7,14 @@
 // removal, and the discard shown again outside the timing once it has gone) are counted apart.
 //
 // Run from the source tree (as `make bench` does) so the pictures load from res/.
-#include "app/common/NativeCall.h"
-#include "app/common/NativeHost.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/model/PlayerOpponent.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/data/UserInfo.h"
-#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/Engine.h"
 #include "engine/files/FileUtils.h"
-#include "engine/util/Json.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,33 +28,12 @@ namespace {
 using namespace engine;
 using namespace app::rizirave;
 
-class SilentHost : public app::NativeHost {
- public:
-  void send(const Json&, bool) override {}
-  const char* platformName() const override { return "bench"; }
-};
-
 void BM_OpponentSeatsFrame(benchmark::State& state) {
   FileUtils::getInstance().setSearchPaths({"res/"});
   HeadlessRenderer renderer;
   ScenePtr scene = bench::startTableScene(renderer);
   Director& director = Director::getInstance();
-  app::NativeCall::getInstance().setHost(std::make_unique<SilentHost>());
-  app::kUserInfo().setUserId(1);
-  app::kFriendRoomInfo().setSelectRoomInfo(Json{{"roS", 8}, {"wa", "kechi|xiazui"}});
-  app::kFriendRoomInfo().setRoomInfo(Json{{"pa", 123456}, {"noRS", 3}});
-
-  MjProxy& store = MjProxy::create();
-  store.setGameId(Define::gameId_vuvidi);
-  store.setRoomId(123456);
-  store.setLaizi(25);
-  for (int seat = 1; seat <= 4; ++seat) {
-    auto player = std::make_shared<Player>();
-    player->setUserId(seat);
-    player->setNickName("玩家" + std::to_string(seat));
-    store._players[seat] = player;
-    store._userIds[seat] = seat;
-  }
+  MjProxy& store = bench::startTableStore();
   GameStartData record;
   record.bankPlay = 1;
   record.firstplay = 1;
@@ -144,9 +118,7 @@ void BM_OpponentSeatsFrame(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
   root->removeFromParent();
   root.reset();
-  MjProxy::releaseInstance();
-  app::NativeCall::releaseInstance();
-  app::FriendRoomInfo::releaseInstance();
+  bench::endTableStore();
   bench::endTableScene();
 }
 BENCHMARK(BM_OpponentSeatsFrame)->Unit(benchmark::kMicrosecond);

@@ -30,35 +30,15 @@ namespace {
 using namespace engine;
 using namespace app::rizirave;
 
-// The host answers nothing, so the status bar keeps its first state.
-class SilentHost : public app::NativeHost {
- public:
-  void send(const Json&, bool) override {}
-  const char* platformName() const override { return "bench"; }
-};
-
 void BM_TableFrame(benchmark::State& state) {
   FileUtils::getInstance().setSearchPaths({"res/"});
   HeadlessRenderer renderer;
   ScenePtr scene = bench::startTableScene(renderer);
   Director& director = Director::getInstance();
-  app::NativeCall::getInstance().setHost(std::make_unique<SilentHost>());
-  app::kUserInfo().setUserId(1);
-  app::kFriendRoomInfo().setSelectRoomInfo(Json{{"roS", 8}, {"wa", "kechi|xiazui"}});
-  app::kFriendRoomInfo().setRoomInfo(Json{{"pa", 123456}, {"noRS", 3}});
-
-  MjProxy& store = MjProxy::create();
-  store.setGameId(Define::gameId_vuvidi);
-  store.setRoomId(123456);
-  store.setLaizi(25);
+  MjProxy& store = bench::startTableStore();
   for (int seat = 1; seat <= 4; ++seat) {
-    auto player = std::make_shared<Player>();
-    player->setUserId(seat);
-    player->setNickName("玩家" + std::to_string(seat));
-    player->setFortune("12000");
-    player->setPaoNum(seat % 3);
-    store._players[seat] = player;
-    store._userIds[seat] = seat;
+    store.getPlayer(seat)->setFortune("12000");
+    store.getPlayer(seat)->setPaoNum(seat % 3);
   }
   GameStartData record;
   record.bankPlay = 1;
@@ -119,9 +99,7 @@ void BM_TableFrame(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(visited) / static_cast<double>(state.iterations());
   root->removeFromParent();
   root.reset();
-  MjProxy::releaseInstance();
-  app::NativeCall::releaseInstance();
-  app::FriendRoomInfo::releaseInstance();
+  bench::endTableStore();
   bench::endTableScene();
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);

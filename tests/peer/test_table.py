@@ -572,6 +572,27 @@ class RoadsTest(unittest.TestCase):
         self.assertIn(31009, [r["command"] for r in lines if r["dir"] == "sent"])
         self.assertIn(31002, [r["command"] for r in lines if r["dir"] == "received"])
 
+    def test_signed_in_again_the_player_finds_its_table(self):
+        peer = Peer(scenario(hands=1, bots=[], bot_delay=0.05, turn_timeout=0.3))
+        self.addCleanup(peer.close)
+        peer.sign_in_and_open_room(hands=1)
+        start = peer.until(31001)[-1][2]
+        peer.sock.close()
+        time.sleep(0.6)
+        peer.sock = socket.create_connection(("127.0.0.1", int(peer.log()[0]["port"])), timeout=5)
+        peer.reader = framing.FrameReader()
+        peer.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": 10007})
+        state = peer.until(20018)[-1][2]
+        self.assertEqual((state["gaT"], state["roI"]), (5, 123456))
+        peer.send(2, 22016, {})
+        peer.send(3, 30005, {"plI": peer.until(22016)[-1][2]["plI"]})
+        snap = peer.until(31009)[-1][2]
+        self.assertEqual(snap["plID"], start["plID"])
+        by = {p["usID"]: p for p in snap["usII"]}
+        self.assertEqual(by[ME]["usS"], 1, "the server played the seat meanwhile")
+        self.assertGreaterEqual(len(by[ME]["diC0"]), 1)
+        self.assertGreater(sum(len(p["diC0"]) for p in snap["usII"]), 1, "the game went on")
+
     def test_a_played_hand_is_recorded_hand_by_hand(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)

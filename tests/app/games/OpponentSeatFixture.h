@@ -5,6 +5,7 @@
 // included), the put-downs raised on the table's bus with their moment, and the seat under test
 // on a plain play-layer node.
 #include "OwnSeatFixture.h"
+#include "ReplayStart.h"
 
 #include "app/games/doziriruzid/mediator/game/model/DoziriruzidOpponents.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
@@ -13,11 +14,7 @@
 #include "app/games/rizirave/mediator/game/model/PlayerOther.h"
 #include "app/games/rizirave/mediator/game/model/PlayerRight.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
-#include "app/hall/data/UserInfo.h"
-#include "engine/util/Json.h"
 
-#include <filesystem>
-#include <fstream>
 
 namespace app::rizirave::test {
 
@@ -138,25 +135,7 @@ class OpponentSeatTest : public TableSceneTest {
   }
 
   // Starts a replay of a one-message record on a clock of the test's own, which never runs.
-  void startReplay() {
-    m_cacheDir = G().CACHEDIR;
-    G().CACHEDIR = m_scratch.path() + "/cache/";
-    kUserInfo().setUserId(kOwn);
-    VideotapeManager::Links links;
-    links.scheduler = &m_replayClock;
-    links.dispatch = [](std::deque<NetPacket>& packets) { packets.clear(); };
-    links.isEntryComplete = [] { return false; };
-    links.enterGame = [](const engine::Json&) { return true; };
-    links.exitGame = [] {};
-    VideotapeManager::getInstance().setLinks(std::move(links));
-    const std::string folder = G().CACHEDIR + VideotapeManager::kFolder;
-    std::filesystem::create_directories(folder);
-    const engine::Json start = {{"recUserId", kOwn}, {"plID", "900001-123456-1"}};
-    const engine::Json record = {{"messages", {{{"code", 31001}, {"type", 3}, {"jsonContent", start.dump()}}}}};
-    std::ofstream(folder + "r_1.json", std::ios::binary) << record.dump();
-    ASSERT_TRUE(VideotapeManager::getInstance().reSponseInfo("r_1.json"));
-    ASSERT_TRUE(VideotapeManager::getInstance().isPlayingVideo());
-  }
+  void startReplay() { startOneMessageReplay(m_replayClock, m_scratch.path(), kOwn, m_cacheDir); }
 
   std::shared_ptr<OpponentTableRoot> m_root;
   engine::NodePtr m_layer;

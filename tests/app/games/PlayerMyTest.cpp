@@ -1,6 +1,7 @@
 // The own seat controller: the hand it builds, the own turn, trusteeship, the own action
 // results and the discard request of its view.
 #include "OwnSeatFixture.h"
+#include "ReplayStart.h"
 
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/Robot.h"
@@ -40,25 +41,7 @@ class PlayerMyTest : public OwnSeatTest {
     return record;
   }
   // Starts a replay of a one-message record; its clock is the test's own, which never runs.
-  void startReplay() {
-    m_cacheDir = G().CACHEDIR;
-    G().CACHEDIR = m_scratch.path() + "/cache/";
-    kUserInfo().setUserId(kOwn);
-    VideotapeManager::Links links;
-    links.scheduler = &m_replayClock;
-    links.dispatch = [](std::deque<NetPacket>& packets) { packets.clear(); };
-    links.isEntryComplete = [] { return false; };
-    links.enterGame = [](const engine::Json&) { return true; };
-    links.exitGame = [] {};
-    VideotapeManager::getInstance().setLinks(std::move(links));
-    const std::string folder = G().CACHEDIR + VideotapeManager::kFolder;
-    std::filesystem::create_directories(folder);
-    const engine::Json start = {{"recUserId", kOwn}, {"plID", "900001-123456-1"}};
-    const engine::Json record = {{"messages", {{{"code", 31001}, {"type", 3}, {"jsonContent", start.dump()}}}}};
-    std::ofstream(folder + "r_1.json", std::ios::binary) << record.dump();
-    ASSERT_TRUE(VideotapeManager::getInstance().reSponseInfo("r_1.json"));
-    ASSERT_TRUE(VideotapeManager::getInstance().isPlayingVideo());
-  }
+  void startReplay() { startOneMessageReplay(m_replayClock, m_scratch.path(), kOwn, m_cacheDir); }
   // Loads the voices and lets the load's hold run out.
   void loadVoices() {
     Sound::loadEffectTable("p_", Define::gameId_vuvidi);

@@ -2,6 +2,9 @@
 // seat's actions and the replay's face-up hand.
 #include "OpponentSeatFixture.h"
 
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/LayerColor.h"
+
 #include <gtest/gtest.h>
 
 namespace app::rizirave::test {
@@ -436,6 +439,41 @@ TEST_P(OpponentReactionTest, FlowersGoWholeToTheDisplayAndSpeakTheForcedVoiceOnl
   store().setGameId(10019);
   seat().showBuHua({51});
   EXPECT_EQ(rootCount("refreshRemainChangzhouPaiCount") + rootCount("refreshRemainPaiCount"), 3u);
+}
+
+// --- pictures ------------------------------------------------------------------------------------
+
+// The three seats at play (melds, hidden hands, a drawn tile, an enlarged discard) and at the
+// hand's end (face up); written when MJ_WINDOW_SHOTS names a folder.
+TEST_F(OpponentMeldTest, TheSeatsAtPlayAndRevealedMakePictures) {
+  const char* folder = std::getenv("MJ_WINDOW_SHOTS");
+  if (folder == nullptr) GTEST_SKIP() << "MJ_WINDOW_SHOTS names no folder";
+  m_scene->addChild(engine::LayerColor::create({20, 92, 60, 255}), -10);
+  store().setLaizi(25);
+  std::shared_ptr<PlayerOpponent> seats[5];
+  for (int s : {2, 3, 4}) {
+    seats[s] = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(s, nullptr, m_root));
+    m_layer->addChild(seats[s], 0);
+    Player& p = player(s);
+    const int upper = s == 2 ? 1 : s - 1;
+    p.setActionTimes(1);
+    seats[s]->drawActionMajiang(action(s, 2, {33, 33, 33}, 33, userOf(upper)), 2, {33, 33, 33});
+    p.setActionTimes(2);
+    p.setGangTimes(1);
+    const int type = s == 2 ? 5 : 3;
+    seats[s]->drawActionMajiang(action(s, type, {41, 41, 41, 41}, 41, userOf(s == 4 ? 2 : 1)), type, {41, 41, 41, 41});
+    seats[s]->refreshMj(type);
+    seats[s]->getTheNewMj(1);
+  }
+  seats[3]->playMj(27);
+  wait(0.1);
+  auto& director = engine::Director::getInstance();
+  EXPECT_TRUE(engine::renderNodeToFile(*m_scene, director.getWinSize(), std::string(folder) + "/opponents-play.png"));
+  store()._gameOverData = MjGameOverData{};
+  store()._gameOverData->winnerId = userOf(4);
+  for (int s : {2, 3, 4}) seats[s]->gameEndMingPai({11, 12, 13, 25, 25, 36, 37}, s == 4 ? 38 : 0);
+  wait(1.5);
+  EXPECT_TRUE(engine::renderNodeToFile(*m_scene, director.getWinSize(), std::string(folder) + "/opponents-reveal.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, OpponentReactionTest, ::testing::ValuesIn(kSeats), seatName);

@@ -95,7 +95,9 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
   players       as in the friend-room mode; a player may also carry "mo" and "icID"
 
 A `seated` player with `gaT` 5 finds a hand four discards in: its 30005 is answered with the
-snapshot, and play goes on from there.
+snapshot, and play goes on from there. The game goes on while the client is away (the player's
+turns in trusteeship once they time out); a login while it runs is told 20018 {gaT 5, gaI, roI,
+plI}, the hall's road back to the table.
 """
 
 import random
@@ -226,8 +228,8 @@ class TableScenario(friend_room.FriendRoomScenario):
         token, epoch = self.token, self.epoch
 
         def run():
-            if self.conn is not None and self.conn.closed:
-                return
+            # The game goes on while the client is away; what it misses it asks for again
+            # (30005) when it is back.
             if epoch != self.epoch or (not hand and token != self.token):
                 return
             self._guarded(getattr(fn, "__name__", "timer"), fn)
@@ -280,6 +282,11 @@ class TableScenario(friend_room.FriendRoomScenario):
         super().on_login(conn, frame)
         if self.room is not None and len(self.room["pl"]) >= SEATS and self.phase == "idle":
             self._quiet_hand(conn)
+        elif self.seats and self.phase not in ("idle", "ended") and not isinstance(self.data.get("seated"), dict):
+            # Signed in again while the game runs: the hall's road back to the table.
+            self.conn = conn
+            self._send(conn, CODE_ROOM, 20018, {"gaT": 5, "gaI": self.game_id(), "roI": self.room["roI"],
+                                                "plI": int(self.data.get("play_id", 900001))})
 
     def _begin_game(self, conn):
         self.conn = conn

@@ -1,0 +1,135 @@
+// Past games as a player meets them in the desktop program, driven through its test driver,
+// against the scripted game server and the scripted record server on 127.0.0.1: the record
+// button lists the rooms, a room's button its rounds, a round's button replays it through the
+// table to the end dialog, and the list closes.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "EndToEndTest.h"
+#include "LoginTestSupport.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using testsupport::dumpNodes;
+using testsupport::find;
+using testsupport::framesOf;
+using testsupport::hasPath;
+using testsupport::textsOf;
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(MJ_PEER_DIR) + "/records/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Json people(std::initializer_list<std::pair<const char*, int>> rows) {
+  Json list = Json::array();
+  for (const auto& [name, score] : rows) list.push_back({{"niN", name}, {"ca", score}});
+  return list;
+}
+
+bool shows(const std::vector<Json>& nodes, const std::string& text) {
+  for (const Json& node : nodes) {
+    if (node.value("visible", false) && node.value("text", "") == text) return true;
+  }
+  return false;
+}
+
+class ReplayEndToEndTest : public testsupport::EndToEndTest {
+ protected:
+  app::test::HttpPeer m_records;
+};
+
+TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundReplaysToTheEnd) {
+  ASSERT_TRUE(m_records.started());
+  m_records.addFile("plain.json", fixture("plain.json"));
+  const Json rooms = Json::array({
+      {{"ti", "20:15"}, {"da", "2026-12-28"}, {"roID", 123456},
+       {"usL", people({{"房主", 12}, {"东风", -4}, {"南风", -6}, {"西风", -2}})}},
+      {{"ti", "09:02"}, {"da", "2026-12-27"}, {"roID", 654321},
+       {"usL", people({{"房主", -3}, {"甲", 1}, {"乙", 2}, {"丙", 0}})}},
+  });
+  const Json rounds = Json::array({{{"gaST", "20:16"}, {"gaSD", "2026-12-28"}, {"plBF", "plain.json"},
+                                    {"usL", people({{"房主", 0}, {"东风", 0}, {"南风", 0}, {"西风", 0}})}}});
+  start(Json{{"kind", "hall"},
+             {"notice", nullptr},
+             {"records", rooms},
+             {"rounds", {{"123456", rounds}, {"654321", rounds}}},
+             {"server_info", {{"reURL", m_records.base() + "/files/"}}}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(find(dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); }), "btn_record"));
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+
+  // The rooms: one request without a body, every row's time, date, room and players.
+  ASSERT_TRUE(m_client->command("tap btn_record").ok());
+  auto nodes = dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 2; });
+  const std::vector<Json> asks = framesOf(*m_peer, 50300);
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0]["code"], 5);
+  EXPECT_EQ(asks[0]["length"], 0) << "no body";
+  EXPECT_EQ(textsOf(nodes, "room_num"), (std::vector<std::string>{"123456", "654321"}));
+  EXPECT_EQ(textsOf(nodes, "time_text"), (std::vector<std::string>{"20:15", "09:02"}));
+  EXPECT_EQ(textsOf(nodes, "date_text"), (std::vector<std::string>{"2026-12-28", "2026-12-27"}));
+  for (const char* text : {"房主", "东风", "南风", "西风", "甲", "乙", "丙", "12", "-4", "-6", "-2", "-3", "1", "2", "0"}) {
+    EXPECT_TRUE(shows(nodes, text)) << text;
+  }
+
+  // A room's rounds.
+  ASSERT_TRUE(m_client->command("tap record_list_btn").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "record_btn").has_value(); });
+  const std::vector<Json> roundAsks = framesOf(*m_peer, 50302);
+  ASSERT_EQ(roundAsks.size(), 1u);
+  // The driver taps the front-most row's button; either row asks for its own room.
+  const Json asked = roundAsks[0]["body"];
+  EXPECT_TRUE(asked == (Json{{"roI", 123456}}) || asked == (Json{{"roI", 654321}})) << asked.dump();
+  EXPECT_EQ(textsOf(nodes, "match_num"), (std::vector<std::string>{"第1局"}));
+
+  // The round replays at the table, with its controls, to the end dialog.
+  ASSERT_TRUE(m_client->command("tap record_btn").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "VideoControlLayer").has_value(); });
+  ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/VideoControlLayer")) << "no replay table";
+  EXPECT_TRUE(find(nodes, "btn_back").has_value());
+  EXPECT_EQ(m_records.requests("/files/plain.json").size(), 1u);
+  bool ended = false;
+  for (int i = 0; i < 80 && !ended; ++i) {
+    // Virtual time in steps, real time between them for the heartbeat's answers.
+    ASSERT_TRUE(m_client->command("fast 2").ok());
+    ASSERT_TRUE(m_client->command("wait 0.02").ok());
+    nodes = dumpNodes(*m_client);
+    ended = shows(nodes, "播放结束，是否退出");
+  }
+  ASSERT_TRUE(ended) << "no end dialog";
+  EXPECT_TRUE(shows(nodes, "第 1 局") || !textsOf(nodes, "hand_label").empty());
+  EXPECT_FALSE(find(nodes, "FriendOverView").has_value()) << "no hand result in a replay";
+  for (const int command : {31002, 31004, 30005, 20011, 20014}) {
+    EXPECT_TRUE(framesOf(*m_peer, command).empty()) << command << " sent during the replay";
+  }
+
+  // Yes: the hall; the list does not reopen. Then the list again, and its close button.
+  ASSERT_TRUE(m_client->command("tap btn_yes").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); });
+  ASSERT_TRUE(find(nodes, "btn_record").has_value());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  EXPECT_TRUE(textsOf(dumpNodes(*m_client), "room_num").empty());
+  ASSERT_TRUE(m_client->command("tap btn_record").ok());
+  ASSERT_EQ(textsOf(dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 2; }), "room_num").size(),
+            2u);
+  ASSERT_TRUE(m_client->command("tap close_btn").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  EXPECT_TRUE(textsOf(dumpNodes(*m_client), "room_num").empty());
+}
+
+}  // namespace
