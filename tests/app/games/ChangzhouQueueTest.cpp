@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../ShellTestSupport.h"
-#include "../SocketManagerFixture.h"
+#include "GameSocketFixture.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/doziriruzid/proxy/MjGameSocketProcesser.h"
@@ -278,15 +278,10 @@ TEST_F(ShellTest, TheChangzhouTableMovesTheQueueOnHalfASecondAfterEachRecord) {
 }
 
 // The refused action's snapshot request, on the wire.
-class ChangzhouRefusalTest : public SocketManagerFixture {
+class ChangzhouRefusalTest : public GameSocketFixture {
  protected:
   void SetUp() override {
-    SocketManagerFixture::SetUp();
-    auto& files = engine::FileUtils::getInstance();
-    files.setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
-    files.setSearchPaths({"res/"});
-    director().runWithScene(engine::Scene::create());
-    kUserInfo().setUserId(kMe);
+    GameSocketFixture::SetUp();
     rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
     rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
     MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
@@ -296,15 +291,14 @@ class ChangzhouRefusalTest : public SocketManagerFixture {
     MjMediator::releaseInstance();
     MjMediator::setFactory({});
     rizirave::MjProxy::setFactory({});
-    SocketManagerFixture::TearDown();
+    GameSocketFixture::TearDown();
   }
   QueueMediator* m_mediator = nullptr;
 };
 
 TEST_F(ChangzhouRefusalTest, ARefusedActionAsksForTheSnapshotItselfWithoutTheSpinner) {
   startPeer(Json::object());
-  sm().openSocket();
-  ASSERT_TRUE(pump([] { return sm().isConnected(); })) << "no connection";
+  open();
   auto& processer = *m_mediator->getSocketProcesser();
   processer.onReceivePacket(31001, gameStart());
   processer.onReceivePacket(31004, {{"opS", -1}, {"acID", 2}, {"usID", kMe}});

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../SocketManagerFixture.h"
+#include "GameSocketFixture.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"
@@ -49,25 +49,17 @@ Json gameStart() {
   return {{"plN", 4}, {"usII", players}, {"baUID", kMe}, {"plID", "123456-1"}};
 }
 
-class RoundFlowTest : public SocketManagerFixture {
+class RoundFlowTest : public GameSocketFixture {
  protected:
   void SetUp() override {
-    SocketManagerFixture::SetUp();
-    auto& files = engine::FileUtils::getInstance();
-    files.setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
-    files.setSearchPaths({"res/"});
-    m_hall = engine::Scene::create();
-    director().runWithScene(m_hall);
-    UIManager::getInstance().setCurScene(m_hall.get());
-    MainScene::wireShell();
-    kUserInfo().setUserId(kMe);
+    GameSocketFixture::SetUp();
     startPeer(Json::object());
     connect();
   }
   void TearDown() override {
     if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
     MjMediator::setFactory({});
-    SocketManagerFixture::TearDown();
+    GameSocketFixture::TearDown();
   }
 
   // Enters the xuzhou table of room 123456 and starts a hand there; `rootless`: by the
@@ -91,14 +83,7 @@ class RoundFlowTest : public SocketManagerFixture {
   static bool atTable() { return dynamic_cast<rizirave::MjGameScene*>(director().getRunningScene()) != nullptr; }
   static void step(double seconds) { director().advance(seconds); }
 
-  // The frames of that command the server has received so far.
-  std::vector<Json> sent(int command) const {
-    std::vector<Json> out;
-    for (const Json& f : peerFrames()) {
-      if (f.value("command", 0) == command) out.push_back(f);
-    }
-    return out;
-  }
+  std::vector<Json> sent(int command) const { return sentFrames(command); }
   bool waitSent(int command, std::size_t n) {
     return pump([&] { return sent(command).size() >= n; });
   }
@@ -113,8 +98,6 @@ class RoundFlowTest : public SocketManagerFixture {
     }
     return types;
   }
-
-  engine::ScenePtr m_hall;
 };
 
 TEST_F(RoundFlowTest, TheNextHandBuildsItsRootAndAsksTheServer) {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../SocketManagerFixture.h"
+#include "GameSocketFixture.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
@@ -36,23 +36,8 @@ using V = std::vector<rizirave::MjEventValue>;
 
 constexpr std::int64_t kMe = 10086;
 
-class TablePeerTest : public SocketManagerFixture {
+class TablePeerTest : public GameSocketFixture {
  protected:
-  void SetUp() override {
-    SocketManagerFixture::SetUp();
-    auto& files = engine::FileUtils::getInstance();
-    files.setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
-    files.setSearchPaths({"res/"});
-    m_hall = engine::Scene::create();
-    director().runWithScene(m_hall);
-    UIManager::getInstance().setCurScene(m_hall.get());
-    MainScene::wireShell();
-    kUserInfo().setUserId(kMe);
-  }
-  void TearDown() override {
-    if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
-    SocketManagerFixture::TearDown();
-  }
 
   // A room of the table mode that fills and starts at once; the table is entered at the start
   // and the own deal ends as soon as the hand starts.
@@ -69,8 +54,7 @@ class TablePeerTest : public SocketManagerFixture {
     startPeer(scenario);
     m_entry = std::make_shared<RecordingProcesser>(&m_enter, std::initializer_list<int>{22016});
     sm().addSocketProcesser(m_entry);
-    sm().openSocket();
-    ASSERT_TRUE(pump([] { return sm().isConnected(); })) << "no connection";
+    open();
     sm().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, Json{{"usI", kMe}, {"ve", "1.0.0"}});
     FriendRoomSocketProcesser::sendRoomCreate(Json{{"roS", "8"}, {"RoFS", "1"}, {"wa", ""}, {"gaI", 10007}});
     ASSERT_TRUE(pump([] { return MjProxy::current() && MjProxy::current()->_gameStartData; })) << "no hand";
@@ -79,12 +63,10 @@ class TablePeerTest : public SocketManagerFixture {
   static MjProxy& store() { return MjProxy::getInstance(); }
   static rizirave::GameLayer* root() { return MjMediator::current() ? MjMediator::current()->getGameLayer() : nullptr; }
   static void send(V values) { kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, std::move(values)); }
-  // The frames of that command the client sent.
+  // The bodies of that command the client sent.
   std::vector<Json> sent(int command) const {
     std::vector<Json> out;
-    for (const Json& f : peerFrames()) {
-      if (f.value("command", 0) == command) out.push_back(f["body"]);
-    }
+    for (const Json& f : sentFrames(command)) out.push_back(f["body"]);
     return out;
   }
   bool lastDiscardIs(std::int64_t by, int tile) const {
@@ -97,7 +79,6 @@ class TablePeerTest : public SocketManagerFixture {
     void handleSocketCmd(int, const Json& body) override { kGameManager().enterFriendRoomGame(body); }
   } m_enter;
   std::shared_ptr<RecordingProcesser> m_entry;
-  engine::ScenePtr m_hall;
 };
 
 TEST_F(TablePeerTest, ADiscardIsEchoedAndARefusedOneRebuildsTheTableFromASnapshot) {
