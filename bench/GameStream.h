@@ -187,6 +187,14 @@ class Table {
   // A fresh table root with no seats and nothing pending (the store's values stay).
   void newHand() {
     mediator().newGameLayer(0);
+    clearHand();
+  }
+  // No seats, no hand records and nothing pending or half read, on the same table root.
+  void clearHand() {
+    if (auto* store = app::rizirave::MjProxy::current()) {
+      store->clearHandRecords(false);
+      store->dropPending();
+    }
     m_buffer.reset();
     m_packets.clear();
     m_subcodes.clear();
