@@ -301,14 +301,15 @@ TEST_F(AccountWindowsTest, APhoneChangeTakesTwoPagesAndSavesTheNewNumber) {
 
 TEST_F(AccountWindowsTest, ThePlaceholderSettingStandsInForAcceptedCodes) {
   G().VERIFY_PLACEHOLDER = "0000";
-  openAsUser(Json{{"status", 1}});
+  openAsUser(Json{{"status", 1}}, Json{{"verify_placeholder", "0000"}});
   m_centre->onAction(PlayerInfoWnd::ACTION_BIND_PHONE);
   auto bind = top<BindPhoneWnd>();
   ASSERT_NE(bind, nullptr);
   fill(*bind, "tf_phone", kPhone);
   fill(*bind, "tf_code", "1234");
   press(*bind, "btn_submit");
-  ASSERT_TRUE(awaitFrames(50007));
+  ASSERT_TRUE(awaitTop("CommonTipWnd"));
+  EXPECT_EQ(bodyOf(peerFrames(50036)[0])["auC"], "1234");  // the check carries the code as typed
   EXPECT_EQ(bodyOf(peerFrames(50007)[0])["veC"], "0000");
   G().VERIFY_PLACEHOLDER = "";
 }

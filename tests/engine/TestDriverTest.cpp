@@ -287,6 +287,30 @@ TEST_F(TestDriverTest, DragGoesDownAtTheCentreMovesOverFourFramesAndLiftsAtTheEn
   EXPECT_NEAR(steps[5].at.y, centre.y - 20, 0.01) << "up where the last move ended";
 }
 
+// A node drawn centred on its origin (as the mahjong tiles are) is touched there.
+TEST_F(TestDriverTest, ATouchAimsAtTheNodesOwnTouchCentre) {
+  struct Centred : Node {
+    Vec2 getTouchCentre() const override { return Vec2{0, 0}; }
+  };
+  auto node = std::make_shared<Centred>();
+  node->setName("centred");
+  node->setContentSize(Size(100, 100));
+  node->setPosition(300, 300);
+  m_scene->addChild(node);
+  std::vector<Vec2> downs;
+  auto touches = EventListenerTouchOneByOne::create();
+  touches->onTouchBegan = [&](const Touch& t, Event&) {
+    downs.push_back(t.getLocation());
+    return false;
+  };
+  dispatcher().addEventListenerWithFixedPriority(touches, -1);
+  startScript("tap centred\ndrag centred 0 10\nquit\n");
+  runLoop();
+  EXPECT_EQ(answers(), (std::vector<std::string>{"ok", "ok", "ok"}));
+  ASSERT_EQ(downs.size(), 2u);
+  for (const Vec2& at : downs) EXPECT_EQ(at, Vec2(300, 300));
+}
+
 TEST_F(TestDriverTest, BadCommandsAnswerErrorsAndTheScriptGoesOn) {
   startScript(
       "# comments and blank lines are skipped\n"

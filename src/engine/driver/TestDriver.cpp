@@ -86,10 +86,7 @@ bool isTouchable(const Node& node) {
   return true;
 }
 
-Vec2 centreOf(const Node& node) {
-  const Size& s = node.getContentSize();
-  return node.convertToWorldSpace(Vec2{s.width / 2, s.height / 2});
-}
+Vec2 centreOf(const Node& node) { return node.convertToWorldSpace(node.getTouchCentre()); }
 
 // --- Dump -------------------------------------------------------------------------------------
 

@@ -125,6 +125,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void setRotation(float degrees);
   // The content rectangle mapped into the parent's space (axis-aligned around it).
   Rect getBoundingBox() const;
+  // Where a finger aims at this node, in its own space: the middle of its content rectangle,
+  // unless the node draws its body elsewhere (a node drawn centred on its origin says so).
+  virtual Vec2 getTouchCentre() const { return Vec2{m_contentSize.width / 2, m_contentSize.height / 2}; }
 
   const Transform& getNodeToParentTransform() const;
   Transform nodeToParentTransform() const { return getNodeToParentTransform(); }

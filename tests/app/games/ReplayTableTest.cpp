@@ -4,6 +4,10 @@
 // replay sends nothing.
 #include "../RecordTestSupport.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/init.h"
@@ -120,6 +124,35 @@ TEST_F(ReplayTableTest, ANewTableRootInTheMiddleOfAReplayKeepsItGoingWithFreshCo
   EXPECT_TRUE(controls->getToggle()->isEnabled()) << "the controls woke once in this replay";
   step(3);
   EXPECT_GT(player().getCount(), sent);
+}
+
+// A recorded snapshot of the own hand (31009) rebuilds the table in the middle of the replay:
+// the replay goes on with the new table root and its fresh controls, to the record's end.
+TEST_F(ReplayTableTest, ARecordedSnapshotRebuildsTheTableAndTheReplayGoesOnToItsEnd) {
+  std::ifstream in(std::string(MJ_PEER_DIR) + "/records/resume.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  writeRecord("resume.json", text.str());
+  ASSERT_TRUE(player().reSponseInfo("resume.json"));
+  frames(2);
+  rizirave::GameLayer* first = tableRoot();
+  ASSERT_NE(first, nullptr);
+  const auto& packets = kPlaybackInfo().getPlaybackData();
+  const auto snapshot = std::find_if(packets.begin(), packets.end(), [](const NetPacket& p) { return p.subcode == 31009; });
+  ASSERT_NE(snapshot, packets.end());
+  const auto at = static_cast<std::size_t>(snapshot - packets.begin()) + 1;
+  while (player().getCount() < at && player().isPlayingVideo()) step(0.2);
+  step(0.2);
+  rizirave::GameLayer* rebuilt = tableRoot();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, first);
+  EXPECT_TRUE(rebuilt->isResume());
+  EXPECT_TRUE(player().isPlayingVideo());
+  EXPECT_NE(controlsOf(rebuilt), nullptr);
+  for (int i = 0; i < 2000 && !player().isPlayingEndState(); ++i) step(0.2);
+  EXPECT_TRUE(player().isPlayingEndState());
+  EXPECT_EQ(player().getCount(), packets.size());
+  EXPECT_EQ(tableRoot(), rebuilt) << "one snapshot, one rebuild";
 }
 
 // Nothing a replay's table does reaches the server: the seat's requests, a snapshot request

@@ -60,8 +60,8 @@ Account services (code type 5), before and after a login; see the section at the
                         record with what changed (nickName, sex, status, phoneNum, iDcard,
                         accountName, imgId), then the reply {ty, seRT 1, ca, seRAN, seRP, phN,
                         nePN} or {re 1}; with refuse {ty, seRT 0, seRI} or {re 0, reM} and no
-                        sync. A phone binding (ty 7) or phone activation (ty 4) whose veC is not
-                        sms_code is refused with seRI "验证码错误".
+                        sync. A phone binding (ty 7) or phone activation (ty 4) whose veC is
+                        neither sms_code nor verify_placeholder is refused with seRI "验证码错误".
 
   stats         {"win_rate", "grade", "poker_type": lists; "self": the own ranking row
                         {ra, usN, ca}; "broke_other", "broke_self": {"1": list, "2": ..., "3": ...}}
@@ -69,6 +69,7 @@ Account services (code type 5), before and after a login; see the section at the
   award         ca of a successful 50007 reply (default 0)
   refuse        a text: every 50007 and 50206 is refused with it
   unanswered    commands this server reads but never answers, e.g. [50206]
+  verify_placeholder  the client's VERIFY_PLACEHOLDER setting, taken as an accepted veC
   system_config the 50208 list {ke, va} pushed after the login; none by default
   sms_code      the code every SMS "sends" (default "1234")
   sms_valid_ms  the validity of a code, in milliseconds (default 60000)
@@ -401,7 +402,8 @@ class HallScenario(server.Scenario):
         self._send(conn, CODE_UPDATE, 1001, [record])
 
     def _code_accepted(self, body):
-        return body.get("veC") == str(self.data.get("sms_code", "1234"))
+        accepted = {str(self.data.get("sms_code", "1234")), str(self.data.get("verify_placeholder", ""))}
+        return str(body.get("veC", "")) in accepted - {""}
 
     def _unanswered(self, command):
         skipped = self.data.get("unanswered")

@@ -13,6 +13,8 @@ they are copied here under the set's names:
   xi.json                one hand with a pao stage, its start carrying `xi` (seed 12)
   room8_1.json .. _8     the eight hands of one room (seed 13); in the third the right-hand
                          player wins on its own third draw, the others end with the wall
+  resume.json            one hand in which the player asks for the running hand again after
+                         its third discard: the record holds the snapshot (31009) (seed 14)
 
 The same seed always plays the same room, so running this again changes nothing unless the
 server's play changed.
@@ -44,7 +46,11 @@ SETS = [
     ("xi", {"seed": 12, "hands": 1, "wall_size": 40, "pao": True}, "xiazui"),
     ("room8", {"seed": 13, "hands": 8, "wall_size": 40,
                "wins": [{"hand": 3, "seat": 2, "kind": "zimo", "after": 3}]}, "buxiazui"),
+    ("resume", {"seed": 14, "hands": 1, "wall_size": 40}, "buxiazui"),
 ]
+# The sets whose player asks for the running hand again (30005) after that many own discards,
+# so that the hand's record holds the snapshot (31009) that rebuilds the table.
+RESUME_AFTER = {"resume": 3}
 
 
 class Client:
@@ -59,6 +65,8 @@ class Client:
         self.sock = socket.create_connection(("127.0.0.1", port), timeout=10)
         self.reader = framing.FrameReader()
         self.pending = []
+        self.discards = 0
+        self.resume_after = None
 
     def close(self):
         self.sock.close()
@@ -89,8 +97,9 @@ class Client:
             if cmd == command:
                 return body
 
-    def play_room(self, hands, rules):
+    def play_room(self, hands, rules, resume_after=None):
         deadline = time.monotonic() + 90
+        self.resume_after = resume_after
         self.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": 10007})
         self.until(22013, deadline)
         self.send(2, 22004, {"roS": str(hands), "wa": rules, "gaI": 10007})
@@ -132,6 +141,9 @@ class Client:
     def discard(self, play_id, hand, tile):
         hand.remove(tile)
         self.send(3, 31002, {"plID": play_id, "usID": ME, "ca": tile})
+        self.discards += 1
+        if self.discards == self.resume_after:
+            self.send(3, 30005, {"plID": play_id})
 
     def records(self):
         """The hand files the recorder wrote, in play order."""
@@ -149,7 +161,7 @@ def main():
         scenario.update(keys)
         client = Client(scenario)
         try:
-            client.play_room(keys["hands"], rules)
+            client.play_room(keys["hands"], rules, RESUME_AFTER.get(name))
             time.sleep(0.2)  # the last result's file is written as it goes out
             files = client.records()
         finally:

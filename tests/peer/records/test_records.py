@@ -14,7 +14,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ME = 10086
-NAMES = ["plain.json", "xi.json"] + ["room8_%d.json" % n for n in range(1, 9)]
+NAMES = ["plain.json", "xi.json", "resume.json"] + ["room8_%d.json" % n for n in range(1, 9)]
 
 
 def read(path):
@@ -68,6 +68,8 @@ class RecordFilesTest(unittest.TestCase):
                         self.assertEqual(b["ca"], 0)
         self.assertTrue(any(b.get("xi") for _, _, b in messages(os.path.join(folder, "xi.json"))))
         self.assertFalse(any(b.get("xi") for _, _, b in messages(os.path.join(folder, "plain.json"))))
+        resumed = messages(os.path.join(folder, "resume.json"))
+        self.assertEqual(sum(1 for c, _, b in resumed if c == 31009 and b["recUserId"] == ME), 1)
 
 
 if __name__ == "__main__":

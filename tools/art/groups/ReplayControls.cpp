@@ -27,8 +27,8 @@ Canvas panel() {
   constexpr int w = 420, h = 120;
   Canvas c(w, h);
   c.fill(roundedRect(2, 5, w - 4, h - 7, 40), kShadow);
-  c.fill(roundedRect(2, 2, w - 4, h - 8, 40), paints::vertical(Color::rgb(40, 52, 48, 0.92f),
-                                                                Color::rgb(12, 18, 16, 0.92f), 2, h - 6));
+  c.fill(roundedRect(2, 2, w - 4, h - 8, 40), paints::vertical(Color::rgb(40, 52, 48, 0.75f),
+                                                                Color::rgb(12, 18, 16, 0.75f), 2, h - 6));
   c.fill(roundedRect(14, 8, w - 28, 34, 18), kWhite.withAlpha(0.08f));
   c.fill(outline(roundedRect(3, 3, w - 6, h - 10, 39), 2.4f), kGold.withAlpha(0.9f));
   return c;

@@ -41,9 +41,8 @@ void VideoControlLayer::init() {
   m_fast = engine::ui::findWidget<engine::ui::Button>(loaded.root.get(), "btn_fast");
   m_back = engine::ui::findWidget<engine::ui::Button>(loaded.root.get(), "btn_back");
   if (m_panel) m_panel->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2 - kBelowCentre);
-  for (engine::ui::Button* button : {m_toggle, m_fast, m_back}) {
-    if (button) button->setOpacity(kOpacity);
-  }
+  // The strip and, through it, its buttons: the own hand below them shows through.
+  if (m_panel) m_panel->setOpacity(kOpacity);
 
   if (m_toggle) {
     m_toggle->loadTextureDisabled(kToggleOff);

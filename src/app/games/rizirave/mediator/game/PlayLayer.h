@@ -71,7 +71,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   // --- the seat table --------------------------------------------------------------------------
   // The seat of index 1-4, or null (index 0, out of range, or before initPlayers).
   PlayerSeat* getSeat(int seat) const;
-  OwnSeat* getOwnSeat() const { return _my.get(); }
+  OwnSeat* getOwnSeat() const override { return _my.get(); }
   // An opponent seat 2-4, or null.
   OtherSeat* getOtherSeat(int seat) const;
 

@@ -55,6 +55,8 @@ class Mj : public engine::Node {
   void setMjState(int state);
   // Whether a point of the parent's space lies on the drawn tile, edges included.
   bool isContainsTouch(float x, float y) const;
+  // The tile is drawn centred on its origin: a finger aims there.
+  engine::Vec2 getTouchCentre() const override { return engine::Vec2{0, 0}; }
   int getValue() const { return _value; }
   // The own hand's order (see mjSortValue).
   int getSortValue() const { return mjSortValue(_value); }
