@@ -1,7 +1,8 @@
 // The own hand under the player's finger, end to end: the desktop program under its driver
 // plays a hand as the banker against the scripted server's table mode on 127.0.0.1. After the
 // deal a tile is tapped twice and its discard reaches the server; the server's echo leaves the
-// hand as it is.
+// hand as it is; at the player's next draw the drawn tile is dragged up and discarded too.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ class PlayEndToEndTest : public testsupport::EndToEndTest {
   std::string m_room;
 };
 
-TEST_F(PlayEndToEndTest, TheBankersTwoTapsSendTheDiscardAndItsEchoLeavesTheHandAlone) {
+TEST_F(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
   const Json script = Json::array({
       {{"do", "join"}, {"after", 0.1}},
       {{"do", "join"}, {"after", 0.1}},
@@ -118,6 +119,26 @@ TEST_F(PlayEndToEndTest, TheBankersTwoTapsSendTheDiscardAndItsEchoLeavesTheHandA
   EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
   EXPECT_EQ(handTiles(nodes).size(), 13u);
   EXPECT_TRUE(find(nodes, "out_mj_1").has_value()) << "the discard lies in the own area";
+
+  // The bots draw and discard; the player draws 29 and drags it up out of the row.
+  nodes = dumpUntil([](const auto& n) { return find(n, "hand_29").has_value(); });
+  ASSERT_TRUE(find(nodes, "hand_29").has_value()) << "no own draw";
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  ASSERT_TRUE(m_client->command("drag hand_29 0 150").ok());
+  const std::vector<Json> second = framesUntil(31002, 2);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[1]["body"]["ca"], 29);
+  EXPECT_EQ(second[1]["body"]["usID"], kOwn);
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_EQ(handTiles(nodes).size(), 13u);
+  EXPECT_FALSE(find(nodes, "drag_mj").has_value()) << "the dragged copy is gone";
+  EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u);
+  const std::string shot = (m_dir.path() / "play.png").string();
+  ASSERT_TRUE(m_client->command("shot " + shot).ok());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/play-end-to-end.png").ok());
+  }
 
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);

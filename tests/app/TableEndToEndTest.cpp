@@ -2,6 +2,7 @@
 // creates a friend room against the scripted server's table mode on 127.0.0.1; the room fills
 // and starts, the server's hand start asks for pao bets, the player taps one, the bots bet and
 // the echoes build the table, and the banker bot's discard and the next bot's draw land on it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,75 @@ class TableEndToEndTest : public testsupport::EndToEndTest {
     return n;
   }
 };
+
+// A room of two short hands, the player's seat played by the server: both hands run to their
+// results, the first result's button asks for the next hand, the last one's opens the
+// standings, and they close into the hall.
+TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}}},
+             {"room_script", script},
+             {"trustee", true},
+             {"hands", 2},
+             {"wall_size", 8},
+             {"pao", false},
+             {"bots", Json::array()},
+             {"bot_delay", 0.1},
+             {"deal_delay", 0.5}});
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  // The first result's button asks for the next hand; the last one's opens the standings.
+  for (int hand = 1; hand <= 2; ++hand) {
+    auto nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 300);
+    ASSERT_TRUE(find(nodes, "btn_start").has_value()) << "no result of hand " << hand;
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    ASSERT_TRUE(m_client->command("tap btn_start").ok());
+    if (hand == 1) {
+      nodes = dumpUntil([](const auto& n) { return !find(n, "btn_start").has_value(); });
+      ASSERT_FALSE(find(nodes, "btn_start").has_value()) << "the first result stays";
+    }
+  }
+  const auto asked = framesOf(*m_peer, 20011);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]["code"], 2);
+  EXPECT_EQ(asked[0]["body"], (Json{{"gaI", 10007}, {"roI", 123456}, {"ty", 1}}));
+
+  // The standings, with the four players, and no room-closed dialog over them.
+  auto nodes = dumpUntil([](const auto& n) { return find(n, "mj_total_over_item").has_value(); }, 100);
+  ASSERT_TRUE(find(nodes, "mj_total_over_item").has_value()) << "no standings";
+  std::vector<std::string> names;
+  for (const Json& node : nodes) {
+    if (node.value("name", "") == "lab_nick" && node.value("visible", false)) names.push_back(node.value("text", ""));
+  }
+  for (const char* name : {"房主", "东风", "南风", "西风"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+  EXPECT_FALSE(find(nodes, "txt_content").has_value());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-standings-end-to-end.png").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_back").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); });
+  EXPECT_TRUE(find(nodes, "nickName").has_value()) << "not back in the main hall";
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
 
 TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   const Json script = Json::array({
@@ -185,6 +255,73 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
 
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
     ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-chat.png").ok());
+  }
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
+// A hand the server plays for the player (trusteeship from its first turn) runs out by the
+// wall: a bot's peng shows its clip, and the result opens a second after the hand's 31006.
+TEST_F(TableEndToEndTest, AHandPlaysOutWithAPengAndTheResultASecondAfterItsEnd) {
+  const Json script = Json::array({
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "join"}, {"after", 0.1}},
+      {{"do", "start"}, {"after", 0.1}},
+  });
+  // The player (the banker) discards 11 first, and the next bot holds two of them.
+  const Json wall = Json::array({11, 46, 21, 22, 23, 24, 25, 26, 31, 32, 34, 35, 36, 12,
+                                 11, 11, 41, 41, 41, 41, 33, 17, 18, 37, 38, 42, 43,
+                                 33, 33, 16, 12, 13, 27, 28, 37, 38, 39, 42, 43, 44,
+                                 14, 47, 15, 15, 19, 29, 39, 45, 45, 35, 36, 27, 24});
+  start(Json{{"kind", "table"},
+             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+             {"room_script", script},
+             {"pao", false},
+             {"trustee", true},
+             {"wall", wall},
+             {"discards", {{"1", {11, 46}}}},
+             {"wall_size", 24},
+             {"claim_timeout", 1.0},
+             {"bots", Json::array({"peng"})},
+             {"bot_delay", 0.2},
+             {"deal_delay", 1.0}});
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  if (find(dumpNodes(*m_client), "txt_content")) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  }
+  ASSERT_TRUE(m_client->command("tap btn_new").ok());
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+
+  bool peng = false;
+  auto nodes = dumpUntil(
+      [&](const auto& n) {
+        peng = peng || find(n, "AnimationPENG").has_value();
+        return find(n, "hand_end_dim").has_value();
+      },
+      250);
+  ASSERT_TRUE(find(nodes, "hand_end_dim").has_value()) << "the hand did not end";
+  EXPECT_TRUE(peng) << "no peng clip; the server's pengs: " << [this] {
+    int n = 0;
+    for (const auto& r : m_peer->log().records("sent")) {
+      if (r.value("command", 0) == 31004 && r.contains("body") && r["body"].value("acID", 0) == 2) ++n;
+    }
+    return n;
+  }();
+  EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
+  ASSERT_TRUE(m_client->command("wait 0.7").ok());
+  EXPECT_FALSE(find(dumpNodes(*m_client), "btn_start").has_value()) << "the result waits a second";
+  nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 10);
+  EXPECT_TRUE(find(nodes, "btn_start").has_value()) << "no result window";
+  EXPECT_FALSE(find(nodes, "hand_end_dim").has_value());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-hand-result.png").ok());
   }
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);

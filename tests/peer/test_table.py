@@ -424,7 +424,7 @@ class TableEventsTest(unittest.TestCase):
         others = self.of(frames, 31008)
         self.assertGreater(len(own) + len(others), 0)
         for b in own:
-            self.assertEqual(set(b), {"usID", "acID", "acR", "acC0", "ca"})
+            self.assertEqual(set(b) - {"ac1", "anGC", "adGC"}, {"usID", "acID", "acR", "acC0", "ca"})
             self.assertTrue(tiles.is_flower(b["acC0"]))
             self.assertEqual(b["usID"], ME)
         for b in others:

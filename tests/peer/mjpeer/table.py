@@ -57,7 +57,8 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
                 "xiazui"
   pao_bets      the bots' bets, by server seat as text: {"2": 1, ...} (default 0, 1, 2 by seat)
   flowers       true: the set has the eight flowers; they are laid out after the deal and on
-                each draw (the player's as 31004 action 23 with `ca`, the bots' as 31008
+                each draw (the player's as 31004 action 23 with `ca`, and on its turn `ac1`,
+                `anGC`, `adGC` when the replacement opens actions; the bots' as 31008
                 {usID, flC, ca 0}; with game id 10008 as 31004 action 23 for all)
   bots          what the bots claim and declare: any of "peng", "gang", "chi", "hu", "ting"
                 (default ["peng", "gang"])
@@ -495,10 +496,10 @@ class TableScenario(friend_room.FriendRoomScenario):
         for s in seats:
             for f in [t for t in s.hand if tiles.is_flower(t)]:
                 s.hand.remove(f)
-                new = self._lay_out_flower(s, f)
+                new = self._lay_out_flower(s, f, s.index == self.banker)
                 while tiles.is_flower(new):
                     s.hand.remove(new)
-                    new = self._lay_out_flower(s, new)
+                    new = self._lay_out_flower(s, new, s.index == self.banker)
         self.drawn = self.seats[self.banker].hand[-1] if self.seats[self.banker].hand else 0
         self._later(self.bot_delay, lambda: self._turn_start(self.banker))
 
@@ -537,18 +538,24 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.drawn = t
         return True
 
-    def _lay_out_flower(self, s, flower):
+    def _lay_out_flower(self, s, flower, turn=True):
         """One flower goes out; its replacement (maybe a flower again) comes from the wall's
-        end into the hand. 0 when the wall is out."""
+        end into the hand. 0 when the wall is out. On the player's own turn the message also
+        names what the replacement opens to it (`ac1`, with the kong candidates)."""
         s.flowers.append(flower)
         new = self.wall.pop() if self.wall else 0
-        if s.bot and self.game_id() != GAME_ID_CHANGZHOU:
-            self._game(31008, {"usID": s.usI, "flC": flower, "ca": 0})
-        else:
-            self._game(31004, {"usID": s.usI, "acID": A_FLOWER, "acR": 1, "acC0": flower,
-                               "ca": 0 if s.bot else new})
         if new:
             s.hand.append(new)
+        if s.bot and self.game_id() != GAME_ID_CHANGZHOU:
+            self._game(31008, {"usID": s.usI, "flC": flower, "ca": 0})
+            return new
+        body = {"usID": s.usI, "acID": A_FLOWER, "acR": 1, "acC0": flower, "ca": 0 if s.bot else new}
+        if not s.bot and turn and new and not tiles.is_flower(new):
+            offers = self._turn_offers(s.index)
+            if offers["ac"]:
+                body.update({"ac1": offers["ac"], "anGC": offers.get("anGC", []),
+                             "adGC": offers.get("adGC", [])})
+        self._game(31004, body)
         return new
 
     def _rig_draw(self, s):

@@ -91,7 +91,7 @@ void GameLayer::init() {
   _bgLayer = makeBgLayer(_isResume, m_isContinue);
   addChild(_bgLayer, 0);
   if (m_isContinue) _bgLayer->showContinueReadyUi();
-  _playLayer = PlayLayer::create(_isResume);
+  _playLayer = makePlayLayer(_isResume);
   addChild(_playLayer, 1);
   _playerChat = PlayerChat::create();
   _playerChat->setPhraseSource(&GameLayer::phrasesOf);
@@ -107,6 +107,8 @@ void GameLayer::init() {
 std::shared_ptr<BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
   return BgLayer::create(isResume, isContinue);
 }
+
+std::shared_ptr<PlayLayer> GameLayer::makePlayLayer(bool isResume) const { return PlayLayer::create(isResume); }
 
 bool GameLayer::isReplaying() const { return VideotapeManager::getInstance().isPlayingVideo(); }
 

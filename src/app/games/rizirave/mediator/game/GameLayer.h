@@ -256,6 +256,8 @@ class GameLayer : public engine::Node,
 
   // --- variant hooks ---------------------------------------------------------------------------
   virtual std::shared_ptr<BgLayer> makeBgLayer(bool isResume, bool isContinue) const;
+  // The play layer of this tree (the changzhou one overrides the play layer's hooks).
+  virtual std::shared_ptr<PlayLayer> makePlayLayer(bool isResume) const;
   // Where a seat's flower display stands.
   virtual engine::Vec2 flowerSpot(int seat) const;
   virtual const LaiziRevealRules& revealRules() const { return LaiziRevealRules::rizirave(); }
