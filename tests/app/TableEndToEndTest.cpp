@@ -121,17 +121,8 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
              {"deal_delay", 1.0}});
 
   // Into the hall, a new room with the window's choices (8 hands, "xiazui"), the table.
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  signInAndCreateRoom();
+  if (HasFatalFailure()) return;
   auto nodes = dumpUntil([](const auto& n) { return find(n, "match_loading").has_value(); });
   ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/BgLayer")) << "no table";
   EXPECT_EQ(textOf(nodes, "hand_label"), "第 1/8 局");
@@ -218,17 +209,8 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
              {"deal_delay", 1.0},
              {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 1.5}}})}});
 
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  signInAndCreateRoom();
+  if (HasFatalFailure()) return;
 
   // The own flower flies with its clip.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "AnimationBUHUA").has_value(); }, 200);
