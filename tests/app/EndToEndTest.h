@@ -29,6 +29,22 @@ class EndToEndTest : public ::testing::Test {
   }
 
   // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
+  // From the login window into a new friend room of the create window's default choices: the
+  // sign-in, the hall's notice closed when it shows, `btn_new`, `btn_sure`.
+  void signInAndCreateRoom() {
+    ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+    ASSERT_TRUE(m_client->command("tap btn_login").ok());
+    ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
+    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+    if (find(dumpNodes(*m_client), "txt_content")) {
+      ASSERT_TRUE(m_client->command("tap btn_close").ok());
+      ASSERT_TRUE(m_client->command("fast 0.3").ok());
+    }
+    ASSERT_TRUE(m_client->command("tap btn_new").ok());
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  }
+
   std::vector<nlohmann::json> dumpUntil(const std::function<bool(const std::vector<nlohmann::json>&)>& done,
                                         int tries = 100) {
     return testsupport::dumpUntil(*m_client, done, tries);

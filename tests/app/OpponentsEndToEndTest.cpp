@@ -73,17 +73,8 @@ TEST_F(OpponentsEndToEndTest, BotsAreDealtBacksDiscardPengAndLayTheirHandsOpen) 
              {"wall_size", 20},
              {"bot_delay", 0.2}});
 
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  signInAndCreateRoom();
+  if (HasFatalFailure()) return;
 
   // The deal: 14 backs at the banker on the right, 13 at the others.
   auto nodes = dumpUntil(

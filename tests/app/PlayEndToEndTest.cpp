@@ -46,17 +46,8 @@ class PlayEndToEndTest : public testsupport::EndToEndTest {
   }
   // Into the hall, a new room, the pao bet, the table dealt.
   void toTheDealtTable() {
-    ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-    ASSERT_TRUE(m_client->command("tap btn_login").ok());
-    ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-    if (find(dumpNodes(*m_client), "txt_content")) {
-      ASSERT_TRUE(m_client->command("tap btn_close").ok());
-      ASSERT_TRUE(m_client->command("fast 0.3").ok());
-    }
-    ASSERT_TRUE(m_client->command("tap btn_new").ok());
-    ASSERT_TRUE(m_client->command("fast 0.5").ok());
-    ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+    signInAndCreateRoom();
+    if (HasFatalFailure()) return;
     auto nodes = dumpUntil([](const auto& n) { return find(n, "btn_1zui").has_value(); });
     ASSERT_TRUE(find(nodes, "btn_1zui").has_value()) << "no pao selector";
     ASSERT_TRUE(m_client->command("tap btn_1zui").ok());

@@ -36,21 +36,6 @@ class TableEndToEndTest : public testsupport::EndToEndTest {
         {{"do", "start"}, {"after", 0.1}},
     });
   }
-  // Signs in, closes the newcomer's notice if it shows, and creates a room with the window's
-  // choices.
-  void createRoom() {
-    ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-    ASSERT_TRUE(m_client->command("tap btn_login").ok());
-    ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-    if (find(dumpNodes(*m_client), "txt_content")) {
-      ASSERT_TRUE(m_client->command("tap btn_close").ok());
-      ASSERT_TRUE(m_client->command("fast 0.3").ok());
-    }
-    ASSERT_TRUE(m_client->command("tap btn_new").ok());
-    ASSERT_TRUE(m_client->command("fast 0.5").ok());
-    ASSERT_TRUE(m_client->command("tap btn_sure").ok());
-  }
   static std::size_t countOf(const std::vector<Json>& nodes, const std::string& name) {
     std::size_t n = 0;
     for (const Json& node : nodes) n += node.value("name", "") == name && node.value("visible", false) ? 1 : 0;
@@ -72,7 +57,7 @@ TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
              {"bots", Json::array()},
              {"bot_delay", 0.1},
              {"deal_delay", 0.5}});
-  ASSERT_NO_FATAL_FAILURE(createRoom());
+  ASSERT_NO_FATAL_FAILURE(signInAndCreateRoom());
 
   // The first result's button asks for the next hand; the last one's opens the standings.
   for (int hand = 1; hand <= 2; ++hand) {
@@ -123,7 +108,7 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
              {"deal_delay", 1.0}});
 
   // Into the hall, a new room with the window's choices (8 hands, "xiazui"), the table.
-  ASSERT_NO_FATAL_FAILURE(createRoom());
+  ASSERT_NO_FATAL_FAILURE(signInAndCreateRoom());
   auto nodes = dumpUntil([](const auto& n) { return find(n, "match_loading").has_value(); });
   ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/BgLayer")) << "no table";
   EXPECT_EQ(textOf(nodes, "hand_label"), "第 1/8 局");
@@ -204,7 +189,7 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAPhraseAndATextAtTheTable) {
              {"deal_delay", 1.0},
              {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 1.5}}})}});
 
-  ASSERT_NO_FATAL_FAILURE(createRoom());
+  ASSERT_NO_FATAL_FAILURE(signInAndCreateRoom());
 
   // The own flower flies with its clip.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "AnimationBUHUA").has_value(); }, 200);
@@ -273,7 +258,7 @@ TEST_F(TableEndToEndTest, AHandPlaysOutWithAPengAndTheResultASecondAfterItsEnd) 
              {"bot_delay", 0.2},
              {"deal_delay", 1.0}});
 
-  ASSERT_NO_FATAL_FAILURE(createRoom());
+  ASSERT_NO_FATAL_FAILURE(signInAndCreateRoom());
 
   bool peng = false;
   auto nodes = dumpUntil(

@@ -1,16 +1,13 @@
 // The play layer driving the four seats: the seat table, the staggered deal from the wall's dice
 // side, the deal's end, the resume, the discard echo, the reveal and the replay listener.
 #include "PlayLayerFixture.h"
+#include "ReplayStart.h"
 
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/Robot.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/hall/data/PlaybackInfo.h"
-#include "app/hall/data/UserInfo.h"
 #include "engine/util/Json.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace app::rizirave::test {
 namespace {
@@ -44,25 +41,7 @@ class PlayLayerSeatsTest : public PlayLayerTest {
     return std::any_of(played.begin(), played.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
   }
   // A replay of a one-message record; its clock is the test's own, which never runs.
-  void startReplay() {
-    m_cacheDir = G().CACHEDIR;
-    G().CACHEDIR = m_scratch.path() + "/cache/";
-    kUserInfo().setUserId(kOwn);
-    VideotapeManager::Links links;
-    links.scheduler = &m_replayClock;
-    links.dispatch = [](std::deque<NetPacket>& packets) { packets.clear(); };
-    links.isEntryComplete = [] { return false; };
-    links.enterGame = [](const engine::Json&) { return true; };
-    links.exitGame = [] {};
-    VideotapeManager::getInstance().setLinks(std::move(links));
-    const std::string folder = G().CACHEDIR + VideotapeManager::kFolder;
-    std::filesystem::create_directories(folder);
-    const engine::Json start = {{"recUserId", kOwn}, {"plID", "900001-123456-1"}};
-    const engine::Json record = {{"messages", {{{"code", 31001}, {"type", 3}, {"jsonContent", start.dump()}}}}};
-    std::ofstream(folder + "r_1.json", std::ios::binary) << record.dump();
-    ASSERT_TRUE(VideotapeManager::getInstance().reSponseInfo("r_1.json"));
-    ASSERT_TRUE(VideotapeManager::getInstance().isPlayingVideo());
-  }
+  void startReplay() { startOneMessageReplay(m_replayClock, m_scratch.path(), kOwn, m_cacheDir); }
   // The own discard echo of `tile`.
   static void echo(std::int64_t by, int tile, int repeat = 0) {
     PlayCardData record;

@@ -194,22 +194,10 @@ void PlayLayer::onMjDistrubuteEnd() {
   store->popAllMsgCache();
 }
 
-PlayCardData PlayLayer::offersOf(const GameStartData& record) {
-  PlayCardData offers;
-  offers.nextplayerID = record.firstplay;
-  offers.actions = record.actions;
-  offers.addGangCards = record.addGangCards;
-  offers.anGangCards = record.anGangCards;
-  offers.tingCards = record.tingCards;
-  offers.playCard = record.playCard.value_or(0);
-  offers.doorcard = record.doorcard;
-  return offers;
-}
-
-void PlayLayer::addActionList(std::vector<int> actions, const PlayCardData& record) {
+void PlayLayer::addActionList(std::vector<int> actions, const GameStartData& record) {
   if (isPlayingVideo()) return;
   removeActionNode();
-  addChild(ActionList::create(std::move(actions), record), Define::e_zorder_player_layer_action,
+  addChild(ActionList::create(std::move(actions), ActionListParam::ofGameStart(record)), Define::e_zorder_player_layer_action,
            Define::e_tag_player_layer_action);
 }
 
@@ -256,9 +244,9 @@ void PlayLayer::offerResumeActions(std::vector<int> actions, const GameStartData
   if (own.getHasSendTing()) {
     if (hu == actions.end()) {
       setPlayerTouchEnabled(false);
-      addActionList(std::move(actions), offersOf(record));
+      addActionList(std::move(actions), record);
     } else {
-      addActionList({*hu}, offersOf(record));
+      addActionList({*hu}, record);
     }
     return;
   }
@@ -269,7 +257,7 @@ void PlayLayer::offerResumeActions(std::vector<int> actions, const GameStartData
   actions.erase(std::remove(actions.begin(), actions.end(), Define::action_xiaPao), actions.end());
   if (actions.empty()) return;
   setPlayerTouchEnabled(needsTouch);
-  addActionList(std::move(actions), offersOf(record));
+  addActionList(std::move(actions), record);
 }
 
 void PlayLayer::playMj() {

@@ -127,9 +127,6 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   engine::MenuItem* getBuTing() const { return buting.get(); }
   bool hasReplayListener() const { return distrEndHandle != nullptr; }
 
-  // The action bar's record made from the start record (a resume's offers).
-  static PlayCardData offersOf(const GameStartData& record);
-
  protected:
   // Builds the touch listener; `create` runs it once the layer is owned.
   void init();
@@ -164,7 +161,8 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
 
   std::shared_ptr<SeatTableRoot> tableRoot() const;
   static bool isPlayingVideo();
-  void addActionList(std::vector<int> actions, const PlayCardData& record);
+  // The own action bar with the offers of the start record (a resume's), replacing any.
+  void addActionList(std::vector<int> actions, const GameStartData& record);
   void pointClockAt(std::int64_t userId, bool action);
   // The own hand: the own record's `cards` (null when there is no own record).
   static Player* ownPlayer();
