@@ -377,6 +377,16 @@ TEST_F(RankingTest, ThreeRankingPagesOpenAtMostAHundredRowsWithTheOwnRow) {
   }
 }
 
+TEST_F(RankingTest, AThirdPageWithoutRowsStillOpensTheRanking) {
+  Json scenario;
+  scenario["fortune_pages"] = Json::array({41, 41, 0});
+  open(scenario);
+  press(*m_centre, "btn_fortune");
+  ASSERT_TRUE(awaitTop("FortuneRankWnd"));
+  EXPECT_EQ(rowsOf(*stack().getTopWnd()), 80u);
+  EXPECT_FALSE(loadingVisible());
+}
+
 TEST_F(RankingTest, EachRankingTapThatSendsStartsAFreshRound) {
   open();
   kPlayerInfoDataManger().fortuneRankRecord() = Json::array({Json{{"usN", "旧"}, {"ca", 1}}});
