@@ -220,41 +220,20 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAPhraseAndATextAtTheTable) {
 // A hand the server plays for the player (trusteeship from its first turn) runs out by the
 // wall: a bot's peng shows its clip, and the result opens a second after the hand's 31006.
 TEST_F(TableEndToEndTest, AHandPlaysOutWithAPengAndTheResultASecondAfterItsEnd) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
   // The player (the banker) discards 11 first, and the next bot holds two of them.
   const Json wall = Json::array({11, 46, 21, 22, 23, 24, 25, 26, 31, 32, 34, 35, 36, 12,
                                  11, 11, 41, 41, 41, 41, 33, 17, 18, 37, 38, 42, 43,
                                  33, 33, 16, 12, 13, 27, 28, 37, 38, 39, 42, 43, 44,
                                  14, 47, 15, 15, 19, 29, 39, 45, 45, 35, 36, 27, 24});
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"room_script", script},
-             {"pao", false},
-             {"trustee", true},
-             {"wall", wall},
-             {"discards", {{"1", {11, 46}}}},
-             {"wall_size", 24},
-             {"claim_timeout", 1.0},
-             {"bots", Json::array({"peng"})},
-             {"bot_delay", 0.2},
-             {"deal_delay", 1.0}});
-
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"pao", false},
+                                          {"trustee", true},
+                                          {"wall", wall},
+                                          {"discards", {{"1", {11, 46}}}},
+                                          {"wall_size", 24},
+                                          {"claim_timeout", 1.0},
+                                          {"bots", Json::array({"peng"})},
+                                          {"bot_delay", 0.2},
+                                          {"deal_delay", 1.0}}));
 
   bool peng = false;
   auto nodes = dumpUntil(
