@@ -25,6 +25,7 @@
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
+#include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
@@ -189,8 +190,10 @@ class Table {
     mediator().newGameLayer(0);
     clearHand();
   }
-  // No seats, no hand records and nothing pending or half read, on the same table root.
+  // No seats, no hand records, no window and nothing pending or half read, on the same table
+  // root.
   void clearHand() {
+    app::UIManager::getInstance().popAllWnd();
     if (auto* store = app::rizirave::MjProxy::current()) {
       store->clearHandRecords(false);
       store->dropPending();

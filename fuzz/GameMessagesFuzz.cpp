@@ -120,10 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   app::Log::setSink([](std::string_view) {});
   // One table for the run: entering one per input would be most of the work.
-  static std::unique_ptr<mjbench::Table> table;
+  // Never destroyed at the program's end, when the client's own slots may be gone already.
+  static mjbench::Table* table = nullptr;
   if (!table || !table->ready()) {
-    table.reset();  // the old table goes before the new one is entered
-    table = std::make_unique<mjbench::Table>((flags & 2) ? 10008 : 10007);
+    delete table;  // the old table goes before the new one is entered
+    table = new mjbench::Table((flags & 2) ? 10008 : 10007);
     if (!table->ready()) __builtin_trap();
   }
   table->setDealAtOnce((flags & 4) != 0);
