@@ -11,16 +11,6 @@
 namespace app::rizirave::test {
 namespace {
 
-// The changzhou store, writing down each hand-back to the queue with its moment.
-class RecordingQueue : public doziriruzid::MjProxy {
- public:
-  void runPopAllMsgCache(const std::string& tag) override {
-    releases.emplace_back(tag, engine::ticksToSeconds(engine::Director::getInstance().getTotalTicks()));
-    doziriruzid::MjProxy::runPopAllMsgCache(tag);
-  }
-  std::vector<std::pair<std::string, double>> releases;
-};
-
 class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
  protected:
   void SetUp() override {
@@ -33,12 +23,17 @@ class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
     G().CONFIG_GAEMID = m_gameId;
   }
   void installStore() override {
-    auto queue = std::make_shared<RecordingQueue>();
+    auto queue = std::make_shared<doziriruzid::MjProxy>();
     queue->setGameId(Define::gameId_changzhou);
     MjProxy::install(queue);
   }
-  static RecordingQueue& queue() { return dynamic_cast<RecordingQueue&>(store()); }
-  static double now() { return engine::ticksToSeconds(engine::Director::getInstance().getTotalTicks()); }
+  static doziriruzid::MjProxy& queue() { return dynamic_cast<doziriruzid::MjProxy&>(store()); }
+  // The record on show and one waiting behind it (the queue hands back by dropping the head).
+  static void queueTwo() {
+    queue()._msgCache.assign(2, MjCachedMessage{"31011", MjDispenseData{}});
+    queue().setCurrentAction("before");
+  }
+  static std::size_t queued() { return queue()._msgCache.size(); }
   ActionList* bar() const { return dynamic_cast<ActionList*>(m_layer->getActionNode()); }
   // The layer's echo of a discard record.
   void echo(std::int64_t by, int tile, int repeat = 0) {
@@ -84,18 +79,16 @@ TEST_F(ChangzhouPlayLayerTest, ATouchDiscardMarksItsEchoAndTheBusyQueueEndsTheOw
   discardByTaps(0);
   EXPECT_EQ(discardsSent().size(), 1u) << "no discard while the queue is busy";
 
-  const double echoedAt = now();
+  queueTwo();
   echo(kOwn, 11);
   EXPECT_EQ(hand().size(), 13u) << "the echo takes no second tile";
   EXPECT_FALSE(queue().getIsPlayMahjong()) << "the echo clears the mark";
   EXPECT_FALSE(m_root->clock->isCounting());
-  wait(0.9);
-  EXPECT_TRUE(queue().releases.empty());
-  wait(0.2);
-  ASSERT_EQ(queue().releases.size(), 1u);
-  EXPECT_EQ(queue().releases[0].first, "playCard");
-  EXPECT_NEAR(queue().releases[0].second - echoedAt, 1.0, 0.05);
-  EXPECT_FALSE(queue().getIsOnAction()) << "with no table the hand-back frees the queue at once";
+  wait(0.95);
+  EXPECT_EQ(queued(), 2u);
+  wait(0.1);
+  EXPECT_EQ(queued(), 1u) << "handed back 1 s after the echo";
+  EXPECT_EQ(queue().getCurrentAction(), "playCard");
 }
 
 TEST_F(ChangzhouPlayLayerTest, AServerDiscardTakesItsTileOutAlsoAfterAFirstTap) {
@@ -119,23 +112,23 @@ TEST_F(ChangzhouPlayLayerTest, EveryEchoHandsBackToTheQueueOneSecondLaterTaggedO
   };
   const Case cases[] = {
       {"another seat's discard", kOpposite, 23, 0, "playCard", {"playMj 23"}},
-      {"no tile: the turn passes on", kOpposite, 0, 0, "", {}},
-      {"a repeat shows nothing", kOpposite, 23, 1, "", {}},
-      {"an own repeat shows nothing either", kOwn, 23, 1, "", {}},
+      {"no tile: the turn passes on, untagged", kOpposite, 0, 0, "before", {}},
+      {"a repeat shows nothing", kOpposite, 23, 1, "before", {}},
+      {"an own repeat shows nothing either", kOwn, 23, 1, "before", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ownTurn();
-    queue().releases.clear();
+    queueTwo();
     const std::size_t before = hand().size();
-    const double at = now();
     echo(c.by, c.tile, c.repeat);
     EXPECT_EQ(other(3).calls, c.opposite);
     EXPECT_EQ(hand().size(), before);
-    wait(1.05);
-    ASSERT_EQ(queue().releases.size(), 1u);
-    EXPECT_EQ(queue().releases[0].first, c.tag);
-    EXPECT_NEAR(queue().releases[0].second - at, 1.0, 0.05);
+    wait(0.95);
+    EXPECT_EQ(queued(), 2u);
+    wait(0.1);
+    EXPECT_EQ(queued(), 1u);
+    EXPECT_EQ(queue().getCurrentAction(), c.tag);
     EXPECT_EQ(m_root->count("requestResumeGame"), 0u) << "no hand-size check here";
   }
 }

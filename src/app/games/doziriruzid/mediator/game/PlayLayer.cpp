@@ -1,6 +1,8 @@
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/event/MjEvent.h"
@@ -97,7 +99,7 @@ void PlayLayer::releaseQueue(std::string tag) {
   scheduleOnce(
       [tag = std::move(tag)] {
         if (MjProxy* store = MjProxy::current()) {
-          store->runPopAllMsgCache(tag);
+          store->runPopAllMsgCache(tag.empty() ? std::nullopt : std::optional<std::string>(tag));
         } else {
           Log::i(kTag, "the queue's hand-back found no changzhou store");
         }
