@@ -2,7 +2,9 @@
 // The ground of the end-to-end tests: the scripted game server on 127.0.0.1 with a scenario,
 // and the desktop program pointed at it, headless, with a writable folder of its own, under
 // its test driver.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_peer->started()) << m_peer->error();
     m_client = std::make_unique<DesktopClient>(
         MJ_CLIENT_PATH, std::vector<std::string>{"--headless", "--writable", m_dir.path(), "--server",
-                                                 "127.0.0.1:" + std::to_string(m_peer->port()), "--drive", "-"});
+                                                 "127.0.0.1:" + std::to_string(m_peer->port()), "--drive", "-"},
+        clientLogPath());
     ASSERT_TRUE(m_client->started()) << m_client->error();
   }
 
@@ -59,6 +62,13 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->command("tap btn_new").ok());
     ASSERT_TRUE(m_client->command("fast 0.5").ok());
     ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  }
+
+  // Where the client's standard error (its log) goes, and what it holds so far.
+  std::string clientLogPath() const { return (m_dir.path() / "client.log").string(); }
+  std::string clientLog() const {
+    std::ifstream in(clientLogPath());
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
