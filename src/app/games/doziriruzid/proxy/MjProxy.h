@@ -8,6 +8,8 @@ namespace app::doziriruzid {
 class MjProxy : public rizirave::MjProxy {
  public:
   std::shared_ptr<rizirave::Player> newPlayer() const override { return std::make_shared<Player>(); }
+  // The changzhou voices read "dialect_status" at each clip: the setting is only stored.
+  void setDialectPlaying(bool on) override;
 };
 
 }  // namespace app::doziriruzid
