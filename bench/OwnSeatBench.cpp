@@ -100,23 +100,29 @@ struct OwnTable {
   std::shared_ptr<PlayerMy> seat;
 };
 
-void BM_OwnDealIdleFrame(benchmark::State& state) {
-  OwnTable t;
+// Each iteration an idle frame: the scheduler's step and the renderer's walk over the visible
+// tree, as a drawn frame makes it; the allocations per frame go into the counters.
+void idleFrames(benchmark::State& state, const Node& scene) {
   Director& director = Director::getInstance();
-  t.seat->distrMj();
-  director.advance(6.0);  // the deal has ended: the hand lies sorted, the 14th tile apart
   std::size_t visited = 0;
   const std::size_t before = bench::g_allocations.load();
   for (auto _ : state) {
     director.mainLoop(director.getAnimationIntervalTicks());
-    // The renderer's walk over the visible tree, as a drawn frame makes it.
-    visitVisible(*t.scene, Transform::identity(), [&](const Node&, const Transform& m, const DrawState&) {
+    visitVisible(scene, Transform::identity(), [&](const Node&, const Transform& m, const DrawState&) {
       visited += m.a > 0 ? 1 : 0;
     });
   }
   state.counters["allocs/frame"] =
       static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(visited);
+}
+
+void BM_OwnDealIdleFrame(benchmark::State& state) {
+  OwnTable t;
+  Director& director = Director::getInstance();
+  t.seat->distrMj();
+  director.advance(6.0);  // the deal has ended: the hand lies sorted, the 14th tile apart
+  idleFrames(state, *t.scene);
   state.counters["tiles"] = static_cast<double>(t.seat->_ui->getChildrenCount());
 }
 BENCHMARK(BM_OwnDealIdleFrame)->Unit(benchmark::kMicrosecond);
@@ -133,8 +139,7 @@ BENCHMARK(BM_OwnHandRedraw14)->Unit(benchmark::kMicrosecond);
 
 // The own seat in full play: one meld of each kind (chi, peng, exposed, concealed and added
 // gang), a hand behind them, the action bar open with its three chi options and the trusteeship
-// overlay over it, after a chain of two own flowers has flown off. Each iteration is an idle
-// frame: the scheduler's step and the renderer's walk over the visible tree.
+// overlay over it, after a chain of two own flowers has flown off.
 void BM_OwnMeldsBarOverlayFrame(benchmark::State& state) {
   OwnTable t;
   Director& director = Director::getInstance();
@@ -186,17 +191,7 @@ void BM_OwnMeldsBarOverlayFrame(benchmark::State& state) {
   t.playLayer->addChild(robot, Define::e_zorder_player_layer_substitute);
   director.advance(1.0);
 
-  std::size_t visited = 0;
-  const std::size_t before = bench::g_allocations.load();
-  for (auto _ : state) {
-    director.mainLoop(director.getAnimationIntervalTicks());
-    visitVisible(*t.scene, Transform::identity(), [&](const Node&, const Transform& m, const DrawState&) {
-      visited += m.a > 0 ? 1 : 0;
-    });
-  }
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
-  benchmark::DoNotOptimize(visited);
+  idleFrames(state, *t.scene);
   std::size_t nodes = 0;
   std::function<void(const Node&)> count = [&](const Node& n) {
     ++nodes;

@@ -28,7 +28,23 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->started()) << m_client->error();
   }
 
-  // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
+  // The table mode with these keys over a room that fills at once, and the player in a new room
+  // of the create window's choices (8 hands, "xiazui").
+  void startTable(const nlohmann::json& keys) {
+    nlohmann::json scenario = {{"kind", "table"},
+                               {"user", {{"niN", "房主"}, {"diamonds", 6}}},
+                               {"room_script", nlohmann::json::array({
+                                                   {{"do", "join"}, {"after", 0.1}},
+                                                   {{"do", "join"}, {"after", 0.1}},
+                                                   {{"do", "join"}, {"after", 0.1}},
+                                                   {{"do", "start"}, {"after", 0.1}},
+                                               })}};
+    scenario.update(keys);
+    start(scenario);
+    if (HasFatalFailure()) return;
+    signInAndCreateRoom();
+  }
+
   // From the login window into a new friend room of the create window's default choices: the
   // sign-in, the hall's notice closed when it shows, `btn_new`, `btn_sure`.
   void signInAndCreateRoom() {
@@ -45,6 +61,7 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->command("tap btn_sure").ok());
   }
 
+  // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.
   std::vector<nlohmann::json> dumpUntil(const std::function<bool(const std::vector<nlohmann::json>&)>& done,
                                         int tries = 100) {
     return testsupport::dumpUntil(*m_client, done, tries);

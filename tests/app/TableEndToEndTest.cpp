@@ -38,33 +38,13 @@ class TableEndToEndTest : public testsupport::EndToEndTest {
 // results, the first result's button asks for the next hand, the last one's opens the
 // standings, and they close into the hall.
 TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}}},
-             {"room_script", script},
-             {"trustee", true},
-             {"hands", 2},
-             {"wall_size", 8},
-             {"pao", false},
-             {"bots", Json::array()},
-             {"bot_delay", 0.1},
-             {"deal_delay", 0.5}});
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"trustee", true},
+                                          {"hands", 2},
+                                          {"wall_size", 8},
+                                          {"pao", false},
+                                          {"bots", Json::array()},
+                                          {"bot_delay", 0.1},
+                                          {"deal_delay", 0.5}}));
 
   // The first result's button asks for the next hand; the last one's opens the standings.
   for (int hand = 1; hand <= 2; ++hand) {
@@ -104,25 +84,14 @@ TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
 }
 
 TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
   // The first bot deals and plays first; the bots bet 0, 2 and 1 and claim nothing.
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"room_script", script},
-             {"banker", 2},
-             {"pao_bets", {{"2", 0}, {"3", 2}, {"4", 1}}},
-             {"bots", Json::array()},
-             {"bot_delay", 0.3},
-             {"deal_delay", 1.0}});
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"banker", 2},
+                                          {"pao_bets", {{"2", 0}, {"3", 2}, {"4", 1}}},
+                                          {"bots", Json::array()},
+                                          {"bot_delay", 0.3},
+                                          {"deal_delay", 1.0}}));
 
-  // Into the hall, a new room with the window's choices (8 hands, "xiazui"), the table.
-  signInAndCreateRoom();
-  if (HasFatalFailure()) return;
+  // The new room's table.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "match_loading").has_value(); });
   ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/BgLayer")) << "no table";
   EXPECT_EQ(textOf(nodes, "hand_label"), "第 1/8 局");
@@ -188,29 +157,19 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
 // A hand without a pao stage: the own flower's clip shows, a marquee scrolls and a tapped phrase
 // reaches the server.
 TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
   // The player is the banker; its first tile is a flower.
   std::vector<int> wall = {51, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24};
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"room_script", script},
-             {"pao", false},
-             {"flowers", true},
-             {"wall", wall},
-             {"turn_timeout", 60.0},
-             {"claim_timeout", 1.0},
-             {"bots", Json::array({"peng"})},
-             {"bot_delay", 0.3},
-             {"deal_delay", 1.0},
-             {"table_script", Json::array({{{"do", "marquee"}, {"text", "欢迎来到牌桌"}, {"after", 1.5}}})}});
-
-  signInAndCreateRoom();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"pao", false},
+                                          {"flowers", true},
+                                          {"wall", wall},
+                                          {"turn_timeout", 60.0},
+                                          {"claim_timeout", 1.0},
+                                          {"bots", Json::array({"peng"})},
+                                          {"bot_delay", 0.3},
+                                          {"deal_delay", 1.0},
+                                          {"table_script", Json::array({{{"do", "marquee"},
+                                                                         {"text", "欢迎来到牌桌"},
+                                                                         {"after", 1.5}}})}}));
 
   // The own flower flies with its clip.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "AnimationBUHUA").has_value(); }, 200);
@@ -245,41 +204,20 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
 // A hand the server plays for the player (trusteeship from its first turn) runs out by the
 // wall: a bot's peng shows its clip, and the result opens a second after the hand's 31006.
 TEST_F(TableEndToEndTest, AHandPlaysOutWithAPengAndTheResultASecondAfterItsEnd) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
   // The player (the banker) discards 11 first, and the next bot holds two of them.
   const Json wall = Json::array({11, 46, 21, 22, 23, 24, 25, 26, 31, 32, 34, 35, 36, 12,
                                  11, 11, 41, 41, 41, 41, 33, 17, 18, 37, 38, 42, 43,
                                  33, 33, 16, 12, 13, 27, 28, 37, 38, 39, 42, 43, 44,
                                  14, 47, 15, 15, 19, 29, 39, 45, 45, 35, 36, 27, 24});
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"room_script", script},
-             {"pao", false},
-             {"trustee", true},
-             {"wall", wall},
-             {"discards", {{"1", {11, 46}}}},
-             {"wall_size", 24},
-             {"claim_timeout", 1.0},
-             {"bots", Json::array({"peng"})},
-             {"bot_delay", 0.2},
-             {"deal_delay", 1.0}});
-
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"pao", false},
+                                          {"trustee", true},
+                                          {"wall", wall},
+                                          {"discards", {{"1", {11, 46}}}},
+                                          {"wall_size", 24},
+                                          {"claim_timeout", 1.0},
+                                          {"bots", Json::array({"peng"})},
+                                          {"bot_delay", 0.2},
+                                          {"deal_delay", 1.0}}));
 
   bool peng = false;
   auto nodes = dumpUntil(

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"start_ting_and_hu", {6, 8}, startParam(),
                    {kPass, {"action_6", 6, 850, 185}, {"action_8", 8, 660, 185}}},
         LayoutCase{"start_hu_alone", {8}, startParam(), {kPass, {"action_8", 8, 850, 185}}},
+        LayoutCase{"after_an_own_flower", {6, 8}, ActionListParam::ofFlower(MjActionButtonData{}),
+                   {kPass, {"action_6", 6, 850, 185}, {"action_8", 8, 660, 185}}},
         LayoutCase{"no_picture_no_button", {23, 2}, discard(25), {kPass, {"action_2", 2, 850, 185}}},
         LayoutCase{"no_tile_no_button", {5}, badCandidate(), {kPass, {"action_5", -1, 850, 185}}},
         LayoutCase{"discard_zero_is_no_tile", {2}, discard(0), {kPass}},

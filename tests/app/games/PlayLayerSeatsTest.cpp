@@ -348,6 +348,23 @@ TEST_F(PlayLayerSeatsTest, AnEchoOfNothingARepeatOrAnUnseatedDiscarderReachesNoS
   EXPECT_EQ(resyncs(), 1u);
 }
 
+TEST_F(PlayLayerSeatsTest, TheTileVoiceSpeaksSuitsAndHonoursOnly) {
+  Sound::loadEffectTable("p_", Define::gameId_vuvidi);
+  wait(1.0);
+  PlayLayer& l = layer();
+  const std::pair<int, const char*> spoken[] = {{12, "/man/wan/"}, {23, "/man/tiao/"}, {36, "/man/bing/"}, {41, "/man/feng/"}};
+  for (const auto& [tile, part] : spoken) {
+    effects();
+    l.playerSound(0, tile);
+    EXPECT_TRUE(heard(part)) << tile;
+  }
+  for (int silent : {0, 10, 20, 48, 49, 51, 58, 99, -3}) {
+    effects();
+    l.playerSound(1, silent);
+    EXPECT_TRUE(effects().empty()) << silent;
+  }
+}
+
 // --- the reveal and the replay -------------------------------------------------------------------
 
 TEST_F(PlayLayerSeatsTest, TheRevealRemovesTheTrusteeshipOverlayFirstAndPassesEachSeatOn) {

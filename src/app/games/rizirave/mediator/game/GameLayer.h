@@ -85,6 +85,8 @@ class Event;
 
 namespace app::rizirave {
 
+struct ActionListParam;
+
 class BgLayer;
 class MJTricks;
 class MjCustomEvent;
@@ -284,7 +286,7 @@ class GameLayer : public engine::Node,
 
   void pointClock(int seat, int type);
   // Opens the own action bar (not during a replay), replacing one open.
-  void openActionList(const std::vector<int>& actions, const PlayCardData& record);
+  void openActionList(const std::vector<int>& actions, const ActionListParam& record);
   // Drops queue heads that cannot be shown; false when nothing is left.
   bool dropUnshowableFlowers();
   void playCentreClip(const char* file, const char* armature, const char* picture);

@@ -47,7 +47,7 @@ void GameLayer::pointClock(int seat, int type) {
   if (_bgLayer && _bgLayer->_clock) _bgLayer->_clock->setThePoint(seat, static_cast<Clock::_EType>(type));
 }
 
-void GameLayer::openActionList(const std::vector<int>& actions, const PlayCardData& record) {
+void GameLayer::openActionList(const std::vector<int>& actions, const ActionListParam& record) {
   if (!_playLayer || isReplaying()) return;
   _playLayer->removeActionNode();
   _playLayer->addChild(ActionList::create(actions, record), Define::e_zorder_player_layer_action,
@@ -150,7 +150,7 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
     for (int id : discard.actions) {
       if (std::find(strong.begin(), strong.end(), id) != strong.end()) kept.push_back(id);
     }
-    openActionList(kept, discard);
+    openActionList(kept, ActionListParam::ofDiscard(discard));
     return;
   }
   const bool touch = has(discard.actions, {Define::action_ting, Define::action_jiaGang, Define::action_anGang,
@@ -159,17 +159,13 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   if (!keepsPaoOffers()) std::erase(discard.actions, Define::action_xiaPao);
   if (discard.actions.empty()) return;
   if (_playLayer) _playLayer->setPlayerTouchEnabled(touch);
-  openActionList(discard.actions, discard);
+  openActionList(discard.actions, ActionListParam::ofDiscard(discard));
 }
 
 void GameLayer::showActionButton(const std::vector<int>& actions, const MjActionButtonData& param) {
   record("showActionButton");
-  PlayCardData offers;
-  offers.actions = actions;
-  offers.anGangCards = param.anGangCards;
-  offers.addGangCards = param.addGangCards;
-  offers.nextplayerID = MjProxy::getInstance().getMyUserId();
-  openActionList(actions, offers);
+  // The follow-up of an own flower offers hu and ting without a tile (`isGameStart`).
+  openActionList(actions, ActionListParam::ofFlower(param));
 }
 
 // --- action results -----------------------------------------------------------------------------

@@ -50,7 +50,11 @@ std::vector<int> tilesOnly(const std::vector<int>& list, int actionId) {
 
 // --- the records ----------------------------------------------------------------------------------
 
-ActionListParam ActionListParam::ofDiscard(const PlayCardData& record) {
+namespace {
+
+// The offers' tiles, which the discard and the hand records name alike.
+template <class Record>
+ActionListParam offersOf(const Record& record) {
   ActionListParam p;
   p.playCard = record.playCard;
   p.doorcard = record.doorcard;
@@ -60,13 +64,12 @@ ActionListParam ActionListParam::ofDiscard(const PlayCardData& record) {
   return p;
 }
 
+}  // namespace
+
+ActionListParam ActionListParam::ofDiscard(const PlayCardData& record) { return offersOf(record); }
+
 ActionListParam ActionListParam::ofGameStart(const GameStartData& record) {
-  ActionListParam p;
-  p.playCard = record.playCard;
-  p.doorcard = record.doorcard;
-  p.addGangCards = record.addGangCards;
-  p.anGangCards = record.anGangCards;
-  p.tingCards = record.tingCards;
+  ActionListParam p = offersOf(record);
   p.isGameStart = record.isGameStart;
   return p;
 }
