@@ -5,6 +5,7 @@
 // is written down with the moment it went.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ inline std::string recordText(const std::vector<RecordedMessage>& messages) {
     list.push_back(Json{{"code", m.code}, {"type", m.type}, {"jsonContent", m.body.dump()}});
   }
   return Json{{"messages", list}}.dump();
+}
+
+// A committed record file written by the table mode's recorder (tests/peer/records).
+inline std::string recordFixture(const std::string& name) {
+  std::ifstream in(std::string(MJ_PEER_DIR) + "/records/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The play id of the records the tests write: room 123456.

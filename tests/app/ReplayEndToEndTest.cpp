@@ -67,14 +67,17 @@ TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
   ASSERT_TRUE(m_client->command("tap btn_login").ok());
   ASSERT_TRUE(find(dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); }), "btn_record"));
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+  // A first run shows the newcomer's tip over the hall once the login's records are in.
+  if (find(dumpUntil([](const auto& n) { return find(n, "txt_content").has_value(); }, 30), "txt_content")) {
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());  // it has opened
+    const auto closed = m_client->command("tap btn_close");
+    ASSERT_TRUE(closed.ok()) << closed.last;
     ASSERT_TRUE(m_client->command("fast 0.3").ok());
   }
 
   // The rooms: one request without a body, every row's time, date, room and players.
-  ASSERT_TRUE(m_client->command("tap btn_record").ok());
+  const auto opened = m_client->command("tap btn_record");
+  ASSERT_TRUE(opened.ok()) << opened.last;
   auto nodes = dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 2; });
   const std::vector<Json> asks = framesOf(*m_peer, 50300);
   ASSERT_EQ(asks.size(), 1u);
@@ -119,7 +122,13 @@ TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   }
 
   // Yes: the hall; the list does not reopen. Then the list again, and its close button.
-  ASSERT_TRUE(m_client->command("tap btn_yes").ok());
+  // The dialog pops in; on a loaded machine its first frames may still hold the touch.
+  testsupport::DesktopClient::Answer yes;
+  for (int i = 0; i < 5 && !yes.ok(); ++i) {
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    yes = m_client->command("tap btn_yes");
+  }
+  ASSERT_TRUE(yes.ok()) << yes.last;
   nodes = dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); });
   ASSERT_TRUE(find(nodes, "btn_record").has_value());
   ASSERT_TRUE(m_client->command("fast 0.5").ok());

@@ -154,9 +154,9 @@ TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   EXPECT_EQ(m_client->stop(), 0);
 }
 
-// A hand without a pao stage: the own flower's clip shows, a marquee scrolls and a tapped phrase
-// reaches the server.
-TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
+// A hand without a pao stage: the own flower's clip shows, a marquee scrolls, a tapped phrase and
+// a typed text reach the server.
+TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAPhraseAndATextAtTheTable) {
   // The player is the banker; its first tile is a flower.
   std::vector<int> wall = {51, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24};
   ASSERT_NO_FATAL_FAILURE(startTable(Json{{"pao", false},
@@ -193,6 +193,22 @@ TEST_F(TableEndToEndTest, TheOwnFlowerAMarqueeAndAPhraseAtTheTable) {
   }
   ASSERT_EQ(phrases.size(), 1u);
   EXPECT_EQ(phrases[0]["body"], (Json{{"gaPI", 10007}, {"usI", kOwn}, {"ty", 2}, {"emI", 3}}));
+
+  // A typed text goes as 30009 with exactly the game id, the own id and the text.
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  ASSERT_TRUE(m_client->command("tap btn_chat").ok());
+  ASSERT_TRUE(m_client->command("fast 0.3").ok());
+  ASSERT_TRUE(m_client->command("type tf_chat 大家好").ok());
+  ASSERT_TRUE(m_client->command("tap btn_send").ok());
+  std::vector<Json> texts;
+  for (int i = 0; i < 50 && texts.empty(); ++i) {
+    texts = framesOf(*m_peer, 30009);
+    if (texts.empty()) {
+      ASSERT_TRUE(m_client->command("wait 0.1").ok());
+    }
+  }
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]["body"], (Json{{"gaPI", 10007}, {"usI", kOwn}, {"co", "大家好"}}));
 
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
     ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-chat.png").ok());

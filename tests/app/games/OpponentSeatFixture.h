@@ -33,7 +33,7 @@ inline std::string seatName(const ::testing::TestParamInfo<int>& param) {
   return param.param == 2 ? "Right" : param.param == 3 ? "Opposite" : "Left";
 }
 
-struct PutDown {
+struct OpponentPutDown {
   int seat;
   float x;
   float y;
@@ -140,7 +140,7 @@ class OpponentSeatTest : public TableSceneTest {
   std::shared_ptr<OpponentTableRoot> m_root;
   engine::NodePtr m_layer;
   std::shared_ptr<PlayerOpponent> m_seat;
-  std::vector<PutDown> m_putDowns;
+  std::vector<OpponentPutDown> m_putDowns;
   std::vector<std::string> m_log;
   VAViroru::ListenerPtr m_putDownListener;
   engine::Scheduler m_replayClock;

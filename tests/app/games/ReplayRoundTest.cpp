@@ -4,9 +4,6 @@
 // the committed ones the table mode's recorder wrote (tests/peer/records).
 #include "../RecordServerSupport.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
@@ -23,13 +20,6 @@ namespace app::test {
 namespace {
 
 using rizirave::MjMediator;
-
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(MJ_PEER_DIR) + "/records/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Json roundRow(int n, const std::string& file) {
   const Json players = Json::array({Json{{"niN", "房主"}, {"ca", 0}}, Json{{"niN", "东风"}, {"ca", 0}},
@@ -65,7 +55,7 @@ class ReplayRoundTest : public RecordServerTest {
     RecordServerTest::SetUp();
     engine::AudioEngine::setInstance(std::make_unique<engine::HeadlessAudioEngine>());
     player().setLinks({});  // the program's: the socket manager, the game manager, the core's exit
-    for (const char* name : {"plain.json", "xi.json", "room8_3.json"}) m_http.addFile(name, fixture(name));
+    for (const char* name : {"plain.json", "xi.json", "room8_3.json"}) m_http.addFile(name, recordFixture(name));
     loginWithRecords(Json{{"rounds", {{"123456", Json::array({roundRow(1, "plain.json"), roundRow(2, "xi.json"),
                                                               roundRow(3, "room8_3.json")})}}}});
   }

@@ -5,8 +5,6 @@
 #include "../RecordTestSupport.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
@@ -14,6 +12,9 @@
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
+#include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/model/Mj.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/videotape/VideoControlLayer.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 
@@ -129,10 +130,7 @@ TEST_F(ReplayTableTest, ANewTableRootInTheMiddleOfAReplayKeepsItGoingWithFreshCo
 // A recorded snapshot of the own hand (31009) rebuilds the table in the middle of the replay:
 // the replay goes on with the new table root and its fresh controls, to the record's end.
 TEST_F(ReplayTableTest, ARecordedSnapshotRebuildsTheTableAndTheReplayGoesOnToItsEnd) {
-  std::ifstream in(std::string(MJ_PEER_DIR) + "/records/resume.json", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  writeRecord("resume.json", text.str());
+  writeRecord("resume.json", recordFixture("resume.json"));
   ASSERT_TRUE(player().reSponseInfo("resume.json"));
   frames(2);
   rizirave::GameLayer* first = tableRoot();
@@ -153,6 +151,23 @@ TEST_F(ReplayTableTest, ARecordedSnapshotRebuildsTheTableAndTheReplayGoesOnToIts
   EXPECT_TRUE(player().isPlayingEndState());
   EXPECT_EQ(player().getCount(), packets.size());
   EXPECT_EQ(tableRoot(), rebuilt) << "one snapshot, one rebuild";
+}
+
+// The own hand is the record's: a touch on one of its tiles neither raises nor plays it.
+TEST_F(ReplayTableTest, TheOwnHandTakesNoTouchInAReplay) {
+  ASSERT_TRUE(play());
+  step(11);  // dealt
+  rizirave::Player* own = rizirave::MjProxy::getInstance().getPlayer(1);
+  ASSERT_NE(own, nullptr);
+  ASSERT_FALSE(own->cards.empty());
+  const std::shared_ptr<rizirave::Mj> tile = own->cards.front();
+  const auto state = tile->_state;
+  const std::size_t size = own->cards.size();
+  const engine::Vec2 at = tile->getParent()->convertToWorldSpace(tile->getPosition());
+  tapAt(at);
+  tapAt(at);
+  EXPECT_EQ(tile->_state, state);
+  EXPECT_EQ(own->cards.size(), size);
 }
 
 // Nothing a replay's table does reaches the server: the seat's requests, a snapshot request

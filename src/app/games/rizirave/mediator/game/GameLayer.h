@@ -40,7 +40,7 @@
 // hand opens, totals are written, the table dims (z 0, alpha 100), the drawn-hand and
 // several-winners clips play; 1 s later (3 s after an own "跑配" win of the xuzhou game, whose
 // show stands from 1 s to 3 s) the dimming goes and FriendOverView opens with this layer as
-// delegate.
+// delegate (not during a replay, which ends with its own dialog).
 //
 // Chat and voice (GameLayerChat.cpp): the table's two buttons "btn_chat" (the chat window, with
 // this layer as its delegate: typed text -> 30009, phrase or face -> 30010) and "btn_set" (the

@@ -114,6 +114,8 @@ void GameLayer::openResult(const FriendOverView::HandResult& result) {
     m_dim->removeFromParent();
     m_dim.reset();
   }
+  // A replay ends with its own dialog; the result window would stand over it.
+  if (isReplaying()) return;
   if (!opensFriendResult()) {
     // Every road into this table is a friend room; the coin-room dialog has no place here.
     Log::i(kTag, "a hand end outside a friend room shows no result");

@@ -430,6 +430,8 @@ void PlayLayer::playerSound(int sex, int tile) {
 bool PlayLayer::refusesTouch() const {
   const MjProxy* store = MjProxy::current();
   if (store == nullptr) return true;
+  // A replay's own hand is the record's: it is played, never touched.
+  if (isPlayingVideo()) return true;
   return store->getSubstitute() || (store->getNeedXiaPao() && !store->getAllPlayerHasXiaPao()) || store->getBuHua();
 }
 

@@ -14,7 +14,7 @@ class PlayerLeft final : public PlayerOpponent {
   static constexpr const char* kName = "PlayerLeft";
 
   static std::shared_ptr<PlayerLeft> create(std::weak_ptr<SeatTableRoot> root,
-                                             const OpponentRules& rules = OpponentRules::rizirave()) {
+                                            const OpponentRules& rules = OpponentRules::rizirave()) {
     return std::make_shared<PlayerLeft>(std::move(root), rules);
   }
   PlayerLeft(std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
