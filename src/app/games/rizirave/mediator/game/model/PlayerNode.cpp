@@ -97,9 +97,11 @@ bool PlayerNode::setHeadPicture(const std::string& file) {
 }
 
 void PlayerNode::requestHeadPicture(std::int64_t userId, const std::string& iconText) {
-  // The shared head-picture download (one request per user, the file kept in the cache) is not
-  // part of the client yet: until it is, the default head stays.
-  Log::i(kTag, "head picture not fetched for", userId, iconText.size(), "bytes");
+  // The request is this badge's member: its answer never outlives the badge.
+  HttpManager::HeadPicture picture =
+      HttpManager::getHeadPicture(userId, iconText, [this](const std::string& file) { setHeadPicture(file); });
+  m_headRequest = std::move(picture.request);
+  if (!picture.file.empty()) setHeadPicture(picture.file);
 }
 
 void PlayerNode::showZhuangIcon(int site) {
