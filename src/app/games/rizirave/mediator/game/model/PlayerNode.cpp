@@ -3,6 +3,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/ToolKit.h"
+#include "app/hall/network/HttpManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Label.h"
@@ -97,9 +98,13 @@ bool PlayerNode::setHeadPicture(const std::string& file) {
 }
 
 void PlayerNode::requestHeadPicture(std::int64_t userId, const std::string& iconText) {
-  // The shared head-picture download (one request per user, the file kept in the cache) is not
-  // part of the client yet: until it is, the default head stays.
-  Log::i(kTag, "head picture not fetched for", userId, iconText.size(), "bytes");
+  // The shared loader: the cached picture now, a fresh one when its download saves it. The
+  // badge holds the request, so a badge gone before the answer is never called.
+  HttpManager::HeadPicture picture = HttpManager::getHeadPicture(userId, iconText, [this](const std::string& file) {
+    setHeadPicture(file);
+  });
+  m_headRequest = std::move(picture.request);
+  if (!picture.file.empty()) setHeadPicture(picture.file);
 }
 
 void PlayerNode::showZhuangIcon(int site) {

@@ -110,6 +110,8 @@ class PlayerNode : public engine::Node {
   void requestHeadPicture(std::int64_t userId, const std::string& iconText);
 
   std::shared_ptr<engine::Sprite> m_zhuangIcon;
+  // The hold on the head-picture download while one runs.
+  std::shared_ptr<void> m_headRequest;
   std::vector<std::shared_ptr<engine::Sprite>> m_paoMarks;
 };
 
