@@ -18,7 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/network/NetLog.h"
+#include "app/config.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/socket/HallRecordHooks.h"
@@ -128,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.remove_prefix(k);
   const std::string stream = (flags & 1) ? structuredStream(in) : std::string(in);
 
-  NetLog::setSink([](std::string_view) {});
-  NetLog::setDebugLevel((flags & 2) ? 1 : 0);
+  Log::setSink([](std::string_view) {});
+  G().DEBUG = (flags & 2) ? 1 : 0;
   StoringHooks hooks;
   HallRecordHooks::install(&hooks);
 

@@ -22,9 +22,11 @@ class EndToEndTest : public ::testing::Test {
   void start(const nlohmann::json& scenario) {
     m_peer = std::make_unique<GameServerPeer>(scenario);
     ASSERT_TRUE(m_peer->started()) << m_peer->error();
-    m_client = std::make_unique<DesktopClient>(
-        MJ_CLIENT_PATH, std::vector<std::string>{"--headless", "--writable", m_dir.path(), "--server",
-                                                 "127.0.0.1:" + std::to_string(m_peer->port()), "--drive", "-"});
+    std::vector<std::string> args{"--headless", "--writable", m_dir.path(), "--server",
+                                  "127.0.0.1:" + std::to_string(m_peer->port())};
+    args.insert(args.end(), m_clientArgs.begin(), m_clientArgs.end());
+    args.insert(args.end(), {"--drive", "-"});
+    m_client = std::make_unique<DesktopClient>(MJ_CLIENT_PATH, args);
     ASSERT_TRUE(m_client->started()) << m_client->error();
   }
 
@@ -68,8 +70,20 @@ class EndToEndTest : public ::testing::Test {
   }
 
   TempDir m_dir;
+  std::vector<std::string> m_clientArgs;  // more of the program's options, before the driver's
   std::unique_ptr<GameServerPeer> m_peer;
   std::unique_ptr<DesktopClient> m_client;
 };
+
+// One road for each build of the one table: the xuzhou rules (10007) and the hongzhong rules
+// (10006), the build's game id set on the program's command line; the peer follows the login's.
+class GameIdEndToEndTest : public EndToEndTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { m_clientArgs = {"--set", "CONFIG_GAEMID=" + std::to_string(GetParam())}; }
+};
+
+inline std::string gameIdCaseName(const ::testing::TestParamInfo<int>& info) {
+  return "Game" + std::to_string(info.param);
+}
 
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // plays a hand as the banker against the scripted server's table mode on 127.0.0.1. After the
 // deal a tile is tapped twice and its discard reaches the server; the server's echo leaves the
 // hand as it is; at the player's next draw the drawn tile is dragged up and discarded too.
+// It runs once for each build of the table: the xuzhou and the hongzhong rules.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ using testsupport::framesOf;
 
 constexpr std::int64_t kOwn = 10086;
 
-class PlayEndToEndTest : public testsupport::EndToEndTest {
+class PlayEndToEndTest : public testsupport::GameIdEndToEndTest {
  protected:
   // The own hand's tiles on screen ("hand_" and a tile value).
   static std::vector<int> handTiles(const std::vector<Json>& nodes) {
@@ -64,7 +65,7 @@ class PlayEndToEndTest : public testsupport::EndToEndTest {
   std::string m_room;
 };
 
-TEST_F(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
+TEST_P(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
   const Json script = Json::array({
       {{"do", "join"}, {"after", 0.1}},
       {{"do", "join"}, {"after", 0.1}},
@@ -89,6 +90,9 @@ TEST_F(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
   toTheDealtTable();
   if (HasFatalFailure()) return;
 
+  const std::vector<Json> created = framesOf(*m_peer, 22004);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]["body"]["gaI"], GetParam()) << "the room of the build's game";
   auto nodes = dumpNodes(*m_client);
   ASSERT_EQ(handTiles(nodes).size(), 14u) << "the banker's hand";
   // The first tap lifts the tile; nothing is sent.
@@ -128,11 +132,15 @@ TEST_F(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
   const std::string shot = (m_dir.path() / "play.png").string();
   ASSERT_TRUE(m_client->command("shot " + shot).ok());
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
-    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/play-end-to-end.png").ok());
+    ASSERT_TRUE(
+        m_client->command(std::string("shot ") + folder + "/play-end-to-end-" + std::to_string(GetParam()) + ".png")
+            .ok());
   }
 
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, PlayEndToEndTest, ::testing::Values(10007, 10006), testsupport::gameIdCaseName);
 
 }  // namespace

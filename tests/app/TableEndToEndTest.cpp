@@ -34,10 +34,13 @@ class TableEndToEndTest : public testsupport::EndToEndTest {
   }
 };
 
+// The road every build of this table plays, once per game id.
+using TableRoadEndToEndTest = testsupport::GameIdEndToEndTest;
+
 // A room of two short hands, the player's seat played by the server: both hands run to their
 // results, the first result's button asks for the next hand, the last one's opens the
 // standings, and they close into the hall.
-TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
+TEST_P(TableRoadEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
   ASSERT_NO_FATAL_FAILURE(startTable(Json{{"trustee", true},
                                           {"hands", 2},
                                           {"wall_size", 8},
@@ -60,7 +63,7 @@ TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
   const auto asked = framesOf(*m_peer, 20011);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0]["code"], 2);
-  EXPECT_EQ(asked[0]["body"], (Json{{"gaI", 10007}, {"roI", 123456}, {"ty", 1}}));
+  EXPECT_EQ(asked[0]["body"], (Json{{"gaI", GetParam()}, {"roI", 123456}, {"ty", 1}}));
 
   // The standings, with the four players, and no room-closed dialog over them.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "mj_total_over_item").has_value(); }, 100);
@@ -74,7 +77,9 @@ TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
   }
   EXPECT_FALSE(find(nodes, "txt_content").has_value());
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
-    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-standings-end-to-end.png").ok());
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-standings-end-to-end-" +
+                                  std::to_string(GetParam()) + ".png")
+                    .ok());
   }
   ASSERT_TRUE(m_client->command("tap btn_back").ok());
   nodes = dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); });
@@ -82,6 +87,8 @@ TEST_F(TableEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, TableRoadEndToEndTest, ::testing::Values(10007, 10006), testsupport::gameIdCaseName);
 
 TEST_F(TableEndToEndTest, APaoHandBetsBuildsTheTableAndLandsADiscard) {
   // The first bot deals and plays first; the bots bet 0, 2 and 1 and claim nothing.

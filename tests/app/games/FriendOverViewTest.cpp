@@ -278,6 +278,13 @@ TEST_F(FriendOverViewTest, TheRuleLineAndTheWildTileCell) {
   EXPECT_NE(tile->getChildByName("mjLaizi"), nullptr);
   stack().popAllWnd();
 
+  // The hongzhong id reads as xuzhou.
+  store.setGameId(10006);
+  wnd = open(totals({1, -1, 0, 0}));
+  EXPECT_EQ(get<engine::ui::Text>(*wnd, "pan_top/lab_laizi")->getString(), "配子:");
+  EXPECT_EQ(get<engine::ui::Text>(*wnd, "lab_rule")->getString(), "  下嘴  可吃");
+  stack().popAllWnd();
+
   store.setGameId(10008);
   wnd = open(totals({1, -1, 0, 0}));
   EXPECT_EQ(get<engine::ui::Text>(*wnd, "pan_top/lab_laizi")->getString(), "原子:");

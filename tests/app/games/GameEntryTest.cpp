@@ -11,6 +11,7 @@
 
 #include "../ShellTestSupport.h"
 #include "../SocketManagerFixture.h"
+#include "GameSocketFixture.h"
 #include "app/common/Singletons.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
@@ -372,26 +373,7 @@ TEST_F(GameEntryTest, BackgroundAndForegroundPauseAndResumeTheMusicOnlyWhenItIsO
 
 // --- the hold, through the real socket manager --------------------------------------------------
 
-class GameEntryHoldTest : public SocketManagerFixture {
- protected:
-  void SetUp() override {
-    SocketManagerFixture::SetUp();
-    resetShell();
-    auto& files = engine::FileUtils::getInstance();
-    files.setDefaultResourceRootPath(std::string(MJ_SOURCE_DIR) + "/");
-    files.setSearchPaths({"res/"});
-    m_hall = engine::Scene::create();
-    director().runWithScene(m_hall);
-    UIManager::getInstance().setCurScene(m_hall.get());
-    MainScene::wireShell();
-  }
-  void TearDown() override {
-    if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
-    resetShell();
-    SocketManagerFixture::TearDown();
-  }
-  engine::ScenePtr m_hall;
-};
+class GameEntryHoldTest : public GameSocketFixture {};
 
 TEST_F(GameEntryHoldTest, AGameStartArrivingDuringTheEntryMeetsTheTableRootOnceAndTheRestFollowsInOrder) {
   // The room's start, the game start and a notice in one write: the start enters the game in

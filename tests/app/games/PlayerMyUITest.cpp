@@ -243,10 +243,20 @@ TEST_F(PlayerMyUIRowTest, ADrawnTileFadesInAHundredPixelsRightOfTheRowAndCountsO
   EXPECT_EQ(drawn->getOpacity(), 255);
   EXPECT_EQ(m_table->calls, (std::vector<std::string>{"refreshRemainPaiCount"}));
 
-  // Every game id but the xuzhou one counts on the other counter.
-  store().setGameId(Define::gameId_changzhou);
-  ui().ui_getTheNewMj(26);
-  EXPECT_EQ(m_table->calls, (std::vector<std::string>{"refreshRemainPaiCount", "refreshRemainChangzhouPaiCount"}));
+  // The hongzhong id counts as xuzhou; every other id on the other counter.
+  struct Case {
+    int gameId;
+    const char* counter;
+  };
+  for (const Case& c : {Case{Define::gameId_hongzhong, "refreshRemainPaiCount"},
+                        Case{Define::gameId_changzhou, "refreshRemainChangzhouPaiCount"},
+                        Case{10009, "refreshRemainChangzhouPaiCount"}}) {
+    SCOPED_TRACE(c.gameId);
+    m_table->calls.clear();
+    store().setGameId(c.gameId);
+    ui().ui_getTheNewMj(26);
+    EXPECT_EQ(m_table->calls, (std::vector<std::string>{c.counter}));
+  }
 }
 
 TEST_F(PlayerMyUIRowTest, ATileDrawnAfterAFlowerIsFiledInFrontOfTheFlowersThenPlayIsAllowed) {

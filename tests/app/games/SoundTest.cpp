@@ -90,9 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"XuzhouPaoBet", "p_", 10007, "xz_woman_duanyu_zui_2",
                 "games/rizirave/audio/mp3/effect/woman/duanyu/p_zui_2.mp3"},
         RowCase{"WomanHonourExtra", "", 10007, "woman_feng_facainaqu", "games/rizirave/audio/mp3/effect/woman/feng/facainaqu.mp3"},
-        RowCase{"OtherIdHasNoXuzhouRows", "p_", 10006, "xz_man_duanyu_peng_30", std::nullopt},
-        RowCase{"OtherIdSharesTheChangzhouFolder", "p_", 10006, "man_wan_3",
+        RowCase{"OtherIdHasNoXuzhouRows", "p_", 10009, "xz_man_duanyu_peng_30", std::nullopt},
+        RowCase{"OtherIdSharesTheChangzhouFolder", "p_", 10009, "man_wan_3",
                 "games/doziriruzid/audio/mp3/effect/man/wan/p_3.mp3"},
+        // The hongzhong id reads as xuzhou: its rows and its folder.
+        RowCase{"HongzhongHasTheXuzhouRows", "p_", 10006, "xz_man_duanyu_peng_30",
+                "games/rizirave/audio/mp3/effect/man/duanyu/peng/p_peng_30.mp3"},
+        RowCase{"HongzhongSharesTheXuzhouFolder", "p_", 10006, "man_wan_3",
+                "games/rizirave/audio/mp3/effect/man/wan/p_3.mp3"},
         RowCase{"ChangzhouIdBaseRows", "", 10008, "man_bing_9", "games/doziriruzid/audio/mp3/effect/man/bing/9.mp3"},
         RowCase{"NoSuchClip", "", 10007, "man_wan_4_1", std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -102,9 +107,12 @@ TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
   Sound::loadEffectTable("p_", 10007);
   EXPECT_EQ(_gameAudioEffectCfg.size(), 121u + 46u);
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
-  Sound::loadEffectTable("", 10006);
+  Sound::loadEffectTable("", 10009);
   EXPECT_EQ(_gameAudioEffectCfg.size(), 121u);
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
+  Sound::loadEffectTable("", 10006);
+  EXPECT_EQ(_gameAudioEffectCfg.size(), 121u + 46u) << "the hongzhong id reads as xuzhou";
+  EXPECT_EQ(_gameAudioEffectPath, "rizirave");
   Sound::loadEffectTable("", 10008);
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
   Sound::loadEffectTable(DoziriruzidVoices::instance());
@@ -223,12 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"WomanFiveOfBamboos", Voice::Tiao, "woman", 5, 0, false, kXz, {{10, "woman_tiao_5"}}},
         PickCase{"WomanGreenDragon", Voice::Feng, "woman", 6, 0, false, kXz, {{10, "woman_feng_facai"}}},
         PickCase{"DotsTen", Voice::Tong, "man", 10, 0, false, kXz, {{10, "man_bing_1"}}},
+        // The hongzhong id picks as xuzhou.
+        PickCase{"HongzhongChi", Voice::Chi, "man", 0, 0, false, 10006, {{5, "xz_man_duanyu_chi1_50"}, {10, "xz_man_duanyu_chi2_50"}}},
+        PickCase{"HongzhongRedDragon", Voice::Feng, "woman", 5, 0, false, 10006,
+                 {{4, "xz_woman_feng_hongzhong_40"}, {10, "xz_woman_feng_hongzhong_60"}}},
         // Under another game id every case that depends on it plays nothing.
-        PickCase{"OtherIdChi", Voice::Chi, "man", 0, 0, false, 10006, {{10, ""}}},
-        PickCase{"OtherIdWin", Voice::Hu, "woman", 0, 8, false, 10006, {{10, ""}}},
-        PickCase{"OtherIdOneOfDots", Voice::Tong, "man", 1, 0, false, 10006, {{10, ""}}},
-        PickCase{"OtherIdWomanFour", Voice::Wan, "woman", 4, 0, false, 10006, {{10, ""}}},
-        PickCase{"OtherIdTwoOfDots", Voice::Tong, "man", 2, 0, false, 10006, {{10, "man_bing_2"}}}),
+        PickCase{"OtherIdChi", Voice::Chi, "man", 0, 0, false, 10009, {{10, ""}}},
+        PickCase{"OtherIdWin", Voice::Hu, "woman", 0, 8, false, 10009, {{10, ""}}},
+        PickCase{"OtherIdOneOfDots", Voice::Tong, "man", 1, 0, false, 10009, {{10, ""}}},
+        PickCase{"OtherIdWomanFour", Voice::Wan, "woman", 4, 0, false, 10009, {{10, ""}}},
+        PickCase{"OtherIdTwoOfDots", Voice::Tong, "man", 2, 0, false, 10009, {{10, "man_bing_2"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SoundTest, PhrasesAndPaoBets) {

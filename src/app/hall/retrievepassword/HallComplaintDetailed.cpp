@@ -39,7 +39,7 @@ void HallComplaintDetailed::onInit() {
   for (auto [box, other] : {std::pair{m_noRecharge, m_recharge}, std::pair{m_recharge, m_noRecharge}}) {
     if (!box) continue;
     box->setSelected(false);
-    box->addEventListener([other](engine::ui::CheckBox*, engine::ui::CheckBox::EventType type) {
+    box->addEventListener([other = other](engine::ui::CheckBox*, engine::ui::CheckBox::EventType type) {
       if (type == engine::ui::CheckBox::EventType::SELECTED && other) other->setSelected(false);
     });
   }

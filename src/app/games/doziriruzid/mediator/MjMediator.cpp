@@ -1,6 +1,7 @@
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
+#include "app/games/doziriruzid/proxy/MjGameSocketProcesser.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
@@ -17,6 +18,10 @@ void MjMediator::releaseLoadingViews() {
 
 std::shared_ptr<rizirave::GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
   return GameLayer::create(isResume, isContinue);
+}
+
+std::shared_ptr<rizirave::MjGameSocketProcesser> MjMediator::makeSocketProcesser() {
+  return std::make_shared<MjGameSocketProcesser>(this);
 }
 
 std::optional<int> MjMediator::getFanZi() const {

@@ -2,7 +2,7 @@
 // The changzhou mediator: the rizirave one with twelve bus listeners (the replay's action badge
 // is not heard), its own leaving of the loading views (the hall's view hidden, the hall's toast
 // and view released; the game scene's view left alone), the wild tile's indicator, and its own
-// table root.
+// table root and game processor.
 #include "app/games/rizirave/mediator/MjMediator.h"
 
 #include <optional>
@@ -18,6 +18,7 @@ class MjMediator : public rizirave::MjMediator {
   void registerListeners() override;
   void releaseLoadingViews() override;
   std::shared_ptr<rizirave::GameLayer> makeGameLayer(bool isResume, bool isContinue) override;
+  std::shared_ptr<rizirave::MjGameSocketProcesser> makeSocketProcesser() override;
 };
 
 }  // namespace app::doziriruzid

@@ -120,7 +120,7 @@ MjMediator::~MjMediator() {
 
 void MjMediator::init() {
   registerListeners();
-  m_socketProcesser = std::make_shared<MjGameSocketProcesser>(this);
+  m_socketProcesser = makeSocketProcesser();
   SocketManager::getInstance().addSocketProcesser(m_socketProcesser);
   NativeCall::getInstance().setSpeakingListener(NativeCall::SpeakingListener::Game, onSpeakingEnded);
 }
@@ -197,6 +197,10 @@ void MjMediator::suitDefinePos() {
 
 std::shared_ptr<GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
   return GameLayer::create(isResume, isContinue);
+}
+
+std::shared_ptr<MjGameSocketProcesser> MjMediator::makeSocketProcesser() {
+  return std::make_shared<MjGameSocketProcesser>(this);
 }
 
 void MjMediator::replaceGameLayer(std::shared_ptr<GameLayer> layer) {

@@ -162,6 +162,8 @@ class MjMediator : public SocketProcesserDelegate {
   virtual void releaseLoadingViews();
   // A table root for this variant.
   virtual std::shared_ptr<GameLayer> makeGameLayer(bool isResume, bool isContinue);
+  // The game processor of this variant, with this mediator as its delegate.
+  virtual std::shared_ptr<MjGameSocketProcesser> makeSocketProcesser();
   // Removes the current table root (its delayed actions end with it) and adds `layer`.
   void replaceGameLayer(std::shared_ptr<GameLayer> layer);
   // Forgets the scene after a failed entry.

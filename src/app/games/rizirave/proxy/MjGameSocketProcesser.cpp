@@ -28,7 +28,10 @@ std::string withId(int cmd, std::int64_t id) { return fmt::format("{}{}", cmd, i
 
 }  // namespace
 
-MjGameSocketProcesser::MjGameSocketProcesser(MjMediator* mediator) : SocketProcesser(mediator), m_mediator(mediator) {
+MjGameSocketProcesser::MjGameSocketProcesser(MjMediator* mediator) : MjGameSocketProcesser(mediator, Rules{}) {}
+
+MjGameSocketProcesser::MjGameSocketProcesser(MjMediator* mediator, Rules rules)
+    : SocketProcesser(mediator), m_mediator(mediator), m_rules(rules) {
   using P = MjGameSocketProcesser;
   bindCmd(msgReadId::msgRead_gameStart, &P::handle_gameStart);
   bindCmd(msgReadId::msgRead_playCard, &P::handle_playCard);
@@ -74,6 +77,32 @@ void MjGameSocketProcesser::askResync(std::string_view why) {
   m_resyncAsked = true;
   Log::i(kTag, "asking for a snapshot after", why);
   if (m_mediator) m_mediator->requestResumeGame();
+}
+
+bool MjGameSocketProcesser::hold(MjProxy& store, MjCachedMessage entry) {
+  if (!dealing(store)) return false;
+  store._msgCache.push_back(std::move(entry));
+  return true;
+}
+
+void MjGameSocketProcesser::actionRefused() {
+  if (m_mediator) m_mediator->requestResumeGame();
+}
+
+void MjGameSocketProcesser::flowerQueued(MjProxy& store, const FlowActionData& record) {
+  if (store._flowActionData.size() > 1) return;
+  if (store._players.empty() || !m_mediator || !m_mediator->hasSeatWidgets()) return;
+  if (dealing(store)) return;
+  const Player* own = store.getPlayer(1);
+  if (own && own->getUserId() == record.userid) {
+    m_mediator->on_flower();
+  } else {
+    m_mediator->on_otherFlower();
+  }
+}
+
+void MjGameSocketProcesser::deliverGameOver() {
+  if (m_mediator) m_mediator->on_msgGameOver();
 }
 
 bool MjGameSocketProcesser::seatPlayers(const Json& body, bool resume) {
@@ -128,10 +157,7 @@ void MjGameSocketProcesser::handle_playCard(int cmd, const Json& body) {
   if (store.getIsEnterBackground()) return;
   MjPlayCardData record = readPlayCard(body);
   if (unseated(store, record.playedbyID, "a discard")) return;
-  if (dealing(store)) {
-    store._msgCache.push_back({withId(cmd, record.playedbyID), std::move(record)});
-    return;
-  }
+  if (hold(store, {withId(cmd, record.playedbyID), record})) return;
   store._playCardData = std::move(record);
   if (m_mediator) m_mediator->on_playCard();
 }
@@ -140,7 +166,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
   MjProxy& store = MjProxy::getInstance();
   if (store.getIsEnterBackground()) return;
   if (engine::jsonInt(body, "opS", 0) == -1) {
-    if (m_mediator) m_mediator->requestResumeGame();
+    actionRefused();
     return;
   }
   MjActionData record = readAction(body, store.getGameId(), store.getLaizi());
@@ -173,10 +199,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
     store._gameOverData->winnerId = record.userid;
   }
   if (store._players.empty()) return;
-  if (dealing(store)) {
-    store._msgCache.push_back({std::to_string(msgReadId::msgRead_mjAction), record});
-    return;
-  }
+  if (hold(store, {std::to_string(msgReadId::msgRead_mjAction), record})) return;
   if (record.actionID == Define::action_buhua) {
     store._playCardData = MjPlayCardData{};
     store.setBuHuaAction(record);
@@ -196,15 +219,7 @@ void MjGameSocketProcesser::handle_flowerAction(int, const Json& body) {
   FlowActionData record = readFlower(body);
   if (unseated(store, record.userid, "a flower")) return;
   store._flowActionData.push_back(record);
-  if (store._flowActionData.size() > 1) return;
-  if (store._players.empty() || !m_mediator || !m_mediator->hasSeatWidgets()) return;
-  if (dealing(store)) return;
-  const Player* own = store.getPlayer(1);
-  if (own && own->getUserId() == record.userid) {
-    m_mediator->on_flower();
-  } else {
-    m_mediator->on_otherFlower();
-  }
+  flowerQueued(store, record);
 }
 
 void MjGameSocketProcesser::handle_dispenseCard(int cmd, const Json& body) {
@@ -216,10 +231,7 @@ void MjGameSocketProcesser::handle_dispenseCard(int cmd, const Json& body) {
     return;
   }
   if (unseated(store, record.userId, "a draw")) return;
-  if (dealing(store)) {
-    store._msgCache.push_back({withId(cmd, record.userId), std::move(record)});
-    return;
-  }
+  if (hold(store, {withId(cmd, record.userId), record})) return;
   const std::size_t queued = store._flowActionData.size();
   engine::Scene* scene = engine::Director::getInstance().getRunningScene();
   if (queued > 0 && scene) {
@@ -256,7 +268,8 @@ void MjGameSocketProcesser::handle_gameOver(int, const Json& body) {
     ScoreItem item;
     if (row) {
       item.readRow(*row);
-      if (item.getLastCard() > 0) store.setHuMj(item.getLastCard());
+      if (m_rules.huTileFromResult && item.getLastCard() > 0) store.setHuMj(item.getLastCard());
+      if (m_rules.resultFlowers) item.flowerCards = readTiles(*row, "flC");
     } else {
       // The seat still gets its row, so the result window shows four players.
       Log::i(kTag, "a hand result without the row of seat", seat);
@@ -267,7 +280,7 @@ void MjGameSocketProcesser::handle_gameOver(int, const Json& body) {
   }
   over.winType = engine::jsonInt(body, "wi");
   over.huCount = engine::jsonInt(body, "haHC");
-  if (m_mediator) m_mediator->on_msgGameOver();
+  deliverGameOver();
 }
 
 void MjGameSocketProcesser::handle_gameResume(int, const Json& body) {
@@ -285,11 +298,12 @@ void MjGameSocketProcesser::handle_gameResume(int, const Json& body) {
   }
   if (unbet) store.setXiaPaoFinished(false);
   store._gameStartData = readGameResume(body);
+  if (!m_rules.snapshotDoorCard) store._gameStartData->doorcard = 0;
   store.setLaizi(readLaizi(body, "la"));
   store.setBankerId(store._gameStartData->bankPlay);
   store.setPlayId(store._gameStartData->gamePlayID);
   store.setNeedXiaPao(!store._gameStartData->xiaPaoList.empty());
-  if (!unbet || !store.getNeedXiaPao()) {
+  if (!unbet || (m_rules.noPaoStageEndsBetting && !store.getNeedXiaPao())) {
     store.setXiaPaoFinished(true);
     store.setAllPlayerHasXiaPao(true);
   }

@@ -12,11 +12,15 @@
 // - while the own hand is dealt, discards, actions and draws wait in the store's cache and the
 //   table replays them when the deal ends (MjProxy::popAllMsgCache).
 // Every mapped command is consumed, whatever its handler does.
+//
+// The changzhou processor (src/app/games/doziriruzid/proxy/) derives from this one: its choices
+// are the Rules below, its different steps the hooks marked "variant".
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string_view>
 
+#include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/hall/network/SocketProcesser.h"
 
 namespace app::rizirave {
@@ -28,7 +32,20 @@ class MjGameSocketProcesser : public SocketProcesser {
  public:
   static constexpr int CODE_REC_ExitRoom = 20014;
 
+  // What a variant reads differently.
+  struct Rules {
+    // The snapshot's drawn tile (`DoC`) is also the hand record's `doorcard`.
+    bool snapshotDoorCard = true;
+    // A snapshot of a hand without a pao stage finds the betting over.
+    bool noPaoStageEndsBetting = true;
+    // A result row's winning tile (`laC` above 0) becomes the hand's winning tile.
+    bool huTileFromResult = true;
+    // A result row's flowers (`flC`) are kept in its score record.
+    bool resultFlowers = false;
+  };
+
   explicit MjGameSocketProcesser(MjMediator* mediator);
+  MjGameSocketProcesser(MjMediator* mediator, Rules rules);
 
  protected:
   MjMediator* mediator() const { return m_mediator; }
@@ -65,8 +82,23 @@ class MjGameSocketProcesser : public SocketProcesser {
   // Builds the seats from a checked player list; false (nothing changed) when it is not.
   bool seatPlayers(const nlohmann::json& body, bool resume);
 
+  // variant: a discard, action or draw that was read and checked, before it is shown. True
+  // when it was held (here: in the cache while the own hand is dealt); false: shown at once.
+  virtual bool hold(MjProxy& store, MjCachedMessage entry);
+  // variant: the server refused an action (31004 `opS` -1): here the reconnecting spinner and
+  // a snapshot asked through the mediator.
+  virtual void actionRefused();
+  // variant: a 31008 joined the flower queue; here the head is shown when it is the only one,
+  // seats and their widgets exist and the own hand is dealt.
+  virtual void flowerQueued(MjProxy& store, const FlowActionData& record);
+  // variant: the hand result is read; here the mediator shows it at once.
+  virtual void deliverGameOver();
+
+  const Rules& rules() const { return m_rules; }
+
  private:
   MjMediator* m_mediator;
+  Rules m_rules;
   bool m_resyncAsked = false;
 };
 

@@ -80,7 +80,7 @@ class MjProxy {
   // `_userIds`, `_defaultChar` and the values stay.
   void clearHandRecords(bool keepSeats);
   // Empties the cache and the flower queue (a new hand, a snapshot, a new table root, a resume).
-  void dropPending();
+  virtual void dropPending();
 
   // The seat's record, or null when the seat has none.
   Player* getPlayer(int seat) const;

@@ -65,6 +65,7 @@ void DismissDeskView::onInit() {
   }
 
   rizirave::MjProxy* proxy = rizirave::MjProxy::current();
+  m_headRequests.clear();
   for (int seat = 1; seat <= 4; ++seat) {
     const std::string panelName = "pan_head" + std::to_string(seat);
     auto* panel = bindWidget<Widget>(panelName);
@@ -79,13 +80,13 @@ void DismissDeskView::onInit() {
     }
     if (!player) {
       // An empty seat keeps the default head and no name.
-      if (head) RoomHead::show(*head, 0, "");
+      if (head) m_headRequests.push_back(RoomHead::show(*head, 0, ""));
       if (nick) nick->setString("");
       continue;
     }
     if (nick) nick->setString(ToolKit::subUtfStrByCn(player->getNickName().value_or(""), 0, 5, ""));
     if (tip) labTips[std::to_string(player->getUserId())] = tip;
-    if (head) RoomHead::show(*head, player->getUserId(), player->getIconId());
+    if (head) m_headRequests.push_back(RoomHead::show(*head, player->getUserId(), player->getIconId()));
   }
 }
 

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/hall/common/UIWndBase.h"
+#include "app/hall/network/HttpManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/util/JsonFwd.h"
 
@@ -95,6 +96,8 @@ class DismissDeskView : public UIWndBase {
   engine::ui::Button* btn_disagree = nullptr;
   engine::ui::Text* lab_title = nullptr;
   engine::ui::Text* lab_time = nullptr;
+  // The heads' downloads, held while the window lives.
+  std::vector<HttpManager::HeadRequest> m_headRequests;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/games/common/wnd/InRoomWindowHost.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/MjFace.h"
@@ -205,7 +206,7 @@ void FriendOverView::setRuleAndLaizi() {
   auto* panTop = bindWidget<Widget>("pan_top");
   auto* label = bindWidget<engine::ui::Text>("pan_top/lab_laizi");
   if (!label || !panTop) return;
-  if (m_gameId == kGameXuzhou) label->setString("配子:");
+  if (rizirave::Define::readsAsVuvidi(m_gameId)) label->setString("配子:");
   if (m_gameId == kGameChangzhou) label->setString("原子:");
   const float y = lab_rule ? lab_rule->getPositionY() : label->getPositionY();
   label->setPosition(laiziLabelX(names.size()), y);

@@ -79,6 +79,7 @@ void FriendTotalOverView::onInit() {
     Log::i("FriendTotalOverView", "no row layout", kRowLayout, row.reason);
     return;
   }
+  m_headRequests.clear();
   for (std::size_t i = 0; i < m_sortInfo.size(); ++i) addRow(row.root, m_sortInfo[i], i);
   lv_player->refreshView();
 }
@@ -102,7 +103,7 @@ void FriendTotalOverView::addRow(const engine::ui::WidgetPtr& rowTemplate, const
   if (auto* head = dynamic_cast<engine::ui::ImageView*>(find("img_head"))) {
     const rizirave::MjProxy* proxy = rizirave::MjProxy::current();
     const rizirave::Player* player = proxy ? proxy->getPlayer(proxy->getPlayerIndexById(entry.usI)) : nullptr;
-    RoomHead::show(*head, entry.usI, player ? player->getIconId() : std::string());
+    m_headRequests.push_back(RoomHead::show(*head, entry.usI, player ? player->getIconId() : std::string()));
   }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/hall/common/UIWndBase.h"
+#include "app/hall/network/HttpManager.h"
 
 namespace engine::ui {
 class Button;
@@ -69,6 +70,8 @@ class FriendTotalOverView : public UIWndBase {
   engine::ui::Button* btn_back = nullptr;
   engine::ui::Text* lab_room_num = nullptr;
   engine::ui::ListView* lv_player = nullptr;
+  // The heads' downloads, held while the window lives.
+  std::vector<HttpManager::HeadRequest> m_headRequests;
 };
 
 }  // namespace app

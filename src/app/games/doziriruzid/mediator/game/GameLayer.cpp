@@ -2,10 +2,12 @@
 
 #include "app/games/doziriruzid/mediator/game/BgLayer.h"
 #include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
+#include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/util/Json.h"
@@ -39,6 +41,37 @@ void GameLayer::on_distrubuteEnd() {
     return;
   }
   scheduleOnce([this] { gameStartAction(); }, static_cast<double>(queued) + kQueueGrace, "game_start_action");
+}
+
+void GameLayer::queueNextAfterShow(std::optional<std::string> tag) {
+  scheduleOnce(
+      [tag] {
+        if (MjProxy* store = MjProxy::current()) store->runPopAllMsgCache(tag);
+      },
+      kQueueGrace);
+}
+
+void GameLayer::on_playCard() {
+  rizirave::GameLayer::on_playCard();
+  const rizirave::MjProxy* store = rizirave::MjProxy::current();
+  const bool tile = store && store->_playCardData && store->_playCardData->playCard > 0 &&
+                    store->_playCardData->repeatt == 0;
+  queueNextAfterShow(tile ? std::optional<std::string>("playCard") : std::nullopt);
+}
+
+void GameLayer::on_action() {
+  rizirave::GameLayer::on_action();
+  queueNextAfterShow("gameaciton");
+}
+
+void GameLayer::on_flower() {
+  rizirave::GameLayer::on_flower();
+  queueNextAfterShow("flower");
+}
+
+void GameLayer::on_dispenseCard(const rizirave::MjDispenseData& record) {
+  rizirave::GameLayer::on_dispenseCard(record);
+  queueNextAfterShow("dispenseCard");
 }
 
 engine::Json GameLayer::userChatBody(const std::string& text) const {

@@ -6,12 +6,18 @@
 //   - at the own deal's end no flower queue starts (flower replacements come as queued
 //     records), and the opening actions wait until the queued records have had their turn:
 //     (records in the queue + 0.5) s, or at once with an empty queue;
+//   - the play loop's stand-in handlers (discard, action, flower replacement, draw) move the
+//     store's one-at-a-time queue on 0.5 s after each record came (runPopAllMsgCache with the
+//     record's tag), as the finished animations will;
 //   - the own claim prompt keeps pao offers; the own three- and four-tile melds are not counted;
 //     the winner's mark comes after 0.8 s; the hand end always opens the friend-room result;
 //   - chat: a typed text's 30009 carries `ty` 0, and only records of `ty` 0 show, at the first
 //     seat of the sender; the settings window opens without a delegate (no voice switch here)
 //     and no button hides, as there is no replay.
 #include "app/games/rizirave/mediator/game/GameLayer.h"
+
+#include <optional>
+#include <string>
 
 namespace app::doziriruzid {
 
@@ -23,12 +29,18 @@ class GameLayer : public rizirave::GameLayer {
   using rizirave::GameLayer::GameLayer;
 
   void on_distrubuteEnd() override;
+  void on_playCard() override;
+  void on_action() override;
+  void on_flower() override;
+  void on_dispenseCard(const rizirave::MjDispenseData& record) override;
 
  protected:
   std::shared_ptr<rizirave::BgLayer> makeBgLayer(bool isResume, bool isContinue) const override;
   engine::Vec2 flowerSpot(int seat) const override;
   const rizirave::LaiziRevealRules& revealRules() const override;
   bool isReplaying() const override { return false; }
+
+ private:
   engine::Json userChatBody(const std::string& text) const override;
   bool showsChat(const rizirave::MjChatData& chat) const override;
   bool chatAtEverySeat() const override { return false; }
@@ -40,6 +52,10 @@ class GameLayer : public rizirave::GameLayer {
 
  public:
   void openSettings() override;
+
+ private:
+  // The queue's head has been shown: the next one 0.5 s from now.
+  void queueNextAfterShow(std::optional<std::string> tag);
 };
 
 }  // namespace app::doziriruzid

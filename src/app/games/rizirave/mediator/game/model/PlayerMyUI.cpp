@@ -268,7 +268,7 @@ void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
     return;
   }
   if (auto table = m_table.lock()) {
-    if (store->getGameId() == Define::gameId_vuvidi) {
+    if (Define::readsAsVuvidi(store->getGameId())) {
       table->refreshRemainPaiCount();
     } else {
       table->refreshRemainChangzhouPaiCount();

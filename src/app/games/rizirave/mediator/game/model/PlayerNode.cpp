@@ -3,7 +3,6 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/ToolKit.h"
-#include "app/hall/network/HttpManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Label.h"
@@ -98,11 +97,9 @@ bool PlayerNode::setHeadPicture(const std::string& file) {
 }
 
 void PlayerNode::requestHeadPicture(std::int64_t userId, const std::string& iconText) {
-  // The shared loader: the cached picture now, a fresh one when its download saves it. The
-  // badge holds the request, so a badge gone before the answer is never called.
-  HttpManager::HeadPicture picture = HttpManager::getHeadPicture(userId, iconText, [this](const std::string& file) {
-    setHeadPicture(file);
-  });
+  // The request is this badge's member: its answer never outlives the badge.
+  HttpManager::HeadPicture picture =
+      HttpManager::getHeadPicture(userId, iconText, [this](const std::string& file) { setHeadPicture(file); });
   m_headRequest = std::move(picture.request);
   if (!picture.file.empty()) setHeadPicture(picture.file);
 }

@@ -29,8 +29,10 @@
 //
 // The head picture: an icon text of three bytes or fewer (an unset one reads "1") shows the
 // friend room's default head; a longer one is the address of the player's picture, asked of
-// the head-picture download by user id; until it arrives, and whenever it fails, the hall's
-// default head stays.
+// the client's one head-picture loader (HttpManager::getHeadPicture) by user id: a kept file
+// shows at once, a download replaces it when it is saved; until then, and whenever it fails,
+// the hall's default head stays. The badge holds the download's request while it lives, so a
+// badge gone before the answer is never touched.
 //
 // The dealer icon and the pao marks show the latest call: a second call replaces what the
 // first added.
@@ -38,6 +40,7 @@
 // Names for the driver's dump: the badge "head_<seat>"; inside it "head_bg" (its picture
 // "head_bg_picture"), "head_picture", "head_box", "head_fortune", "head_nick", "head_zhuang",
 // "head_pao", "head_offline".
+#include "app/hall/network/HttpManager.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -103,6 +106,8 @@ class PlayerNode : public engine::Node {
   // What the badge adds on demand, for the table layers' tests.
   engine::Sprite* zhuangIcon() const { return m_zhuangIcon.get(); }
   const std::vector<std::shared_ptr<engine::Sprite>>& paoMarks() const { return m_paoMarks; }
+  // The running head-picture download, or null.
+  const HttpManager::HeadRequest& headRequest() const { return m_headRequest; }
 
  private:
   void build(std::int64_t userId, const std::string& nickName, const std::string& fortune);
@@ -110,9 +115,9 @@ class PlayerNode : public engine::Node {
   void requestHeadPicture(std::int64_t userId, const std::string& iconText);
 
   std::shared_ptr<engine::Sprite> m_zhuangIcon;
-  // The hold on the head-picture download while one runs.
-  std::shared_ptr<void> m_headRequest;
   std::vector<std::shared_ptr<engine::Sprite>> m_paoMarks;
+  // Last member: it goes first, before anything its answer would touch.
+  HttpManager::HeadRequest m_headRequest;
 };
 
 }  // namespace app::rizirave

@@ -27,12 +27,6 @@ namespace {
 
 using engine::Vec2;
 
-// The hongzhong table (10006) counts its wall as the xuzhou one: its own counter label is never
-// made on this table, so the other game ids' counter would never drop.
-constexpr int kGameIdHongzhong = 10006;
-
-bool countsAsXuzhou(int gameId) { return gameId == Define::gameId_vuvidi || gameId == kGameIdHongzhong; }
-
 std::string listText(const std::vector<int>& values) {
   std::string out = "[";
   for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
@@ -100,7 +94,7 @@ void PlayerOpponent::refreshWallCount() const {
   auto root = m_root.lock();
   const MjProxy* store = MjProxy::current();
   if (!root || store == nullptr) return;
-  if (countsAsXuzhou(store->getGameId())) {
+  if (Define::readsAsVuvidi(store->getGameId())) {
     root->refreshRemainPaiCount();
   } else {
     root->refreshRemainChangzhouPaiCount();
@@ -543,7 +537,7 @@ void PlayerOpponent::showBuHua(const std::vector<int>& flowers) {
   if (!root || store == nullptr) return;
   root->refreshFlower(seat(), flowers);
   const int gameId = store->getGameId();
-  if (countsAsXuzhou(gameId)) {
+  if (Define::readsAsVuvidi(gameId)) {
     root->refreshRemainPaiCount();
   } else if (gameId == Define::gameId_changzhou) {
     root->refreshRemainChangzhouPaiCount();

@@ -1,5 +1,6 @@
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"
 
+#include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/sound/VoiceRows.h"
 
 #include <string>
@@ -12,7 +13,6 @@ using voice::cat;
 using voice::kHonours;
 using voice::kSexWords;
 
-constexpr int kXuzhouGameId = 10007;
 
 // A row whose stem is "<folder>/<prefix><clip>".
 void add(SoundTable& table, std::string key, std::string_view folder, std::string_view prefix,
@@ -88,19 +88,19 @@ const RiziraveVoices& RiziraveVoices::instance() {
 SoundTable RiziraveVoices::rows(std::string_view prefix, int gameId) const {
   SoundTable table;
   addBaseRows(table, prefix);
-  if (gameId == kXuzhouGameId) addXuzhouRows(table, prefix);
+  if (Define::readsAsVuvidi(gameId)) addXuzhouRows(table, prefix);
   return table;
 }
 
 std::string RiziraveVoices::folder(int gameId) const {
-  return gameId == kXuzhouGameId ? "rizirave" : "doziriruzid";
+  return Define::readsAsVuvidi(gameId) ? "rizirave" : "doziriruzid";
 }
 
 bool RiziraveVoices::draws(Voice voice) const { return voice != Voice::Gang && voice != Voice::Ting; }
 
 std::string RiziraveVoices::key(Voice voice, const VoicePick& pick) const {
   const std::string_view s = pick.sex;
-  const bool xz = pick.gameId == kXuzhouGameId;
+  const bool xz = Define::readsAsVuvidi(pick.gameId);
   const bool woman = s == "woman";
   const int r = pick.r;
   const std::string xzHead = cat({"xz_", s, "_"});

@@ -1,0 +1,319 @@
+// The changzhou game's messages in process: one queued record on show at a time, moved on by the
+// table's tags, the busy flag, the hand result held behind the queue, the result rows' flowers,
+// the snapshot's pao flags and the refused action's own snapshot request.
+#include <memory>
+#include <utility>
+#include <variant>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "../ShellTestSupport.h"
+#include "GameSocketFixture.h"
+#include "app/games/doziriruzid/mediator/MjMediator.h"
+#include "app/games/doziriruzid/mediator/game/GameLayer.h"
+#include "app/games/doziriruzid/proxy/MjGameSocketProcesser.h"
+#include "app/games/doziriruzid/proxy/MjProxy.h"
+#include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
+#include "app/hall/data/UserInfo.h"
+
+namespace app::test {
+namespace {
+
+using nlohmann::json;
+using rizirave::Define;
+using rizirave::MjMediator;
+
+constexpr std::int64_t kMe = 10086;
+
+// Writes down what reaches the mediator, with the record each call shows.
+class QueueMediator : public doziriruzid::MjMediator {
+ public:
+  std::vector<std::string> calls;
+
+  void adopt(std::shared_ptr<rizirave::GameLayer> layer) { replaceGameLayer(std::move(layer)); }
+
+  // The hand's reset without the table root's opening (its deal would end by itself).
+  void on_gameStart() override { rizirave::MjProxy::getInstance().initAuxiliaryData(); }
+  void on_removeContinueReady() override {}
+  void on_playCard() override {
+    calls.push_back("playCard " + std::to_string(store()._playCardData->playCard));
+  }
+  void on_action() override { calls.push_back("action " + std::to_string(store()._actionData->actionID)); }
+  void on_flowaction() override {
+    const auto* head = store().queueHead();
+    const auto* record = head ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;
+    calls.push_back("flowaction " + std::to_string(record ? record->actionCard : 0));
+  }
+  void on_flower() override { calls.push_back("flower"); }
+  void on_otherFlower() override { calls.push_back("otherFlower"); }
+  void on_dispenseCard(const rizirave::MjDispenseData& record) override {
+    calls.push_back("draw " + std::to_string(record.card));
+  }
+  void on_msgGameOver() override { calls.push_back("gameOver"); }
+  void on_msgResume() override { calls.push_back("resume"); }
+  void requestResumeGame() override { calls.push_back("requestResume"); }
+
+  static doziriruzid::MjProxy& store() { return *doziriruzid::MjProxy::current(); }
+};
+
+json gameStart() {
+  json players = json::array();
+  for (std::int64_t id : std::vector<std::int64_t>{kMe, 20001, 20002, 20003}) {
+    players.push_back({{"usID", id}, {"niN", "p" + std::to_string(id)}, {"se", 1}});
+  }
+  return {{"plN", 4}, {"usII", players}, {"baUID", kMe}, {"clC", {11, 12, 13}}, {"plID", "88-1"}, {"la1", 15}};
+}
+
+class ChangzhouQueueTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    m_scene = runScene();
+    kUserInfo().setUserId(kMe);
+    rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
+    rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
+    MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
+    m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
+    // A table root in the running scene hosts the busy flag's delayed clear.
+    m_root = doziriruzid::GameLayer::create(false);
+    m_mediator->adopt(m_root);
+    m_scene->addChild(m_root);
+  }
+  void TearDown() override {
+    m_root->removeFromParent();
+    m_root.reset();
+    MjMediator::releaseInstance();
+    MjMediator::setFactory({});
+    rizirave::MjProxy::releaseInstance();
+    rizirave::MjProxy::setFactory({});
+    ShellTest::TearDown();
+  }
+
+  void feed(int cmd, const json& body) { m_mediator->getSocketProcesser()->onReceivePacket(cmd, body); }
+  doziriruzid::MjProxy& store() { return QueueMediator::store(); }
+  std::vector<std::string> take() { return std::exchange(m_mediator->calls, {}); }
+
+  engine::ScenePtr m_scene;
+  std::shared_ptr<rizirave::GameLayer> m_root;
+  QueueMediator* m_mediator = nullptr;
+};
+
+TEST_F(ChangzhouQueueTest, TheMediatorMakesTheChangzhouProcessor) {
+  EXPECT_NE(dynamic_cast<doziriruzid::MjGameSocketProcesser*>(m_mediator->getSocketProcesser().get()), nullptr);
+}
+
+TEST_F(ChangzhouQueueTest, OneRecordShowsAtATimeAndTheTablesTagsMoveTheQueueOn) {
+  feed(31001, gameStart());
+  take();
+  feed(31003, {{"pl", 20001}, {"plC", 21}, {"neP", 20002}});
+  feed(31004, {{"acID", 2}, {"acR", 1}, {"acC0", 21}, {"cbC", {21, 21, 21}}, {"usID", 20002}});
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", 20002}});
+  feed(31011, {{"plID", "88-1"}, {"usID", kMe}, {"ca", 19}});
+  feed(31008, {{"usID", 20003}, {"flC", 53}, {"ca", 18}});  // joins the flower queue, calls nothing
+  feed(31004, {{"acID", 29}, {"acC0", 1}, {"usID", 20003}});  // a pao bet never queues
+  EXPECT_EQ(take(), std::vector<std::string>{});
+  EXPECT_EQ(store()._msgCache.size(), 4u);
+  EXPECT_EQ(store()._flowActionData.size(), 1u);
+  EXPECT_FALSE(store().getIsOnAction());
+
+  // The own deal ends: only the head shows, and stays at the head while it does.
+  store().popAllMsgCache();
+  EXPECT_EQ(take(), std::vector<std::string>{"playCard 21"});
+  EXPECT_TRUE(store().getIsOnAction());
+  EXPECT_EQ(store()._msgCache.size(), 4u);
+
+  store().runPopAllMsgCache("playCard");
+  EXPECT_EQ(take(), std::vector<std::string>{"action 2"});
+  EXPECT_EQ(store().getCurrentAction(), "playCard");
+  store().runPopAllMsgCache("gameaciton");
+  EXPECT_EQ(take(), std::vector<std::string>{"flowaction 52"});
+  EXPECT_EQ(store()._actionData->actionID, 2);  // a flower replacement is not the last action
+  store().runPopAllMsgCache("flower");
+  EXPECT_EQ(take(), std::vector<std::string>{"draw 19"});
+  EXPECT_EQ(store().getCurrentAction(), "flower");
+  // One record left: the busy flag clears 0.1 s later, on the table root.
+  EXPECT_TRUE(store().getIsOnAction());
+  step(0.075);
+  EXPECT_TRUE(store().getIsOnAction());
+  step(0.05);
+  EXPECT_FALSE(store().getIsOnAction());
+
+  // A call without a tag keeps the current action; after the deal a lone record shows at once
+  // and a second one waits behind it.
+  store().runPopAllMsgCache();
+  EXPECT_EQ(store().getCurrentAction(), "flower");
+  EXPECT_TRUE(store()._msgCache.empty());
+  feed(31003, {{"pl", kMe}, {"plC", 19}, {"neP", 20001}});
+  feed(31011, {{"plID", "88-1"}, {"usID", 20001}, {"ca", 0}});
+  EXPECT_EQ(take(), std::vector<std::string>{"playCard 19"});
+  store().runPopAllMsgCache("playCard");
+  EXPECT_EQ(take(), std::vector<std::string>{"draw 0"});
+}
+
+TEST_F(ChangzhouQueueTest, ANewHandEmptiesTheQueueAndFreesTheOwnDiscard) {
+  feed(31001, gameStart());
+  store().popAllMsgCache();
+  feed(31003, {{"pl", 20001}, {"plC", 21}});
+  feed(31003, {{"pl", 20002}, {"plC", 22}});
+  EXPECT_TRUE(store().getIsOnAction());
+  feed(31001, gameStart());
+  EXPECT_TRUE(store()._msgCache.empty());
+  EXPECT_FALSE(store().getIsOnAction());
+  take();
+  store().runPopAllMsgCache("playCard");  // a late end of the old hand's animation
+  EXPECT_EQ(take(), std::vector<std::string>{});
+
+  // A discard before any seat waits in the queue.
+  rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
+  feed(31003, {{"pl", 20001}, {"plC", 21}});
+  EXPECT_EQ(take(), std::vector<std::string>{});
+  EXPECT_EQ(store()._msgCache.size(), 1u);
+}
+
+TEST_F(ChangzhouQueueTest, TheHandResultWaitsBehindTheQueueAndItsRowsKeepTheirFlowers) {
+  feed(31001, gameStart());
+  store().popAllMsgCache();
+  feed(31003, {{"pl", 20001}, {"plC", 21}});
+  feed(31004, {{"acID", 8}, {"acR", 1}, {"acC0", 21}, {"usID", kMe}});
+  take();
+  json rows = json::array();
+  rows.push_back({{"usID", kMe}, {"niN", "me"}, {"laC", 27}, {"flC", {51, 99, 52}}});
+  rows.push_back({{"usID", 20001}, {"niN", "a"}});
+  feed(31006, {{"wi", 1}, {"scI", rows}});
+  const auto& over = *store()._gameOverData;
+  EXPECT_EQ(over.scoreItems.at(1).flowerCards, (std::vector<int>{51, 52}));
+  EXPECT_TRUE(over.scoreItems.at(2).flowerCards.empty());
+  EXPECT_EQ(store().getHuMj(), 21);  // from the performed hu, not from the row's tile
+  // Two records queued: the result comes 2.5 s after it arrived.
+  step(2.45);
+  EXPECT_EQ(take(), std::vector<std::string>{});
+  step(0.1);
+  EXPECT_EQ(take(), std::vector<std::string>{"gameOver"});
+
+  store().dropPending();
+  feed(31006, {{"scI", rows}});
+  EXPECT_EQ(take(), std::vector<std::string>{"gameOver"});
+}
+
+TEST_F(ChangzhouQueueTest, ASnapshotKeepsNoDoorCardAndOnlyAnUnbetSeatHoldsThePaoFlagsBack) {
+  auto snapshot = [](int bet, bool paoHand) {
+    json players = json::array();
+    for (std::int64_t id : std::vector<std::int64_t>{kMe, 20001, 20002, 20003}) {
+      players.push_back({{"usID", id}, {"niN", "x"}, {"xiN", id == 20002 ? bet : 1}});
+    }
+    return json{{"plN", 4}, {"usII", players}, {"DoC", 19}, {"plID", "88-2"},
+                {"xi", paoHand ? json{1} : json::array()}};
+  };
+  struct Case {
+    int bet;
+    bool paoHand;
+    bool finished;
+  };
+  for (const Case& c : {Case{-1, true, false}, Case{-1, false, false}, Case{0, false, true}, Case{2, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.bet << " " << c.paoHand);
+    store().setXiaPaoFinished(false);
+    store().setAllPlayerHasXiaPao(false);
+    feed(31009, snapshot(c.bet, c.paoHand));
+    EXPECT_EQ(store().getXiaPaoFinished(), c.finished);
+    EXPECT_EQ(store().getAllPlayerHasXiaPao(), c.finished);
+    EXPECT_EQ(store()._gameStartData->dispenseCard, 19);
+    EXPECT_EQ(store()._gameStartData->doorcard, 0);
+  }
+}
+
+// The changzhou table root's stand-in handlers move the queue on as their animations will.
+class TableMediator : public doziriruzid::MjMediator {
+ public:
+  void adopt(std::shared_ptr<rizirave::GameLayer> layer) { replaceGameLayer(std::move(layer)); }
+};
+
+TEST_F(ShellTest, TheChangzhouTableMovesTheQueueOnHalfASecondAfterEachRecord) {
+  auto scene = runScene();
+  kUserInfo().setUserId(kMe);
+  rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
+  auto& store = static_cast<doziriruzid::MjProxy&>(rizirave::MjProxy::create());
+  store.setGameId(Define::gameId_changzhou);
+  MjMediator::setFactory([] { return std::make_shared<TableMediator>(); });
+  auto& mediator = static_cast<TableMediator&>(MjMediator::getInstance());
+  auto root = doziriruzid::GameLayer::create(false);
+  mediator.adopt(root);
+  scene->addChild(root);
+  const std::int64_t ids[] = {kMe, 20001, 20002, 20003};
+  for (int seat = 1; seat <= 4; ++seat) {
+    auto player = store.newPlayer();
+    player->setUserId(ids[seat - 1]);
+    store._players[seat] = player;
+    store._userIds[seat] = ids[seat - 1];
+  }
+  store.getPlayer(1)->setFapaiFished(true);
+
+  auto feed = [&](int cmd, const json& body) { mediator.getSocketProcesser()->onReceivePacket(cmd, body); };
+  feed(31003, {{"pl", 20001}, {"plC", 21}});
+  feed(31003, {{"pl", 20002}, {"plC", 22}, {"re", 1}});
+  feed(31011, {{"plID", "88-1"}, {"usID", 20003}, {"ca", 0}});
+  EXPECT_EQ(store._playCardData->playCard, 21);
+  EXPECT_EQ(store._msgCache.size(), 3u);
+  step(0.525);
+  EXPECT_EQ(store._playCardData->playCard, 22);
+  EXPECT_EQ(store.getCurrentAction(), "playCard");
+  step(0.5);
+  EXPECT_EQ(store._msgCache.size(), 1u);
+  EXPECT_EQ(store.getCurrentAction(), "playCard");  // a repeated discard moves on without a tag
+  step(0.5);
+  EXPECT_TRUE(store._msgCache.empty());
+  EXPECT_EQ(store.getCurrentAction(), "dispenseCard");
+  step(0.2);
+  EXPECT_FALSE(store.getIsOnAction());
+
+  root->removeFromParent();
+  MjMediator::releaseInstance();
+  MjMediator::setFactory({});
+  rizirave::MjProxy::releaseInstance();
+  rizirave::MjProxy::setFactory({});
+}
+
+// The refused action's snapshot request, on the wire.
+class ChangzhouRefusalTest : public GameSocketFixture {
+ protected:
+  void SetUp() override {
+    GameSocketFixture::SetUp();
+    rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
+    rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
+    MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
+    m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
+  }
+  void TearDown() override {
+    MjMediator::releaseInstance();
+    MjMediator::setFactory({});
+    rizirave::MjProxy::setFactory({});
+    GameSocketFixture::TearDown();
+  }
+  QueueMediator* m_mediator = nullptr;
+};
+
+TEST_F(ChangzhouRefusalTest, ARefusedActionAsksForTheSnapshotItselfWithoutTheSpinner) {
+  startPeer(Json::object());
+  open();
+  auto& processer = *m_mediator->getSocketProcesser();
+  processer.onReceivePacket(31001, gameStart());
+  processer.onReceivePacket(31004, {{"opS", -1}, {"acID", 2}, {"usID", kMe}});
+  ASSERT_TRUE(waitPeerFrames(1));
+  const Json sent = peerFrames().back();
+  EXPECT_EQ(sent.value("code", 0), 3);
+  EXPECT_EQ(sent.value("command", 0), 30005);
+  EXPECT_EQ(sent["body"], (Json{{"plID", "88-1"}}));
+  EXPECT_FALSE(rizirave::MJLoadingView::hasInstance() && rizirave::MJLoadingView::getInstance().getVisible());
+  EXPECT_EQ(m_mediator->calls, std::vector<std::string>{});
+
+  // A refused discard still goes through the mediator's spinner road.
+  processer.onReceivePacket(31002, {{"opS", -1}});
+  EXPECT_EQ(m_mediator->calls, std::vector<std::string>{"requestResume"});
+}
+
+}  // namespace
+}  // namespace app::test

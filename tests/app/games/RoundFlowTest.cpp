@@ -1,0 +1,255 @@
+// The mediator's round flow at a table entered through the game manager, on the virtual clock,
+// with what it sends read back from the scripted server: the next hand, leaving once, the
+// reconnection step, the connection dialogs, the resume answer and the table's send requests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameSocketFixture.h"
+#include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/games/rizirave/custom/MJToast.h"
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/mediator/MjGameScene.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/mediator/game/GameLayer.h"
+#include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/CommonDialog.h"
+#include "app/hall/common/GameConst.h"
+#include "app/hall/common/GameManager.h"
+#include "app/hall/common/Toast.h"
+#include "app/hall/common/UIManager.h"
+#include "app/hall/data/UserInfo.h"
+#include "app/scenes/MainScene.h"
+#include "engine/files/FileUtils.h"
+
+namespace app::test {
+namespace {
+
+using rizirave::kVAViroru;
+using rizirave::MjMediator;
+using rizirave::MjProxy;
+namespace MJ_EVENT = rizirave::MJ_EVENT;
+
+constexpr std::int64_t kMe = 10086;
+
+// A mediator that builds no table root.
+class RootlessMediator : public MjMediator {
+ protected:
+  std::shared_ptr<rizirave::GameLayer> makeGameLayer(bool, bool) override { return nullptr; }
+};
+
+Json gameStart() {
+  Json players = Json::array();
+  for (std::int64_t id : std::vector<std::int64_t>{kMe, 20001, 20002, 20003}) players.push_back({{"usID", id}, {"niN", "p"}});
+  return {{"plN", 4}, {"usII", players}, {"baUID", kMe}, {"plID", "123456-1"}};
+}
+
+class RoundFlowTest : public GameSocketFixture {
+ protected:
+  void SetUp() override {
+    GameSocketFixture::SetUp();
+    startPeer(Json::object());
+    connect();
+  }
+  void TearDown() override {
+    if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
+    MjMediator::setFactory({});
+    GameSocketFixture::TearDown();
+  }
+
+  // Enters the xuzhou table of room 123456 and starts a hand there; `rootless`: by the
+  // mediator's own road, with a mediator that builds no table root.
+  MjMediator& enter(bool rootless = false) {
+    const Json record{{"re", 1}, {"gaI", 10007}, {"roI", 3}};
+    if (rootless) {
+      MjMediator::setFactory([] { return std::make_shared<RootlessMediator>(); });
+      MjMediator::getInstance().onGameEntry(record);
+    } else {
+      kGameManager().enterFriendRoomGame(record);
+    }
+    EXPECT_NE(MjMediator::current(), nullptr);
+    MjProxy::getInstance().setRoomId(123456);
+    feed(31001, gameStart());
+    return *MjMediator::current();
+  }
+  static void feed(int cmd, const Json& body) {
+    MjMediator::current()->getSocketProcesser()->onReceivePacket(cmd, body);
+  }
+  static bool atTable() { return dynamic_cast<rizirave::MjGameScene*>(director().getRunningScene()) != nullptr; }
+  static void step(double seconds) { director().advance(seconds); }
+
+  std::vector<Json> sent(int command) const { return sentFrames(command); }
+  bool waitSent(int command, std::size_t n) {
+    return pump([&] { return sent(command).size() >= n; });
+  }
+  static std::string spinner() {
+    const auto& view = rizirave::MJLoadingView::getInstance();
+    return view.getVisible() ? view.getText() : "";
+  }
+  static std::vector<std::optional<int>> dialogs() {
+    std::vector<std::optional<int>> types;
+    for (const auto& entry : UIManager::getInstance().getWnds()) {
+      if (auto* d = dynamic_cast<CommonDialog*>(entry.wnd.get())) types.push_back(d->getContentType());
+    }
+    return types;
+  }
+};
+
+TEST_F(RoundFlowTest, TheNextHandBuildsItsRootAndAsksTheServer) {
+  struct Case {
+    int ty;
+    bool dismissed;
+    bool seatsKept;
+    bool continueOverlay;
+  };
+  MjMediator& mediator = enter();
+  const Case cases[] = {{1, true, true, false}, {1, false, true, true}, {2, false, false, false}, {0, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ty);
+    feed(31001, gameStart());
+    if (c.dismissed) feed(30012, {{"deI", 1}});
+    rizirave::GameLayer* before = mediator.getGameLayer();
+    mediator.continueGame(c.ty);
+    ASSERT_NE(mediator.getGameLayer(), nullptr);
+    EXPECT_NE(mediator.getGameLayer(), before);
+    EXPECT_EQ(mediator.getGameLayer()->isContinue(), c.continueOverlay);
+    EXPECT_EQ(MjProxy::getInstance().getPlayer(1) != nullptr, c.seatsKept);
+    EXPECT_FALSE(MjProxy::getInstance()._gameStartData);
+  }
+  ASSERT_TRUE(waitSent(20011, 4));
+  const std::vector<Json> frames = sent(20011);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(frames[i]["code"], 2);
+    EXPECT_EQ(frames[i]["body"], (Json{{"gaI", 10007}, {"roI", 123456}, {"ty", cases[i].ty}}));
+  }
+}
+
+TEST_F(RoundFlowTest, LeavingRunsOnceWhetherTheAnswerOrTheFallbackComesFirst) {
+  // The answer after 0.5 s: the table goes then, and the fallback finds nothing to do.
+  MjMediator& mediator = enter();
+  mediator.requestExitRoom();
+  mediator.requestExitRoom();
+  EXPECT_EQ(spinner(), "正在退出游戏，请稍后...");
+  step(0.5);
+  ASSERT_TRUE(atTable());
+  feed(20014, Json::object());
+  EXPECT_EQ(MjMediator::current(), nullptr);
+  EXPECT_EQ(director().getRunningScene(), m_hall.get());
+  step(2.0);
+  EXPECT_EQ(director().getRunningScene(), m_hall.get());
+  EXPECT_EQ(director().getSceneCount(), 1u);
+  ASSERT_TRUE(waitSent(20014, 2));
+  EXPECT_EQ(sent(20014)[0]["body"], Json::object());
+
+  // No answer: the table goes 2 s after the first request, also without a table root.
+  for (bool rootless : {false, true}) {
+    SCOPED_TRACE(rootless);
+    MjMediator& again = enter(rootless);
+    EXPECT_EQ(again.getGameLayer() == nullptr, rootless);
+    again.requestExitRoom();
+    step(1.0);
+    again.requestExitRoom();
+    step(0.95);
+    EXPECT_TRUE(atTable());
+    step(0.1);
+    EXPECT_FALSE(atTable());
+    EXPECT_EQ(MjMediator::current(), nullptr);
+  }
+}
+
+TEST_F(RoundFlowTest, AReconnectionWaitsASecondThenSaysSoAndAsksForTheSnapshot) {
+  MjMediator& mediator = enter();
+  MjProxy::getInstance()._msgCache.push_back({"31004", rizirave::MjActionData{}});
+  mediator.onNetWorkConnectException();
+  EXPECT_EQ(spinner(), "网络异常，正在重连...");
+  mediator.onNetWorkReconnected();
+  step(0.5);
+  mediator.onNetWorkReconnected();  // a second one starts the second over
+  step(0.95);
+  EXPECT_EQ(spinner(), "网络异常，正在重连...");
+  EXPECT_TRUE(sent(30005).empty());
+  step(0.1);
+  EXPECT_EQ(rizirave::MJToast::getInstance().getShownText(), "重连成功");
+  EXPECT_EQ(spinner(), "正在重连...");
+  EXPECT_TRUE(MjProxy::getInstance()._msgCache.empty());
+  ASSERT_TRUE(waitSent(30005, 1));
+  EXPECT_EQ(sent(30005)[0]["code"], 3);
+  EXPECT_EQ(sent(30005)[0]["body"], (Json{{"plID", "123456-1"}}));
+  step(2.0);
+  settle();
+  EXPECT_EQ(sent(30005).size(), 1u);
+
+  // The answer hides the spinner and empties the cache.
+  MjProxy::getInstance()._msgCache.push_back({"31004", rizirave::MjActionData{}});
+  feed(30005, {{"re", 1}});
+  EXPECT_EQ(spinner(), "");
+  EXPECT_TRUE(MjProxy::getInstance()._msgCache.empty());
+  EXPECT_TRUE(atTable());
+}
+
+TEST_F(RoundFlowTest, AFailedResumeAnswerLeavesTheTableWithTheEndedToast) {
+  enter();
+  feed(30005, {{"re", 0}});
+  EXPECT_EQ(MjMediator::current(), nullptr);
+  EXPECT_EQ(director().getRunningScene(), m_hall.get());
+  EXPECT_EQ(Toast::getInstance().getShownText(), "对局已结束");
+  ASSERT_TRUE(waitSent(20014, 1));
+  EXPECT_EQ(sent(20014)[0]["code"], 2);
+}
+
+TEST_F(RoundFlowTest, ConnectionDialogsNeverStackButTheKickedOneDoes) {
+  MjMediator& mediator = enter();
+  mediator.onNetWorkClosed();
+  mediator.onNetWorkConnectFail();
+  mediator.onNetWorkClosed();
+  EXPECT_EQ(dialogs(), (std::vector<std::optional<int>>{COMNONDIALOG_TYPE_NETWORK}));
+  UIManager::getInstance().popAllWnd();
+
+  feed(60009, {{"ti", 4}});
+  mediator.onNetWorkClosed();
+  EXPECT_EQ(dialogs(), (std::vector<std::optional<int>>{COMNONDIALOG_TYPE_KICKED}));
+  feed(60009, {{"ti", 4}});
+  EXPECT_EQ(dialogs(), (std::vector<std::optional<int>>{COMNONDIALOG_TYPE_KICKED, COMNONDIALOG_TYPE_KICKED}));
+}
+
+TEST_F(RoundFlowTest, TheTablesSendRequestsLeaveWithTheirExactBodiesAndNothingElseDoes) {
+  enter();
+  using V = std::vector<rizirave::MjEventValue>;
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, V{std::int64_t{31002}, std::int64_t{21}});
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, V{std::int64_t{30008}, std::int64_t{1}});
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                  V{std::int64_t{31004}, std::int64_t{2}, std::int64_t{1}, std::int64_t{21}});
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, V{std::int64_t{31004}, std::int64_t{1}, std::int64_t{1},
+                                                        std::int64_t{14}, std::vector<int>{13, 14, 47}});
+  for (std::int64_t other : {30009, 30010, 31012, 20011}) {
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, V{other, std::int64_t{1}});
+  }
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND);
+  ASSERT_TRUE(waitSent(31004, 2));
+  settle();
+  std::vector<Json> game;
+  for (const Json& f : peerFrames()) {
+    if (f.value("code", 0) == 3) game.push_back(f);
+  }
+  const std::vector<Json> expected = {
+      {{"command", 31002}, {"body", {{"plID", "123456-1"}, {"usID", kMe}, {"ca", 21}}}},
+      {{"command", 30008}, {"body", {{"maPI", kMe}, {"isM", 1}}}},
+      {{"command", 31004}, {"body", {{"plID", "123456-1"}, {"usID", kMe}, {"acID", 2}, {"acR", 1}, {"acC0", 21}}}},
+      {{"command", 31004},
+       {"body",
+        {{"plID", "123456-1"}, {"usID", kMe}, {"acID", 1}, {"acR", 1}, {"acC0", 14}, {"cbC", {13, 14, 47}}}}},
+  };
+  ASSERT_EQ(game.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(game[i]["command"], expected[i]["command"]) << i;
+    EXPECT_EQ(game[i]["body"], expected[i]["body"]) << i;
+  }
+}
+
+}  // namespace
+}  // namespace app::test
