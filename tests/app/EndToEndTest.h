@@ -2,7 +2,9 @@
 // The ground of the end-to-end tests: the scripted game server on 127.0.0.1 with a scenario,
 // and the desktop program pointed at it, headless, with a writable folder of its own, under
 // its test driver.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ class EndToEndTest : public ::testing::Test {
                                   "127.0.0.1:" + std::to_string(m_peer->port())};
     args.insert(args.end(), m_clientArgs.begin(), m_clientArgs.end());
     args.insert(args.end(), {"--drive", "-"});
-    m_client = std::make_unique<DesktopClient>(MJ_CLIENT_PATH, args);
+    m_client = std::make_unique<DesktopClient>(MJ_CLIENT_PATH, args, clientLogPath());
     ASSERT_TRUE(m_client->started()) << m_client->error();
   }
 
@@ -61,6 +63,13 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->command("tap btn_new").ok());
     ASSERT_TRUE(m_client->command("fast 0.5").ok());
     ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  }
+
+  // Where the client's standard error (its log) goes, and what it holds so far.
+  std::string clientLogPath() const { return (m_dir.path() / "client.log").string(); }
+  std::string clientLog() const {
+    std::ifstream in(clientLogPath());
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   // Dumps the screen every 0.1 s of the client's time until `done` holds for a dump.

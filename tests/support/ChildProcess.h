@@ -26,6 +26,7 @@ class ChildProcess {
   struct Options {
     bool searchPath = false;   // look argv[0] up on PATH (posix_spawnp)
     bool quietStderr = false;  // send its standard error to /dev/null
+    std::string stderrFile;    // else, when set: write its standard error to this file
   };
 
   // argv[0] is the program; the rest are its arguments.
@@ -48,7 +49,11 @@ class ChildProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    if (options.quietStderr) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (options.quietStderr) {
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    } else if (!options.stderrFile.empty()) {
+      posix_spawn_file_actions_addopen(&actions, 2, options.stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     const int rc = options.searchPath
                        ? ::posix_spawnp(&m_pid, argv[0].c_str(), &actions, nullptr, args.data(), environ)
                        : ::posix_spawn(&m_pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);

@@ -20,8 +20,10 @@ class DesktopClient {
     bool ok() const { return last.rfind("ok", 0) == 0; }
   };
 
-  DesktopClient(const std::string& program, const std::vector<std::string>& args)
-      : m_process(argvOf(program, args), {.searchPath = false, .quietStderr = true}) {}
+  // Its standard error goes to `stderrFile` when one is named, else to /dev/null.
+  DesktopClient(const std::string& program, const std::vector<std::string>& args, const std::string& stderrFile = {})
+      : m_process(argvOf(program, args),
+                  {.searchPath = false, .quietStderr = stderrFile.empty(), .stderrFile = stderrFile}) {}
 
   ~DesktopClient() { stop(); }
   DesktopClient(const DesktopClient&) = delete;

@@ -23,7 +23,7 @@ class PeerProcess {
   // `script` is a file name under tests/peer; `args` follow it on the command line.
   PeerProcess(std::string_view script, const std::vector<std::string>& args,
               std::chrono::milliseconds startTimeout = std::chrono::seconds(10))
-      : m_process(argvOf(script, args), {.searchPath = true, .quietStderr = false}) {
+      : m_process(argvOf(script, args), {.searchPath = true, .quietStderr = false, .stderrFile = {}}) {
     m_error = m_process.error();
     if (m_process.started()) readPort(startTimeout);
   }
