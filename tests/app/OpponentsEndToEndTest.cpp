@@ -55,26 +55,14 @@ class OpponentsEndToEndTest : public testsupport::EndToEndTest {
 };
 
 TEST_F(OpponentsEndToEndTest, BotsAreDealtBacksDiscardPengAndLayTheirHandsOpen) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
   // The first bot (the right seat) deals; the server plays the player's seat; the wall is short.
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"room_script", script},
-             {"banker", 2},
-             {"pao", false},
-             {"bots", Json::array({"peng"})},
-             {"trustee", true},
-             {"seed", 3},
-             {"wall_size", 20},
-             {"bot_delay", 0.2}});
-
-  signInAndCreateRoom();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"banker", 2},
+                                          {"pao", false},
+                                          {"bots", Json::array({"peng"})},
+                                          {"trustee", true},
+                                          {"seed", 3},
+                                          {"wall_size", 20},
+                                          {"bot_delay", 0.2}}));
 
   // The deal: 14 backs at the banker on the right, 13 at the others.
   auto nodes = dumpUntil(

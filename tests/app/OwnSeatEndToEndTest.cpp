@@ -57,41 +57,20 @@ class OwnSeatEndToEndTest : public testsupport::EndToEndTest {
 };
 
 TEST_F(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteeship) {
-  const Json script = Json::array({
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "join"}, {"after", 0.1}},
-      {{"do", "start"}, {"after", 0.1}},
-  });
   // The left bot (server seat 4) deals: it lets go its lone 25 and keeps a ready hand; the
   // player holds two 25s and nothing that runs with one.
   const std::vector<int> banker = {12, 13, 14, 15, 16, 17, 32, 33, 34, 35, 36, 37, 47, 25};
   const std::vector<int> mine = {25, 25, 11, 14, 17, 31, 34, 37, 41, 42, 43, 44, 46};
   std::vector<int> wall = banker;
   wall.insert(wall.end(), mine.begin(), mine.end());
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"room_script", script},
-             {"banker", 4},
-             {"pao", false},
-             {"wall", wall},
-             {"bots", Json::array()},
-             {"bot_delay", 0.3},
-             {"deal_delay", 1.0},
-             {"claim_timeout", 60},
-             {"turn_timeout", 3}});
-
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
-  ASSERT_TRUE(m_client->command("tap btn_new").ok());
-  ASSERT_TRUE(m_client->command("fast 0.5").ok());
-  ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"banker", 4},
+                                          {"pao", false},
+                                          {"wall", wall},
+                                          {"bots", Json::array()},
+                                          {"bot_delay", 0.3},
+                                          {"deal_delay", 1.0},
+                                          {"claim_timeout", 60},
+                                          {"turn_timeout", 3}}));
 
   // The deal, the bot's 25 held meanwhile, then the offer.
   auto nodes = dumpUntil([](const auto& n) { return find(n, "action_2").has_value(); }, 200);

@@ -16,6 +16,7 @@
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
+#include "app/games/rizirave/mediator/game/dialog/SetDialog.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
@@ -71,6 +72,7 @@
 #include "../support/LoopbackSockets.h"
 #include "engine/util/Json.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Drawables.h"
 #include "engine/ui/LayoutCheck.h"
 
 #include <cstdlib>
@@ -432,6 +434,32 @@ TEST_F(OverlayShots, GameNoticesOverTheTable) {
   FriendRoomInfo::releaseInstance();
 }
 
+// The table's settings dialog over the hand result, in landscape.
+TEST_F(OverlayShots, TableSettingsDialog) {
+  G().CONFIG_SCREEN_WIDTH = 1280;
+  G().CONFIG_SCREEN_HEIGHT = 720;
+  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
+  director().setFrameSize(1280, 720);
+  UIManager::applyScreenConfig();
+  runScene();
+  engine::installDrawables();  // the switches are menu items
+  rizirave::loadTableAtlases();
+  seatFixtureTable();
+  UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
+  auto dialog = rizirave::SetDialog::create();
+  director().getRunningScene()->addChild(dialog, 100);
+  step(0.5);
+  EXPECT_EQ(dialog->getParent(), director().getRunningScene());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/set-dialog-landscape.png"));
+  }
+  dialog->removeFromParent();
+  UIManager::getInstance().popAllWnd();
+  rizirave::MjProxy::releaseInstance();
+  FriendRoomInfo::releaseInstance();
+}
+
 // The overlays that are not windows bind widgets of their own layouts (the game scene's spinner
 // and toast are the hall's overlays on layers of their own, so they bind the same layouts).
 TEST(OverlayLayouts, HoldTheWidgetsTheOverlaysBind) {
@@ -442,6 +470,13 @@ TEST(OverlayLayouts, HoldTheWidgetsTheOverlaysBind) {
       {"hall/null_layer", {{"root", WidgetKind::Widget}}},
       {"hall/loading", {{"img_load", WidgetKind::ImageView}, {"txt_load", WidgetKind::Text}}},
       {"hall/toast", {{"txt", WidgetKind::Text}}},
+      {"games/common/mj/setting",
+       {{"Btn_close", WidgetKind::Button},
+        {"Pan_bg", WidgetKind::Layout},
+        {"Lab_music", WidgetKind::Text},
+        {"Lab_sound", WidgetKind::Text},
+        {"Lab_dialect", WidgetKind::Text},
+        {"Lab_single_click", WidgetKind::Text}}},
   };
   for (const auto& [layout, expected] : table) {
     EXPECT_EQ(engine::ui::missingWidgets(layout, expected), std::vector<std::string>{}) << layout;

@@ -14,6 +14,7 @@ void drawAccountServices(ArtOutput& out);
 void drawMjActions(ArtOutput& out);
 void drawPlayerInfo(ArtOutput& out);
 void drawReplayControls(ArtOutput& out);
+void drawMjSettings(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -34,6 +35,7 @@ const std::vector<ArtGroup>& artGroups() {
       {"player-info", "the player-info centre: built-in heads, gender and action buttons, medals, tabs, captions",
        drawPlayerInfo},
       {"replay-controls", "the replay controls: their strip, play, pause, step and back buttons", drawReplayControls},
+      {"mj-settings", "the table settings dialog: its on and off switch", drawMjSettings},
   };
   return groups;
 }

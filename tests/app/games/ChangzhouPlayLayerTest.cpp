@@ -1,6 +1,6 @@
 // The changzhou play layer, paced by the one-at-a-time message queue: the own-discard mark and
-// the busy flag set by touch discards, the echo's hand-backs by tag and time, the touch that pao
-// bets do not stop, and the resume's pass after ting.
+// the busy flag set by touch discards, echoes that show nothing and move no queue, the touch
+// that pao bets do not stop, and the resume's pass after ting.
 #include "PlayLayerFixture.h"
 
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
@@ -84,11 +84,8 @@ TEST_F(ChangzhouPlayLayerTest, ATouchDiscardMarksItsEchoAndTheBusyQueueEndsTheOw
   EXPECT_EQ(hand().size(), 13u) << "the echo takes no second tile";
   EXPECT_FALSE(queue().getIsPlayMahjong()) << "the echo clears the mark";
   EXPECT_FALSE(m_root->clock->isCounting());
-  wait(0.95);
-  EXPECT_EQ(queued(), 2u);
-  wait(0.1);
-  EXPECT_EQ(queued(), 1u) << "handed back 1 s after the echo";
-  EXPECT_EQ(queue().getCurrentAction(), "playCard");
+  wait(1.5);
+  EXPECT_EQ(queued(), 2u) << "the table root alone moves the queue on after a discard";
 }
 
 TEST_F(ChangzhouPlayLayerTest, AServerDiscardTakesItsTileOutAlsoAfterAFirstTap) {
@@ -101,20 +98,19 @@ TEST_F(ChangzhouPlayLayerTest, AServerDiscardTakesItsTileOutAlsoAfterAFirstTap) 
   EXPECT_TRUE(discardsSent().empty());
 }
 
-TEST_F(ChangzhouPlayLayerTest, EveryEchoHandsBackToTheQueueOneSecondLaterTaggedOnlyForATile) {
+TEST_F(ChangzhouPlayLayerTest, AnEchoOfNoTileOrARepeatShowsNothingAndNoEchoMovesTheQueue) {
   struct Case {
     const char* name;
     std::int64_t by;
     int tile;
     int repeat;
-    const char* tag;
     std::vector<std::string> opposite;  // what the opposite seat was asked
   };
   const Case cases[] = {
-      {"another seat's discard", kOpposite, 23, 0, "playCard", {"playMj 23"}},
-      {"no tile: the turn passes on, untagged", kOpposite, 0, 0, "before", {}},
-      {"a repeat shows nothing", kOpposite, 23, 1, "before", {}},
-      {"an own repeat shows nothing either", kOwn, 23, 1, "before", {}},
+      {"another seat's discard", kOpposite, 23, 0, {"playMj 23"}},
+      {"no tile: the turn passes on", kOpposite, 0, 0, {}},
+      {"a repeat shows nothing", kOpposite, 23, 1, {}},
+      {"an own repeat shows nothing either", kOwn, 23, 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,11 +120,9 @@ TEST_F(ChangzhouPlayLayerTest, EveryEchoHandsBackToTheQueueOneSecondLaterTaggedO
     echo(c.by, c.tile, c.repeat);
     EXPECT_EQ(other(3).calls, c.opposite);
     EXPECT_EQ(hand().size(), before);
-    wait(0.95);
-    EXPECT_EQ(queued(), 2u);
-    wait(0.1);
-    EXPECT_EQ(queued(), 1u);
-    EXPECT_EQ(queue().getCurrentAction(), c.tag);
+    wait(1.5);
+    EXPECT_EQ(queued(), 2u) << "the table root's to move on, not the layer's";
+    EXPECT_EQ(queue().getCurrentAction(), "before");
     EXPECT_EQ(m_root->count("requestResumeGame"), 0u) << "no hand-size check here";
   }
 }

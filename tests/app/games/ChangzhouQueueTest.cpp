@@ -1,6 +1,7 @@
 // The changzhou game's messages in process: one queued record on show at a time, moved on by the
 // table's tags, the busy flag, the hand result held behind the queue, the result rows' flowers,
 // the snapshot's pao flags and the refused action's own snapshot request.
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -226,57 +227,157 @@ TEST_F(ChangzhouQueueTest, ASnapshotKeepsNoDoorCardAndOnlyAnUnbetSeatHoldsThePao
   }
 }
 
-// The changzhou table root's stand-in handlers move the queue on as their animations will.
+// The changzhou table root moves the queue on when each record's show is over.
 class TableMediator : public doziriruzid::MjMediator {
  public:
   void adopt(std::shared_ptr<rizirave::GameLayer> layer) { replaceGameLayer(std::move(layer)); }
 };
 
-TEST_F(ShellTest, TheChangzhouTableMovesTheQueueOnAfterEachRecordsShow) {
-  auto scene = runScene();
-  kUserInfo().setUserId(kMe);
-  rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
-  auto& store = static_cast<doziriruzid::MjProxy&>(rizirave::MjProxy::create());
-  store.setGameId(Define::gameId_changzhou);
-  MjMediator::setFactory([] { return std::make_shared<TableMediator>(); });
-  auto& mediator = static_cast<TableMediator&>(MjMediator::getInstance());
-  auto root = doziriruzid::GameLayer::create(false);
-  mediator.adopt(root);
-  scene->addChild(root);
-  const std::int64_t ids[] = {kMe, 20001, 20002, 20003};
-  for (int seat = 1; seat <= 4; ++seat) {
-    auto player = store.newPlayer();
-    player->setUserId(ids[seat - 1]);
-    store._players[seat] = player;
-    store._userIds[seat] = ids[seat - 1];
+class ChangzhouTableQueueTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    m_scene = runScene();
+    kUserInfo().setUserId(kMe);
+    rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
+    m_store = static_cast<doziriruzid::MjProxy*>(&rizirave::MjProxy::create());
+    m_store->setGameId(Define::gameId_changzhou);
+    MjMediator::setFactory([] { return std::make_shared<TableMediator>(); });
+    m_mediator = static_cast<TableMediator*>(&MjMediator::getInstance());
+    m_root = newRoot();
+    const std::int64_t ids[] = {kMe, 20001, 20002, 20003};
+    for (int seat = 1; seat <= 4; ++seat) {
+      auto player = m_store->newPlayer();
+      player->setUserId(ids[seat - 1]);
+      m_store->_players[seat] = player;
+      m_store->_userIds[seat] = ids[seat - 1];
+    }
+    m_store->getPlayer(1)->setFapaiFished(true);
   }
-  store.getPlayer(1)->setFapaiFished(true);
+  void TearDown() override {
+    m_root->removeFromParent();
+    m_root.reset();
+    MjMediator::releaseInstance();
+    MjMediator::setFactory({});
+    rizirave::MjProxy::releaseInstance();
+    rizirave::MjProxy::setFactory({});
+    ShellTest::TearDown();
+  }
 
-  auto feed = [&](int cmd, const json& body) { mediator.getSocketProcesser()->onReceivePacket(cmd, body); };
-  feed(31003, {{"pl", 20001}, {"plC", 21}});
-  feed(31003, {{"pl", 20002}, {"plC", 22}, {"re", 1}});
-  feed(31011, {{"plID", "88-1"}, {"usID", 20003}, {"ca", 0}});
-  EXPECT_EQ(store._playCardData->playCard, 21);
-  EXPECT_EQ(store._msgCache.size(), 3u);
-  step(0.525);
-  EXPECT_EQ(store._playCardData->playCard, 21) << "a discard waits out the play layer's echo";
-  step(0.5);
-  EXPECT_EQ(store._playCardData->playCard, 22);
-  EXPECT_EQ(store.getCurrentAction(), "playCard");
-  step(1.0);
-  EXPECT_EQ(store._msgCache.size(), 1u);
-  EXPECT_EQ(store.getCurrentAction(), "playCard");  // a repeated discard moves on without a tag
-  step(0.5);
-  EXPECT_TRUE(store._msgCache.empty());
-  EXPECT_EQ(store.getCurrentAction(), "dispenseCard");
-  step(0.2);
-  EXPECT_FALSE(store.getIsOnAction());
+  std::shared_ptr<doziriruzid::GameLayer> newRoot() {
+    auto root = doziriruzid::GameLayer::create(false);
+    m_mediator->adopt(root);
+    m_scene->addChild(root);
+    return root;
+  }
+  void feed(int cmd, const json& body) { m_mediator->getSocketProcesser()->onReceivePacket(cmd, body); }
+  // A draw of the left seat, queued behind the record under test.
+  void feedFollower() { feed(31011, {{"plID", "88-1"}, {"usID", 20003}, {"ca", 0}}); }
 
-  root->removeFromParent();
-  MjMediator::releaseInstance();
-  MjMediator::setFactory({});
-  rizirave::MjProxy::releaseInstance();
-  rizirave::MjProxy::setFactory({});
+  engine::ScenePtr m_scene;
+  doziriruzid::MjProxy* m_store = nullptr;
+  TableMediator* m_mediator = nullptr;
+  std::shared_ptr<doziriruzid::GameLayer> m_root;
+};
+
+TEST_F(ChangzhouTableQueueTest, EachRecordMovesTheQueueOnWithItsTagWhenItsShowIsOver) {
+  struct Case {
+    const char* what;
+    int cmd;
+    json body;
+    const char* tag;  // "" for a release without a tag
+    double at;
+  };
+  const std::vector<Case> cases = {
+      {"another's draw", 31011, {{"plID", "88-1"}, {"usID", 20001}, {"ca", 0}}, "dispenseCard", 0.6},
+      {"the own draw", 31011, {{"plID", "88-1"}, {"usID", kMe}, {"ca", 19}}, "dispenseCard", 0.6},
+      {"a discard", 31003, {{"pl", 20001}, {"plC", 21}, {"neP", 20002}}, "playCard", 1.0},
+      {"a repeated discard", 31003, {{"pl", 20002}, {"plC", 22}, {"re", 1}}, "", 1.0},
+      {"another's peng", 31004,
+       {{"acID", 2}, {"acR", 1}, {"acC0", 21}, {"cbC", {21, 21, 21}}, {"usID", 20002}, {"laPUID", 20001}},
+       "gameaciton", 0.5},
+      {"another's flower", 31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", 20002}}, "flower",
+       0.6},
+      // The own flower's show ends when it has flown to the flower display.
+      {"the own flower", 31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", kMe}}, "flower", 0.7},
+  };
+  EXPECT_DOUBLE_EQ(doziriruzid::GameLayer::ownFlowerShow(), 0.7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_store->dropPending();
+    step(2);  // the last case's timers run out on an empty queue
+    m_store->setCurrentAction("none");
+    feed(c.cmd, c.body);
+    feedFollower();
+    ASSERT_EQ(m_store->_msgCache.size(), 2u);
+    const std::size_t kind = m_store->queueHead()->msg_v.index();
+    step(c.at - 0.03);
+    EXPECT_EQ(m_store->_msgCache.size(), 2u);
+    EXPECT_EQ(m_store->queueHead()->msg_v.index(), kind);
+    EXPECT_EQ(m_store->getCurrentAction(), "none");
+    step(0.06);
+    ASSERT_EQ(m_store->_msgCache.size(), 1u);
+    EXPECT_EQ(m_store->getCurrentAction(), *c.tag ? c.tag : "none");
+    // The follower is on show now and has its own turn.
+    EXPECT_EQ(std::get<rizirave::MjDispenseData>(m_store->queueHead()->msg_v).userId, 20003);
+  }
+}
+
+TEST_F(ChangzhouTableQueueTest, FlowersShowOneAtATimeFromTheQueuedRecordAndNeverStartTwice) {
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", 20001}});
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 53}, {"ca", 18}, {"usID", 20002}});
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 54}, {"ca", 19}, {"usID", kMe}});
+  feedFollower();
+  // Each flower is the queued record itself; the store's flower list stays unused.
+  EXPECT_TRUE(m_store->_flowActionData.empty());
+  auto count = [&](const char* call) {
+    const auto& calls = m_root->calls();
+    return std::count_if(calls.begin(), calls.end(), [call](const char* c) { return std::string(c) == call; });
+  };
+  EXPECT_EQ(count("on_otherFlower"), 1);
+
+  // A second start of the head on show is refused, so the queue moves on once.
+  m_root->on_flower();
+  m_root->on_otherFlower();
+  step(0.57);
+  EXPECT_EQ(m_store->_msgCache.size(), 4u);
+  step(0.06);  // 0.63: the second flower
+  EXPECT_EQ(m_store->_msgCache.size(), 3u);
+  EXPECT_EQ(count("on_otherFlower"), 3);  // the refused second call, then the second flower
+  step(0.6);  // 1.23: the own flower started at 1.2 and set the flower flag
+  EXPECT_EQ(m_store->_msgCache.size(), 2u);
+  EXPECT_TRUE(m_store->getBuHua());
+  EXPECT_EQ(std::get<rizirave::MjActionData>(m_store->queueHead()->msg_v).actionCard, 54);
+  m_root->on_flower();
+  step(0.64);  // 1.87: still flying
+  EXPECT_EQ(m_store->_msgCache.size(), 2u);
+  step(0.06);  // 1.93: flown, the draw behind it shows
+  ASSERT_EQ(m_store->_msgCache.size(), 1u);
+  EXPECT_EQ(m_store->getCurrentAction(), "flower");
+  EXPECT_EQ(std::get<rizirave::MjDispenseData>(m_store->queueHead()->msg_v).userId, 20003);
+}
+
+TEST_F(ChangzhouTableQueueTest, AReplacedRootMovesNothingOn) {
+  feed(31003, {{"pl", 20001}, {"plC", 21}});  // the first root would move it on at 1 s
+  step(0.6);
+  auto first = m_root;
+  m_root = newRoot();
+  EXPECT_TRUE(m_store->_msgCache.empty());
+  feed(31003, {{"pl", 20002}, {"plC", 22}});  // the new root's: moved on at 1.6 s
+  feedFollower();
+  step(0.5);  // 1.1
+  EXPECT_EQ(m_store->_msgCache.size(), 2u);
+  EXPECT_EQ(m_store->getCurrentAction(), "");
+  step(0.55);  // 1.65
+  EXPECT_EQ(m_store->_msgCache.size(), 1u);
+  EXPECT_EQ(m_store->getCurrentAction(), "playCard");
+
+  // A root that left the scene while showing moves nothing on either.
+  m_root->removeFromParent();
+  m_store->setCurrentAction("none");
+  step(1);
+  EXPECT_EQ(m_store->_msgCache.size(), 1u);
+  EXPECT_EQ(m_store->getCurrentAction(), "none");
 }
 
 // The refused action's snapshot request, on the wire.

@@ -4,6 +4,7 @@
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/hall/common/Log.h"
+#include "app/hall/data/SettingInfo.h"
 
 #include <type_traits>
 #include <variant>
@@ -17,6 +18,8 @@ constexpr const char* kTag = "MjProxy";
 }  // namespace
 
 MjProxy* MjProxy::current() { return dynamic_cast<MjProxy*>(rizirave::MjProxy::current()); }
+
+void MjProxy::setDialectPlaying(bool on) { kSettingInfo().setGameDialectStatus(on); }
 
 void MjProxy::popAllMsgCache() {
   if (rizirave::Player* own = getPlayer(1)) own->setFapaiFished(true);

@@ -25,6 +25,8 @@ class MjProxy : public rizirave::MjProxy {
   static MjProxy* current();
 
   std::shared_ptr<rizirave::Player> newPlayer() const override { return std::make_shared<Player>(); }
+  // The changzhou voices read "dialect_status" at each clip: the setting is only stored.
+  void setDialectPlaying(bool on) override;
 
   // Marks the own seat dealt; with records queued, sets the busy flag and shows the head: a
   // discard becomes `_playCardData` and goes to the mediator's on_playCard, a flower

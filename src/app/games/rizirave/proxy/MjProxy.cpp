@@ -5,6 +5,7 @@
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
+#include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/hall/common/Log.h"
 #include "engine/scene/Director.h"
 #include "app/hall/data/SettingInfo.h"
@@ -103,6 +104,17 @@ Player* MjProxy::getPlayerInfoByID(std::int64_t userId) const {
 }
 
 bool MjProxy::getSinglePlaying() const { return kSettingInfo().getGameSingleStatus(); }
+void MjProxy::setSinglePlaying(bool on) { kSettingInfo().setGameSingleStatus(std::nullopt, on); }
+bool MjProxy::getMusicPlaying() const { return kSettingInfo().getMusicStatus(); }
+void MjProxy::setMusicPlaying(bool on) { kSettingInfo().setMusicStatus(on); }
+bool MjProxy::getSoundPlaying() const { return kSettingInfo().getSoundStatus(); }
+void MjProxy::setSoundPlaying(bool on) { kSettingInfo().setSoundStatus(on); }
+bool MjProxy::getDialectPlaying() const { return kSettingInfo().getGameDialectStatus(); }
+
+void MjProxy::setDialectPlaying(bool on) {
+  Sound::loadEffectTable(on ? "" : "p_");
+  kSettingInfo().setGameDialectStatus(on);
+}
 
 int MjProxy::getBanPosition() const {
   const std::int64_t banker = _gameStartData ? _gameStartData->bankPlay : 0;

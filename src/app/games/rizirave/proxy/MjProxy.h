@@ -160,6 +160,16 @@ class MjProxy {
   bool getSubstitute() const { return m_substitute; }
   // The one-tap discard setting of the running game (off by default).
   bool getSinglePlaying() const;
+  void setSinglePlaying(bool on);
+  // The table's audio settings ("music_status", "sound_status", "dialect_status").
+  bool getMusicPlaying() const;
+  void setMusicPlaying(bool on);
+  bool getSoundPlaying() const;
+  void setSoundPlaying(bool on);
+  bool getDialectPlaying() const;
+  // Reloads the voice table for the language (the dialect, or Mandarin), then stores it; a
+  // table whose voice scheme reads the setting at each clip only stores it.
+  virtual void setDialectPlaying(bool on);
   // The own flower replacement is running.
   void setBuHua(bool on) { m_buhua = on; }
   bool getBuHua() const { return m_buhua; }

@@ -7,6 +7,7 @@
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"
+#include "app/hall/wnds/set/TwoImageToggle.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/main/HallLogin.h"
@@ -52,14 +53,10 @@ void HallSetDialog::setOn(MenuItemToggle* item, bool on) {
 std::shared_ptr<MenuItemToggle> HallSetDialog::makeSwitch(const std::string& placeholder, const std::string& on,
                                                          const std::string& off, bool initiallyOn,
                                                          std::function<void()> tapped) {
-  auto offItem = engine::MenuItemImage::create(off, off);
-  auto onItem = engine::MenuItemImage::create(on, on);
-  auto toggle = MenuItemToggle::createWithCallback(
-      [this, tapped = std::move(tapped)](engine::MenuItem&) {
-        SoundManager::playEffect("btn", "hall");
-        if (tapped) tapped();
-      },
-      {offItem, onItem});
+  auto toggle = makeTwoImageToggle(off, on, [tapped = std::move(tapped)] {
+    SoundManager::playEffect("btn", "hall");
+    if (tapped) tapped();
+  });
   toggle->setSelectedIndex(initiallyOn ? 1 : 0);
   toggle->setName(placeholder + "_switch");
   auto* holder = bindWidget<Widget>(placeholder);

@@ -4,7 +4,11 @@
 #include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
+#include "app/games/rizirave/mediator/game/PlayLayer.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
+#include "app/hall/common/Log.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -12,6 +16,9 @@
 #include "app/hall/common/UIManager.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/util/Json.h"
+
+#include <algorithm>
+#include <variant>
 
 namespace app::doziriruzid {
 
@@ -48,38 +55,126 @@ void GameLayer::on_distrubuteEnd() {
   scheduleOnce([this] { gameStartAction(); }, static_cast<double>(queued) + kQueueGrace, "game_start_action");
 }
 
-void GameLayer::queueNextAfterShow(std::optional<std::string> tag) {
+namespace {
+
+constexpr const char* kTag = "GameLayer";
+
+// The flower replacement at the queue's head, or null.
+const rizirave::MjActionData* queuedFlower() {
+  const MjProxy* store = MjProxy::current();
+  const rizirave::MjCachedMessage* head = store ? store->queueHead() : nullptr;
+  const auto* action = head ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;
+  return action && action->actionID == rizirave::Define::action_buhua ? action : nullptr;
+}
+
+}  // namespace
+
+double GameLayer::ownFlowerShow() {
+  return rizirave::PlayerMyUI::kFlowerFadeIn +
+         std::max(rizirave::PlayerMyUI::kFlowerShrink, rizirave::PlayerMyUI::kFlowerFlight);
+}
+
+void GameLayer::queueNextAfterShow(std::optional<std::string> tag, double seconds) {
   scheduleOnce(
       [tag] {
         if (MjProxy* store = MjProxy::current()) store->runPopAllMsgCache(tag);
       },
-      kQueueGrace);
+      seconds);
 }
 
 void GameLayer::on_playCard() {
   rizirave::GameLayer::on_playCard();
-  // The play layer's echo hands the queue back (1 s after it); with no play layer to show it,
-  // the table moves the queue on itself.
-  if (_playLayer) return;
   const rizirave::MjProxy* store = rizirave::MjProxy::current();
   const bool tile = store && store->_playCardData && store->_playCardData->playCard > 0 &&
                     store->_playCardData->repeatt == 0;
-  queueNextAfterShow(tile ? std::optional<std::string>("playCard") : std::nullopt);
+  queueNextAfterShow(tile ? std::optional<std::string>("playCard") : std::nullopt, kDiscardShow);
 }
 
 void GameLayer::on_action() {
+  // Every action moves the queue on, whoever acted and whatever the seats make of it.
+  queueNextAfterShow("gameaciton", kActionShow);
   rizirave::GameLayer::on_action();
-  queueNextAfterShow("gameaciton");
 }
 
 void GameLayer::on_flower() {
-  rizirave::GameLayer::on_flower();
-  queueNextAfterShow("flower");
+  if (const rizirave::MjActionData* flower = queuedFlower()) {
+    on_flower(*flower);
+    return;
+  }
+  record("on_flower");
+  Log::i(kTag, "no flower replacement on show");
+}
+
+void GameLayer::on_otherFlower() {
+  if (const rizirave::MjActionData* flower = queuedFlower()) {
+    on_otherFlower(*flower);
+    return;
+  }
+  record("on_otherFlower");
+  Log::i(kTag, "no flower replacement on show");
+}
+
+void GameLayer::on_flower(const rizirave::MjActionData& flower) {
+  record("on_flower");
+  if (m_flowerOnShow) {
+    Log::i(kTag, "the flower on show is not started again");
+    return;
+  }
+  MjProxy* store = MjProxy::current();
+  if (!store) return;
+  const int seat = store->getPlayerIndexById(flower.userid);
+  if (seat != rizirave::Define::site_self) {
+    on_otherFlower(flower);
+    return;
+  }
+  pointClock(seat, rizirave::Clock::e_type_play);
+  store->setBuHua(true);
+  if (rizirave::OwnSeat* my = _playLayer ? _playLayer->getOwnSeat() : nullptr) {
+    my->showHuaReflash(rizirave::flowActionOf(flower));
+  } else {
+    Log::i(kTag, "an own flower replacement without an own seat", flower.actionCard);
+  }
+  // Moved on when the flower has flown, whether or not the hand could show it.
+  m_flowerOnShow = true;
+  scheduleOnce(
+      [this] {
+        m_flowerOnShow = false;
+        if (MjProxy* current = MjProxy::current()) current->runPopAllMsgCache("flower");
+      },
+      ownFlowerShow());
+}
+
+void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {
+  record("on_otherFlower");
+  MjProxy* store = MjProxy::current();
+  if (!store || m_flowerOnShow) return;
+  const int seat = store->getPlayerIndexById(flower.userid);
+  if (seat == rizirave::Define::site_self) return;
+  m_flowerOnShow = true;
+  scheduleOnce(
+      [this] {
+        m_flowerOnShow = false;
+        if (MjProxy* current = MjProxy::current()) current->runPopAllMsgCache("flower");
+      },
+      kOtherFlowerShow);
+  rizirave::OtherSeat* other = _playLayer ? _playLayer->getOtherSeat(seat) : nullptr;
+  if (seat == 0 || !other) {
+    // Shown nowhere, but the records behind it still have their turn.
+    Log::i(kTag, "a flower replacement of a user at no seat; not shown", flower.userid, flower.actionCard);
+    return;
+  }
+  pointClock(seat, rizirave::Clock::e_type_play);
+  rizirave::ActionData action;
+  action.userid = flower.userid;
+  action.actionID = rizirave::Define::action_buhua;
+  action.actionCard = flower.actionCard;
+  action.plyerCard = flower.plyerCard;
+  other->handleOtherAction(action);
 }
 
 void GameLayer::on_dispenseCard(const rizirave::MjDispenseData& record) {
   rizirave::GameLayer::on_dispenseCard(record);
-  queueNextAfterShow("dispenseCard");
+  queueNextAfterShow("dispenseCard", kDrawShow);
 }
 
 engine::Json GameLayer::userChatBody(const std::string& text) const {

@@ -7,9 +7,13 @@
 //   - at the own deal's end no flower queue starts (flower replacements come as queued
 //     records), and the opening actions wait until the queued records have had their turn:
 //     (records in the queue + 0.5) s, or at once with an empty queue;
-//   - the play loop's stand-in handlers (discard, action, flower replacement, draw) move the
-//     store's one-at-a-time queue on 0.5 s after each record came (runPopAllMsgCache with the
-//     record's tag), as the finished animations will;
+//   - every discard, action, flower replacement and draw comes as the head of the store's
+//     one-at-a-time queue, and the root moves the queue on (runPopAllMsgCache with the record's
+//     tag) when its show is over: a draw 0.6 s after it, an action 0.5 s after it starts, a
+//     discard 1 s after it is laid down, a flower replacement at the end of its show (another
+//     seat's after 0.6 s, the own one when its flower has flown). The timers are the root's, so
+//     a replaced root moves nothing on;
+//   - a flower replacement is the queued record itself (the store's flower list is not read);
 //   - the own claim prompt keeps pao offers; the own three- and four-tile melds are not counted;
 //     the winner's mark comes after 0.8 s; the hand end always opens the friend-room result;
 //   - chat: a typed text's 30009 carries `ty` 0, and only records of `ty` 0 show, at the first
@@ -25,6 +29,13 @@ namespace app::doziriruzid {
 class GameLayer : public rizirave::GameLayer {
  public:
   static constexpr double kQueueGrace = 0.5;
+  // When each kind of record has had its show and the queue moves on.
+  static constexpr double kDrawShow = 0.6;
+  static constexpr double kActionShow = 0.5;
+  static constexpr double kDiscardShow = 1.0;
+  static constexpr double kOtherFlowerShow = 0.6;
+  // The own flower's fade-in and flight to the flower display.
+  static double ownFlowerShow();
 
   static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
   using rizirave::GameLayer::GameLayer;
@@ -32,7 +43,14 @@ class GameLayer : public rizirave::GameLayer {
   void on_distrubuteEnd() override;
   void on_playCard() override;
   void on_action() override;
+  // The queue's head, when it is a flower replacement, goes to the record's handlers.
   void on_flower() override;
+  void on_otherFlower() override;
+  // The clock points at the record's seat; the own flower is shown by the own seat, another
+  // seat's by on_otherFlower.
+  void on_flower(const rizirave::MjActionData& flower);
+  // Another seat's flower replacement (an own one does nothing).
+  void on_otherFlower(const rizirave::MjActionData& flower);
   void on_dispenseCard(const rizirave::MjDispenseData& record) override;
 
  protected:
@@ -56,8 +74,11 @@ class GameLayer : public rizirave::GameLayer {
   void openSettings() override;
 
  private:
-  // The queue's head has been shown: the next one 0.5 s from now.
-  void queueNextAfterShow(std::optional<std::string> tag);
+  // The queue's head has had its show `seconds` from now: the next one shows then.
+  void queueNextAfterShow(std::optional<std::string> tag, double seconds);
+
+  // A flower replacement is on show, so a second call for the same head starts nothing.
+  bool m_flowerOnShow = false;
 };
 
 }  // namespace app::doziriruzid

@@ -1,8 +1,6 @@
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
 
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/event/MjEvent.h"
@@ -10,13 +8,11 @@
 #include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
-#include "app/hall/common/Log.h"
 
 namespace app::doziriruzid {
 
 namespace {
 
-constexpr const char* kTag = "PlayLayer";
 constexpr rizirave::MjMsgSendId kSend{};
 
 }  // namespace
@@ -74,11 +70,9 @@ void PlayLayer::offerResumeActions(std::vector<int> actions, const rizirave::Gam
 }
 
 void PlayLayer::playMj(const rizirave::PlayCardData& record) {
-  if (record.playCard == 0 || record.repeatt != 0) {
-    // Nothing to show: the turn only passes on, or the server repeats a discard already shown.
-    releaseQueue({});
-    return;
-  }
+  // Nothing to show: the turn only passes on, or the server repeats a discard already shown.
+  // The table root moves the queue on after every discard record, shown or not.
+  if (record.playCard == 0 || record.repeatt != 0) return;
   rizirave::PlayLayer::playMj(record);
 }
 
@@ -89,22 +83,6 @@ bool PlayLayer::showsOwnEcho() const {
 
 void PlayLayer::afterOwnEcho() {
   if (MjProxy* store = MjProxy::current()) store->setIsPlayMahjong(false);
-}
-
-void PlayLayer::afterEcho(const rizirave::PlayCardData& record) {
-  releaseQueue(record.playCard == 0 ? std::string{} : std::string{kEchoTag});
-}
-
-void PlayLayer::releaseQueue(std::string tag) {
-  scheduleOnce(
-      [tag = std::move(tag)] {
-        if (MjProxy* store = MjProxy::current()) {
-          store->runPopAllMsgCache(tag.empty() ? std::nullopt : std::optional<std::string>(tag));
-        } else {
-          Log::i(kTag, "the queue's hand-back found no changzhou store");
-        }
-      },
-      kEchoRelease);
 }
 
 }  // namespace app::doziriruzid
