@@ -149,7 +149,9 @@ TEST_F(ChangzhouOwnSeatTest, ADrawFadesAndBouncesInAndAfterAFlowerFilesTheWaitin
     EXPECT_EQ(m_table->count(c.counter), 1u);
     const float x = hand()[12]->getPositionX() + 100;
     EXPECT_FLOAT_EQ(ui().m_newMj->getPositionX(), x);
-    if (c.added == 0) EXPECT_EQ(ui().m_newMj->getOpacity(), 200) << "fades in from 200";
+    if (c.added == 0) {
+      EXPECT_EQ(ui().m_newMj->getOpacity(), 200) << "fades in from 200";
+    }
     wait(0.25);
     EXPECT_EQ(ui().m_newMj->getOpacity(), 255);
     EXPECT_FLOAT_EQ(ui().m_newMj->getPositionX(), x) << "bounces in place";
