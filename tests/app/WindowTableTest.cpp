@@ -24,6 +24,7 @@
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
+#include "app/games/common/wnd/mj/MJFanMa.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/common/CommonTipsDialog.h"
@@ -240,6 +241,8 @@ const std::vector<WindowEntry>& windowTable() {
          return UIManager::getInstance().pushWnd<RoomPlayerInfoView>(engine::Json{
              {"heU", "2"}, {"plN", "小红"}, {"plI", 20001}, {"se", 1}, {"fo", 128000}, {"le", "雀神"}, {"to", 36}, {"wi", 17}});
        }},
+      // The hongzhong table's bonus-tile show (no module of this client opens it).
+      {"MJFanMa", [] { return UIManager::getInstance().pushWnd<MJFanMa>(); }},
       // The charge prompt of a bean room, for an item of the charge list, in the hall's portrait
       // form and the table's landscape form.
       {"RoomChargeView",
@@ -486,6 +489,29 @@ TEST_F(OverlayShots, TableSettingsDialog) {
   UIManager::getInstance().popAllWnd();
   rizirave::MjProxy::releaseInstance();
   FriendRoomInfo::releaseInstance();
+}
+
+// The bonus-tile show once it has run: the hits lit, the other cards dimmed, in landscape.
+TEST_F(OverlayShots, BonusTileShowAtItsEnd) {
+  G().CONFIG_SCREEN_WIDTH = 1280;
+  G().CONFIG_SCREEN_HEIGHT = 720;
+  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
+  director().setFrameSize(1280, 720);
+  UIManager::applyScreenConfig();
+  runScene();
+  auto show = UIManager::getInstance().pushWnd<MJFanMa>();
+  step(1.2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/fanma-shine-landscape.png"));
+  }
+  step(0.5);
+  EXPECT_EQ(show->getLightNum(), 2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/fanma-end-landscape.png"));
+  }
+  UIManager::getInstance().popAllWnd();
 }
 
 // The overlays that are not windows bind widgets of their own layouts (the game scene's spinner

@@ -12,6 +12,13 @@
 //   "hall/gameCommon/playerInfo/prop_bg.png" (106 x 150) and "prop_1.png" to "prop_5.png" (96 x 124)
 //       the card's magic props on their plaque, in the order of the table's magic faces: rose,
 //       kiss, egg, beer, bomb, each a picture above its word
+//   "games/hongzhong/hongzhong/fangma.plist" (110 x 150 frames)
+//       the bonus-tile show's card: the back "startFrame.png", then the turn "fanma1.png" to
+//       "fanma5.png" (the back narrowing, the front widening; the last frame is the plain front
+//       the tile face is laid on)
+//   "games/hongzhong/hongzhong/fanmalight.plist" (64 x 64 frames, shown at scale 3)
+//       a hit's shine "fanmalight1.png" to "fanmalight14.png": a golden burst that grows and fades
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -179,6 +186,52 @@ Canvas prop(void (*glyph)(Canvas&), const std::string& word) {
   return c;
 }
 
+// The show's card, squeezed to `widthRatio` of its width about its centre: the back (green with
+// a gold lattice) or the front (ivory, the face goes on it later).
+Canvas flipCard(bool front, float widthRatio) {
+  constexpr int w = 110, h = 150;
+  Canvas c(w, h);
+  const float cw = (w - 8) * widthRatio;
+  const float x = (w - cw) / 2;
+  if (cw < 2) return c;
+  const float r = std::min(12.0f, cw / 2);
+  c.fill(roundedRect(x + 2, 6, cw, h - 8, r), kShadow);
+  if (front) {
+    c.fill(roundedRect(x, 4, cw, h - 8, r), paints::vertical(Color::rgb(255, 252, 240), Color::rgb(230, 220, 196), 4, h - 4));
+    c.fill(outline(roundedRect(x + 1, 5, cw - 2, h - 10, r), 2.0f), Color::rgb(190, 170, 130));
+  } else {
+    c.fill(roundedRect(x, 4, cw, h - 8, r), paints::vertical(Color::rgb(56, 150, 96), Color::rgb(20, 84, 50), 4, h - 4));
+    c.fill(outline(roundedRect(x + 5, 9, cw - 10, h - 18, std::max(1.0f, r - 4)), 2.0f), kGold.withAlpha(0.85f));
+    if (cw > 40) {
+      for (int i = 0; i < 4; ++i) {
+        const float y = 34 + 28.0f * static_cast<float>(i);
+        c.fill(ellipse(w / 2.0f, y, cw * 0.22f, 9), kGold.withAlpha(0.55f));
+      }
+    }
+  }
+  return c;
+}
+
+Canvas shine(int frame) {
+  constexpr int side = 64;
+  Canvas c(side, side);
+  const float t = static_cast<float>(frame - 1) / 13.0f;  // 0 .. 1
+  const float grow = 0.35f + 0.65f * std::min(1.0f, t * 1.6f);
+  const float fade = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
+  const float centre = side / 2.0f;
+  c.fill(circle(centre, centre, 28 * grow), paints::radial(Color::rgb(255, 250, 200, 0.85f * fade),
+                                                           Color::rgb(255, 190, 40, 0.0f), centre, centre, 28 * grow));
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * kPi / 4 + t * 0.8f;
+    const float len = (i % 2 ? 18.0f : 28.0f) * grow;
+    c.fill(capsule({centre + 5 * std::cos(a), centre + 5 * std::sin(a)},
+                   {centre + len * std::cos(a), centre + len * std::sin(a)}, 2.2f),
+           Color::rgb(255, 236, 140, 0.9f * fade));
+  }
+  c.fill(star(centre, centre, 10 * grow), Color::rgb(255, 255, 235, fade));
+  return c;
+}
+
 }  // namespace
 
 void drawRoomMenus(ArtOutput& out) {
@@ -203,6 +256,15 @@ void drawRoomMenus(ArtOutput& out) {
   out.writeImage(card + "prop_3.png", prop(eggGlyph, "鸡蛋"));
   out.writeImage(card + "prop_4.png", prop(beerGlyph, "干杯"));
   out.writeImage(card + "prop_5.png", prop(bombGlyph, "炸弹"));
+
+  Atlas flips;
+  flips.add("startFrame.png", flipCard(false, 1.0f));
+  const float ratios[] = {0.6f, 0.2f, 0.2f, 0.6f, 1.0f};
+  for (int i = 0; i < 5; ++i) flips.add("fanma" + std::to_string(i + 1) + ".png", flipCard(i >= 2, ratios[i]));
+  out.writeAtlas("games/hongzhong/hongzhong/fangma.plist", flips);
+  Atlas lights;
+  for (int i = 1; i <= 14; ++i) lights.add("fanmalight" + std::to_string(i) + ".png", shine(i));
+  out.writeAtlas("games/hongzhong/hongzhong/fanmalight.plist", lights);
 }
 
 }  // namespace art
