@@ -15,6 +15,7 @@ void drawMjActions(ArtOutput& out);
 void drawPlayerInfo(ArtOutput& out);
 void drawReplayControls(ArtOutput& out);
 void drawMjSettings(ArtOutput& out);
+void drawMjGameOver(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -36,6 +37,7 @@ const std::vector<ArtGroup>& artGroups() {
        drawPlayerInfo},
       {"replay-controls", "the replay controls: their strip, play, pause, step and back buttons", drawReplayControls},
       {"mj-settings", "the table settings dialog: its on and off switch", drawMjSettings},
+      {"mj-game-over", "the bean-room result dialog: several-winners mark, broke stamp, bean icon", drawMjGameOver},
   };
   return groups;
 }
