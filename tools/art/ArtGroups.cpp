@@ -16,6 +16,7 @@ void drawPlayerInfo(ArtOutput& out);
 void drawReplayControls(ArtOutput& out);
 void drawMjSettings(ArtOutput& out);
 void drawMjGameOver(ArtOutput& out);
+void drawRoomMenus(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -38,6 +39,8 @@ const std::vector<ArtGroup>& artGroups() {
       {"replay-controls", "the replay controls: their strip, play, pause, step and back buttons", drawReplayControls},
       {"mj-settings", "the table settings dialog: its on and off switch", drawMjSettings},
       {"mj-game-over", "the bean-room result dialog: several-winners mark, broke stamp, bean icon", drawMjGameOver},
+      {"room-menus", "the in-room menu, settings, player card and bonus-tile show: icons, switches, props, card flips",
+       drawRoomMenus},
   };
   return groups;
 }

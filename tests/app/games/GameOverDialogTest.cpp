@@ -17,7 +17,7 @@
 #include "app/hall/common/ClientScrollview.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/UIManager.h"
-#include "app/hall/common/UIWndBase.h"
+#include "app/games/common/wnd/RoomChargeView.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/data/UserInfo.h"
@@ -40,15 +40,6 @@ using engine::ui::Widget;
 using Json = nlohmann::json;
 
 constexpr std::int64_t kUsers[4] = {10086, 20001, 20002, 20003};
-
-// A window standing in for the charge prompt: it only keeps its data.
-class ChargePromptProbe : public UIWndBase {
- public:
-  static constexpr const char* kClassName = "ChargePromptProbe";
-  const char* getClassName() const override { return kClassName; }
-  explicit ChargePromptProbe(Json data) : UIWndBase("hall/null_layer"), m_seen(std::move(data)) {}
-  Json m_seen;
-};
 
 class GameOverDialogTest : public test::TableSceneTest {
  protected:
@@ -78,7 +69,6 @@ class GameOverDialogTest : public test::TableSceneTest {
     store._gameOverData = over;
   }
   void TearDown() override {
-    GameOverDialog::setChargePromptOpener({});
     UIManager::getInstance().popAllWnd();
     UIManager::getInstance().setCurScene(nullptr);
     MJToast::releaseInstance();
@@ -415,24 +405,19 @@ TEST_F(GameOverDialogTest, TooManyBeansWithoutAFittingRoomSayOnlySo) {
 
 TEST_F(GameOverDialogTest, TooFewBeansWithAChargeItemOpenTheChargePromptOverTheDialog) {
   MainScene::wireShell();
-  std::vector<Json> opened;
-  GameOverDialog::setChargePromptOpener([&](const Json& data) -> std::shared_ptr<UIWndBase> {
-    opened.push_back(data);
-    return UIManager::getInstance().pushWnd<ChargePromptProbe>(data);
-  });
   kChargeListInfo().setChargeList(Json::array({{{"Id", 31}, {"trI", "10001:500"}}, {{"Id", 32}, {"trI", "10001:2000"}}}));
   setRoom(1000, 5000);
   setBeans(999);
   auto dialog = open();
   EXPECT_FALSE(dialog->checkRoomLimit());
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], (Json{{"chargeId", 32}, {"notChargeExit", true}, {"landScape", true}}));
+  ASSERT_EQ(UIManager::getInstance().getWnds().size(), 1u);
+  auto* prompt = dynamic_cast<RoomChargeView*>(UIManager::getInstance().getWnds().back().wnd.get());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->getData(), (Json{{"chargeId", 32}, {"notChargeExit", true}, {"landScape", true}}));
   EXPECT_EQ(kChargeListInfo().getChargePath(), ChargeListInfo::RECHARGE_PATH_BREAK);
   EXPECT_EQ(kChargeListInfo().getGameId(), 10007);
   EXPECT_EQ(kChargeListInfo().getRoomId(), 5);
-  auto* prompt = dynamic_cast<ChargePromptProbe*>(UIManager::getInstance().getWnds().back().wnd.get());
-  ASSERT_NE(prompt, nullptr);
-  EXPECT_EQ(dynamic_cast<RoomExitTarget*>(prompt->getDelegate()), dialog.get());
+  EXPECT_EQ(dynamic_cast<RoomChargeTarget*>(prompt->getDelegate()), dialog.get());
   EXPECT_EQ(dialog->getParent(), m_scene.get());
   // The dialog going first leaves the prompt no delegate to call.
   dialog->removeFromParent();

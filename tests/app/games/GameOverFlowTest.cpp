@@ -17,9 +17,11 @@
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/games/common/wnd/RoomChargeView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/UIManager.h"
+#include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/audio/HeadlessAudioEngine.h"
@@ -84,7 +86,8 @@ class GameOverFlowTest : public GameSocketFixture {
     if (friendRoom) frames(44);
     m_audio->clearCalls();
     auto dialog = GameOverDialog::create();
-    director().getRunningScene()->addChild(dialog, 100);
+    // As the table adds it: at z-order 0, so windows pushed later (the charge prompt) stand above.
+    director().getRunningScene()->addChild(dialog);
     frames(1);
     return dialog;
   }
@@ -220,6 +223,26 @@ TEST_F(GameOverFlowTest, TooFewBeansWithoutAChargeItemLeave) {
   ASSERT_TRUE(waitSent(20014, 1));
   EXPECT_TRUE(sent(20011).empty());
   EXPECT_EQ(dialog->getParent(), director().getRunningScene());
+}
+
+TEST_F(GameOverFlowTest, TooFewBeansWithAChargeItemOpenThePromptWhoseDeclineLeaves) {
+  auto dialog = open();
+  setRoom(1000, 5000);
+  setBeans(999);
+  kChargeListInfo().setChargeList(Json::array({{{"Id", 32}, {"pa0", 6}, {"trI", "10001:2000"}}}));
+  tap(*dialog->getWidget("Btn_continue"));
+  const auto& wnds = UIManager::getInstance().getWnds();
+  ASSERT_FALSE(wnds.empty());
+  auto* prompt = dynamic_cast<RoomChargeView*>(wnds.back().wnd.get());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->getData(), (Json{{"chargeId", 32}, {"notChargeExit", true}, {"landScape", true}}));
+  EXPECT_EQ(kChargeListInfo().getChargePath(), 3);
+  EXPECT_EQ(kChargeListInfo().getRoomId(), 5);
+  auto* close = engine::ui::findWidget<Widget>(prompt->getRoot().get(), "btn_close");
+  ASSERT_NE(close, nullptr);
+  tap(*close);
+  ASSERT_TRUE(waitSent(20014, 1));
+  EXPECT_TRUE(sent(20011).empty());
 }
 
 }  // namespace

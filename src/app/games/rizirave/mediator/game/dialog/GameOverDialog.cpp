@@ -48,11 +48,6 @@ constexpr const char* kTag = "GameOverDialog";
 constexpr std::array<const char*, 4> kSeatPans = {"Pan_bottom", "Pan_right", "Pan_top", "Pan_left"};
 constexpr std::array<const char*, 3> kDetailPans = {"pan_de_right", "pan_de_top", "pan_de_left"};
 
-GameOverDialog::ChargePromptOpener& chargePromptOpener() {
-  static GameOverDialog::ChargePromptOpener opener;
-  return opener;
-}
-
 bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 std::vector<int> tilesOnly(const std::vector<int>& values, const char* what) {
@@ -73,8 +68,6 @@ void centreIn(engine::Node& child, const Widget& container) {
 }
 
 }  // namespace
-
-void GameOverDialog::setChargePromptOpener(ChargePromptOpener opener) { chargePromptOpener() = std::move(opener); }
 
 std::shared_ptr<GameOverDialog> GameOverDialog::create() {
   auto dialog = std::make_shared<GameOverDialog>();
@@ -374,11 +367,7 @@ bool GameOverDialog::checkRoomLimit() {
   }
   kChargeListInfo().setChargeEnvironment(ChargeListInfo::RECHARGE_PATH_BREAK, gameId, store->getRoomId());
   const engine::Json data{{"chargeId", item->value("Id", engine::Json())}, {"notChargeExit", true}, {"landScape", true}};
-  std::shared_ptr<UIWndBase> view = chargePromptOpener() ? chargePromptOpener()(data) : nullptr;
-  if (!view) {
-    Log::i(kTag, "no charge prompt opened for", data.dump());
-    return false;
-  }
+  auto view = UIManager::getInstance().pushWnd<RoomChargeView>(data);
   view->setDelegate(this);
   m_chargeView = view;
   return false;

@@ -6,7 +6,8 @@
 // prompt where they do not fit.
 //
 // A display layer over the layout "games/common/mj/gameover" (its root takes and swallows every
-// touch), added to the running scene by its opener, outside the window stack; it closes by
+// touch), added to the running scene by its opener, outside the window stack, at z-order 0 so
+// that the windows it opens (the offers' dialog, the charge prompt) stand above it; it closes by
 // removing itself. Seat containers "Pan_bottom", "Pan_right", "Pan_top", "Pan_left" (seats 1 to
 // 4); the own seat gets a detail panel (XZGameDetailPanel under game 10007, GameDetailPanel
 // otherwise) with its close button hidden, seats 2 to 4 a GameOverOtherPanel. The detail overlay
@@ -38,16 +39,16 @@
 // getFastRoomInfo) is offered in a two-button dialog (yes: the store takes that room and
 // reqNextGame(0); cancel: leave the room); without one the game's toast says
 // "金豆超出房间上限，请到大厅重新选择房间" and the dialog stays. Below the least: with a charge
-// item for `thM` the charge environment becomes (3, game id, room id) and the charge prompt
-// opens {chargeId, notChargeExit, landScape} with this dialog as its delegate (closing it
-// without charging calls requestExitRoom here); without one the player leaves the room.
+// item for `thM` the charge environment becomes (3, game id, room id) and RoomChargeView opens
+// {chargeId, notChargeExit, landScape} with this dialog as its delegate (closing it without
+// charging calls requestExitRoom here); without one the player leaves the room.
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/games/common/wnd/RoomChargeView.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/data/ScoreItem.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
@@ -57,7 +58,6 @@
 
 namespace app {
 class MJArmatureCSB;
-class UIWndBase;
 }  // namespace app
 
 namespace engine::ui {
@@ -69,14 +69,7 @@ namespace app::rizirave {
 class GameDetailPanel;
 class GameOverOtherPanel;
 
-// What the charge prompt calls on its delegate when the player closes it without charging.
-class RoomExitTarget {
- public:
-  virtual ~RoomExitTarget() = default;
-  virtual void requestExitRoom() = 0;
-};
-
-class GameOverDialog : public engine::Node, public SocketProcesserDelegate, public RoomExitTarget {
+class GameOverDialog : public engine::Node, public SocketProcesserDelegate, public RoomChargeTarget {
  public:
   static constexpr const char* kLayout = "games/common/mj/gameover";
   static constexpr const char* kHuMark = "games/common/mj/common/icon_hu.png";
@@ -88,10 +81,6 @@ class GameOverDialog : public engine::Node, public SocketProcesserDelegate, publ
   static constexpr float kTileWidth = 85;
   // More tiles than this take the narrow slots.
   static constexpr std::size_t kWideSlotTiles = 16;
-
-  // Opens the charge prompt with its data and returns the window (null when it could not open).
-  using ChargePromptOpener = std::function<std::shared_ptr<UIWndBase>(const engine::Json& data)>;
-  static void setChargePromptOpener(ChargePromptOpener opener);
 
   static std::shared_ptr<GameOverDialog> create();
   GameOverDialog();
