@@ -38,18 +38,6 @@ using engine::ui::Widget;
 
 constexpr std::int64_t kMe = 10086;
 
-// A mediator that builds no table root.
-class RootlessMediator : public MjMediator {
- protected:
-  std::shared_ptr<rizirave::GameLayer> makeGameLayer(bool, bool) override { return nullptr; }
-};
-
-Json gameStart() {
-  Json players = Json::array();
-  for (std::int64_t id : std::vector<std::int64_t>{kMe, 20001, 20002, 20003}) players.push_back({{"usID", id}, {"niN", "p"}});
-  return {{"plN", 4}, {"usII", players}, {"baUID", kMe}, {"plID", "123456-1"}};
-}
-
 class GameOverFlowTest : public GameSocketFixture {
  protected:
   void SetUp() override {
@@ -80,7 +68,7 @@ class GameOverFlowTest : public GameSocketFixture {
     frames(2);
     EXPECT_NE(MjMediator::current(), nullptr);
     MjProxy::getInstance().setRoomId(123456);
-    MjMediator::current()->getSocketProcesser()->onReceivePacket(31001, gameStart());
+    MjMediator::current()->getSocketProcesser()->onReceivePacket(31001, fixtureGameStart());
     rizirave::CommonSound::loadEffectName();
     // A full table's voice load holds the effects for a second.
     if (friendRoom) frames(44);
