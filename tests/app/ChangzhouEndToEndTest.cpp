@@ -23,10 +23,6 @@ class ChangzhouEndToEndTest : public testsupport::EndToEndTest {
  protected:
   void SetUp() override { m_clientArgs = {"--set", "CONFIG_GAEMID=10008"}; }
 
-  static bool ownRowTile(const Json& node) {
-    return node.value("name", "").rfind("hand_", 0) == 0 && node.value("visible", false) &&
-           node.value("path", "").find("/player_my_ui/") != std::string::npos;
-  }
   static std::size_t rowTiles(const std::vector<Json>& nodes) {
     return static_cast<std::size_t>(std::count_if(nodes.begin(), nodes.end(), ownRowTile));
   }
@@ -40,16 +36,6 @@ class ChangzhouEndToEndTest : public testsupport::EndToEndTest {
     return std::any_of(nodes.begin(), nodes.end(), [&](const Json& n) {
       return n.value("name", "") == flower && n.value("path", "").find("flower_display_1") != std::string::npos;
     });
-  }
-  // Waits for the server to receive `count` frames of `command` (in 0.1 s steps of the client).
-  std::vector<Json> framesAwaited(int command, std::size_t count = 1) {
-    std::vector<Json> frames;
-    for (int i = 0; i < 80; ++i) {
-      frames = framesOf(*m_peer, command);
-      if (frames.size() >= count) break;
-      if (!m_client->command("wait 0.1").ok()) break;
-    }
-    return frames;
   }
 };
 

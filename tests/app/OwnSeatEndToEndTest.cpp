@@ -31,10 +31,6 @@ class OwnSeatEndToEndTest : public testsupport::GameIdEndToEndTest {
     for (const Json& node : nodes) n += node.value("name", "") == name && node.value("visible", false) ? 1 : 0;
     return n;
   }
-  static bool ownRowTile(const Json& node) {
-    return node.value("name", "").rfind("hand_", 0) == 0 && node.value("visible", false) &&
-           node.value("path", "").find("/player_my_ui/") != std::string::npos;
-  }
   // The leftmost x of the own row's tiles.
   static double rowStart(const std::vector<Json>& nodes) {
     double x = 1e9;
@@ -44,16 +40,6 @@ class OwnSeatEndToEndTest : public testsupport::GameIdEndToEndTest {
       }
     }
     return x;
-  }
-  // Waits for the server to receive a frame of `command` (in 0.1 s steps of the client).
-  std::vector<Json> framesAwaited(int command, std::size_t count = 1) {
-    std::vector<Json> frames;
-    for (int i = 0; i < 80; ++i) {
-      frames = framesOf(*m_peer, command);
-      if (frames.size() >= count) break;
-      if (!m_client->command("wait 0.1").ok()) break;
-    }
-    return frames;
   }
 };
 
