@@ -417,7 +417,18 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(entry.label ? entry.label : entry.className) + "_" + std::get<1>(tc.param).name;
     });
 
-class OverlayShots : public ShellTest {};
+class OverlayShots : public ShellTest {
+ protected:
+  // The table's landscape screen, with a plain scene running.
+  void runLandscapeScene() {
+    G().CONFIG_SCREEN_WIDTH = 1280;
+    G().CONFIG_SCREEN_HEIGHT = 720;
+    G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
+    director().setFrameSize(1280, 720);
+    UIManager::applyScreenConfig();
+    runScene();
+  }
+};
 
 // The loading view and a toast over the login window, drawn for a look when shots are asked for.
 TEST_F(OverlayShots, LoadingViewAndToastOverAWindow) {
@@ -436,12 +447,7 @@ TEST_F(OverlayShots, LoadingViewAndToastOverAWindow) {
 
 // The game scene's message box, spinner and toast over the hand result, in landscape.
 TEST_F(OverlayShots, GameNoticesOverTheTable) {
-  G().CONFIG_SCREEN_WIDTH = 1280;
-  G().CONFIG_SCREEN_HEIGHT = 720;
-  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
-  director().setFrameSize(1280, 720);
-  UIManager::applyScreenConfig();
-  runScene();
+  runLandscapeScene();
   rizirave::loadTableAtlases();
   seatFixtureTable();
   UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
@@ -465,12 +471,7 @@ TEST_F(OverlayShots, GameNoticesOverTheTable) {
 
 // The table's settings dialog over the hand result, in landscape.
 TEST_F(OverlayShots, TableSettingsDialog) {
-  G().CONFIG_SCREEN_WIDTH = 1280;
-  G().CONFIG_SCREEN_HEIGHT = 720;
-  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
-  director().setFrameSize(1280, 720);
-  UIManager::applyScreenConfig();
-  runScene();
+  runLandscapeScene();
   engine::installDrawables();  // the switches are menu items
   rizirave::loadTableAtlases();
   seatFixtureTable();
@@ -491,12 +492,7 @@ TEST_F(OverlayShots, TableSettingsDialog) {
 
 // The bonus-tile show once it has run: the hits lit, the other cards dimmed, in landscape.
 TEST_F(OverlayShots, BonusTileShowAtItsEnd) {
-  G().CONFIG_SCREEN_WIDTH = 1280;
-  G().CONFIG_SCREEN_HEIGHT = 720;
-  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
-  director().setFrameSize(1280, 720);
-  UIManager::applyScreenConfig();
-  runScene();
+  runLandscapeScene();
   auto show = UIManager::getInstance().pushWnd<MJFanMa>();
   step(1.2);
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
