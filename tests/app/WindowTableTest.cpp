@@ -11,7 +11,11 @@
 
 #include <ostream>
 
+#include "app/games/common/wnd/RoomChargeView.h"
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/common/wnd/RoomMenuView.h"
+#include "app/games/common/wnd/RoomPlayerInfoView.h"
+#include "app/games/common/wnd/RoomSettingView.h"
 #include "app/games/rizirave/custom/MJCommonDialog.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
@@ -20,7 +24,9 @@
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
+#include "app/games/common/wnd/mj/MJFanMa.h"
 #include "app/hall/common/CommonDialog.h"
+#include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
 #include "app/hall/main/HallMain.h"
@@ -226,6 +232,31 @@ const std::vector<WindowEntry>& windowTable() {
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
        }},
+      // The in-room menu and its audio settings, over nothing (no window of this client opens them).
+      {"RoomMenuView", [] { return UIManager::getInstance().pushWnd<RoomMenuView>(); }},
+      {"RoomSettingView", [] { return UIManager::getInstance().pushWnd<RoomSettingView>(); }},
+      // Another player's card, with the props to throw at that player.
+      {"RoomPlayerInfoView",
+       [] {
+         return UIManager::getInstance().pushWnd<RoomPlayerInfoView>(engine::Json{
+             {"heU", "2"}, {"plN", "小红"}, {"plI", 20001}, {"se", 1}, {"fo", 128000}, {"le", "雀神"}, {"to", 36}, {"wi", 17}});
+       }},
+      // The hongzhong table's bonus-tile show (no module of this client opens it).
+      {"MJFanMa", [] { return UIManager::getInstance().pushWnd<MJFanMa>(); }},
+      // The charge prompt of a bean room, for an item of the charge list, in the hall's portrait
+      // form and the table's landscape form.
+      {"RoomChargeView",
+       [] {
+         kChargeListInfo().setChargeList(engine::Json::array({{{"Id", 7}, {"pa0", 6}, {"trI", "10001:60000"}}}));
+         return UIManager::getInstance().pushWnd<RoomChargeView>(engine::Json{{"chargeId", 7}});
+       }},
+      {"RoomChargeView",
+       [] {
+         kChargeListInfo().setChargeList(engine::Json::array({{{"Id", 7}, {"pa0", 6}, {"trI", "10001:60000"}}}));
+         return UIManager::getInstance().pushWnd<RoomChargeView>(
+             engine::Json{{"chargeId", 7}, {"notChargeExit", true}, {"landScape", true}});
+       },
+       "RoomChargeViewLandscape"},
       // The game layer opens it at a hand's end, at the fixture table.
       {"FriendOverView",
        [] {
@@ -456,6 +487,29 @@ TEST_F(OverlayShots, TableSettingsDialog) {
   UIManager::getInstance().popAllWnd();
   rizirave::MjProxy::releaseInstance();
   FriendRoomInfo::releaseInstance();
+}
+
+// The bonus-tile show once it has run: the hits lit, the other cards dimmed, in landscape.
+TEST_F(OverlayShots, BonusTileShowAtItsEnd) {
+  G().CONFIG_SCREEN_WIDTH = 1280;
+  G().CONFIG_SCREEN_HEIGHT = 720;
+  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
+  director().setFrameSize(1280, 720);
+  UIManager::applyScreenConfig();
+  runScene();
+  auto show = UIManager::getInstance().pushWnd<MJFanMa>();
+  step(1.2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/fanma-shine-landscape.png"));
+  }
+  step(0.5);
+  EXPECT_EQ(show->getLightNum(), 2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/fanma-end-landscape.png"));
+  }
+  UIManager::getInstance().popAllWnd();
 }
 
 // The overlays that are not windows bind widgets of their own layouts (the game scene's spinner
