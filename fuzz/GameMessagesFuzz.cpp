@@ -4,14 +4,21 @@
 //
 // Input: [flags] [record...]
 //   flags bit 0: the records are raw bytes for the reassembly (any frames at all);
-//   flags bit 1: the changzhou table (the table of the first input stays for the run);
+//   flags bit 1: the changzhou table (the table of the first input stays for the run, unless
+//                MJ_FUZZ_GAME=10007 or 10008 in the environment names the run's table);
 //   flags bit 2: the own hand is dealt after each game start.
-// Otherwise each record is [template] [op] [arg] [step]: a message of an eight-hand game's
-// stream (template), sent as it is (op 0), with one field set to a hostile value (op 1-4: key
-// by `arg`), under another game command (op 5), or as `arg` raw body bytes (op 6); `step`
-// moves the clock by step * 5 ms after it. At the end the clock moves 1.5 s more.
+// Otherwise each record is [template lo] [template hi] [op] [arg] [step]: a message of an
+// eight-hand game's stream (template, any of them), sent as it is (op % 7 == 0), with one field
+// set to a hostile value (op % 7 1-4: key by `arg`, value by op / 7), under another game command
+// (op % 7 5), or as `arg` raw body bytes (op % 7 6); `step` moves the clock by step * 5 ms after
+// it. At the end the clock moves 1.5 s more.
+//
+// fuzz/corpus/GameMessagesFuzz holds three seeds of one short hand (the deal, eleven turns with
+// a pung, a chat line, a face, a trusteeship change, the result, the four continue marks and the
+// next deal): dealt at once, dealt by the table, and on the changzhou table.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,13 +83,13 @@ struct Frame {
 
 std::vector<Frame> structured(std::string_view in, const std::vector<mjbench::GameMessage>& game) {
   std::vector<Frame> out;
-  while (in.size() >= 4) {
-    const auto sel = static_cast<unsigned char>(in[0]);
-    const auto op = static_cast<unsigned char>(in[1]);
-    const auto arg = static_cast<unsigned char>(in[2]);
-    const double after = static_cast<unsigned char>(in[3]) * 0.005;
-    in.remove_prefix(4);
-    const mjbench::GameMessage& base = game[(sel * 7u + op) % game.size()];
+  while (in.size() >= 5) {
+    const unsigned sel = static_cast<unsigned char>(in[0]) | static_cast<unsigned char>(in[1]) << 8;
+    const auto op = static_cast<unsigned char>(in[2]);
+    const auto arg = static_cast<unsigned char>(in[3]);
+    const double after = static_cast<unsigned char>(in[4]) * 0.005;
+    in.remove_prefix(5);
+    const mjbench::GameMessage& base = game[sel % game.size()];
     int command = base.command;
     std::string body = base.body;
     switch (op % 7) {
@@ -109,6 +116,14 @@ std::vector<Frame> structured(std::string_view in, const std::vector<mjbench::Ga
   return out;
 }
 
+int gameOfRun(int fromInput) {
+  const char* env = std::getenv("MJ_FUZZ_GAME");
+  const std::string_view game = env ? env : "";
+  if (game == "10007") return 10007;
+  if (game == "10008") return 10008;
+  return fromInput;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -124,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static mjbench::Table* table = nullptr;
   if (!table || !table->ready()) {
     delete table;  // the old table goes before the new one is entered
-    table = new mjbench::Table((flags & 2) ? 10008 : 10007);
+    table = new mjbench::Table(gameOfRun((flags & 2) ? 10008 : 10007));
     if (!table->ready()) __builtin_trap();
   }
   table->setDealAtOnce((flags & 4) != 0);
