@@ -259,8 +259,6 @@ const std::vector<WindowEntry>& windowTable() {
 // Window classes that are not opened here, and why.
 const std::set<std::string>& skipList() {
   static const std::set<std::string> skipped = {
-      // The base of the stand-in windows; only its named subclasses are opened.
-      "StandInWnd",
       // The shared base of the two create windows; each of them is opened.
       "FriendRoomCreateBase",
       // The shared bases of the account windows, of the three that ask for SMS codes and of the

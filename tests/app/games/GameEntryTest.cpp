@@ -13,6 +13,7 @@
 #include "../SocketManagerFixture.h"
 #include "GameSocketFixture.h"
 #include "app/common/Singletons.h"
+#include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/GameConfig.h"
@@ -34,7 +35,6 @@
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
 #include "app/hall/friendRoom/OpenRoomGame.h"
-#include "app/hall/main/StandInWnd.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/scenes/MainScene.h"
 #include "engine/audio/HeadlessAudioEngine.h"
@@ -302,7 +302,7 @@ TEST_F(GameEntryTest, LeavingTwiceIsOneLeaveAndTheHallScenesStay) {
   enter();
   MjMediator& mediator = *MjMediator::current();
   const std::shared_ptr<MjMediator> keep = MjMediator::weakInstance().lock();
-  stack().pushWnd<StandInWnd>("标题", "内容");
+  stack().pushWnd<DismissDeskView>();
   ASSERT_NE(stack().getTopWnd(), nullptr);
 
   mediator.exitGame();

@@ -91,17 +91,20 @@ class RecordingOtherSeat : public engine::Node, public OtherSeat {
   }
 };
 
-// The play layer with recording opponents.
-class TestPlayLayer : public PlayLayer {
+// A play layer (of a tree's kind) with recording opponents.
+template <class Layer>
+class RecordingPlayLayer : public Layer {
  public:
-  using PlayLayer::PlayLayer;
-  static std::shared_ptr<TestPlayLayer> create(bool isResume, std::vector<std::string>* journal) {
-    auto layer = std::make_shared<TestPlayLayer>(isResume);
+  using Layer::Layer;
+  static std::shared_ptr<RecordingPlayLayer> create(bool isResume, std::vector<std::string>* journal) {
+    auto layer = std::make_shared<RecordingPlayLayer>(isResume);
     layer->m_journal = journal;
     layer->init();
     return layer;
   }
-  RecordingOtherSeat& other(int seat) const { return *dynamic_cast<RecordingOtherSeat*>(getOtherSeat(seat)); }
+  RecordingOtherSeat& other(int seat) const {
+    return *dynamic_cast<RecordingOtherSeat*>(this->getOtherSeat(seat));
+  }
 
  protected:
   std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatTableRoot>&) override {
@@ -114,6 +117,7 @@ class TestPlayLayer : public PlayLayer {
  private:
   std::vector<std::string>* m_journal = nullptr;
 };
+using TestPlayLayer = RecordingPlayLayer<PlayLayer>;
 
 // One put-down event and the state the own seat was in when it arrived.
 struct PutDown {
@@ -123,8 +127,12 @@ struct PutDown {
   float outX = 0;            // the view's x of the discarded tile
 };
 
-class PlayLayerTest : public TableSceneTest {
+// The fixture for a tree's play layer; `installStore` puts the tree's store in place first.
+template <class Layer>
+class PlayLayerTestOf : public TableSceneTest {
  protected:
+  using TestLayer = RecordingPlayLayer<Layer>;
+
   static constexpr std::int64_t kOwn = 10086;
   static constexpr std::int64_t kRight = 20002;
   static constexpr std::int64_t kOpposite = 20003;
@@ -132,6 +140,7 @@ class PlayLayerTest : public TableSceneTest {
 
   void SetUp() override {
     TableSceneTest::SetUp();
+    installStore();
     m_debug = G().DEBUG;
     G().DEBUG = 1;
     Log::setSink([this](std::string_view line) { m_log.emplace_back(line); });
@@ -192,23 +201,25 @@ class PlayLayerTest : public TableSceneTest {
     TableSceneTest::TearDown();
   }
 
+  virtual void installStore() {}
+
   static MjProxy& store() { return MjProxy::getInstance(); }
   static GameStartData& startRecord() { return *store()._gameStartData; }
   static Player& own() { return *store().getPlayer(1); }
   static std::vector<MjPtr>& hand() { return own().cards; }
 
   // A new play layer on the root (the old one, if any, leaves).
-  TestPlayLayer& layer(bool isResume = false) {
+  TestLayer& layer(bool isResume = false) {
     if (m_layer) m_layer->removeFromParent();
-    m_layer = TestPlayLayer::create(isResume, &m_journal);
+    m_layer = TestLayer::create(isResume, &m_journal);
     m_root->addChild(m_layer, 1);
     return *m_layer;
   }
   // The table in the own turn: a resume of the own hand with nothing offered, the clock at the
   // own seat, touch on; the opponents' calls start empty.
-  TestPlayLayer& ownTurn(std::vector<int> tiles = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}) {
+  TestLayer& ownTurn(std::vector<int> tiles = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}) {
     startRecord().t_closeCards = std::move(tiles);
-    TestPlayLayer& l = layer(true);
+    TestLayer& l = layer(true);
     l.initPlayers();
     // What the rebuild asked of the opponents is forgotten.
     for (int seat = 2; seat <= 4; ++seat) {
@@ -268,7 +279,7 @@ class PlayLayerTest : public TableSceneTest {
   }
 
   std::shared_ptr<RecordingRoot> m_root;
-  std::shared_ptr<TestPlayLayer> m_layer;
+  std::shared_ptr<TestLayer> m_layer;
   std::vector<std::string> m_journal;
   std::vector<VAViroru::ListenerPtr> m_listeners;
   std::vector<std::vector<int>> m_sent;
@@ -278,5 +289,6 @@ class PlayLayerTest : public TableSceneTest {
   std::vector<std::string> m_log;
   int m_debug = 0;
 };
+using PlayLayerTest = PlayLayerTestOf<PlayLayer>;
 
 }  // namespace app::rizirave::test

@@ -317,6 +317,11 @@ void MjGameSocketProcesser::handle_reqSendPoker(int, const Json& body) {
 
 // --- the room and the rest --------------------------------------------------------------------------
 
+std::shared_ptr<MjMediator> MjGameSocketProcesser::keepMediator() const {
+  std::shared_ptr<MjMediator> mediator = MjMediator::weakInstance().lock();
+  return mediator.get() == m_mediator ? mediator : nullptr;
+}
+
 void MjGameSocketProcesser::handle_roomResume(int, const Json& body) {
   if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
   MjProxy& store = MjProxy::getInstance();
@@ -327,6 +332,8 @@ void MjGameSocketProcesser::handle_roomResume(int, const Json& body) {
     return;
   }
   if (!m_mediator) return;
+  // Leaving releases the mediator, and with it this processor; both live to the end of the call.
+  const std::shared_ptr<MjMediator> keep = keepMediator();
   m_mediator->requestExitRoom();
   m_mediator->exitGame();
   m_mediator->showEndedToast();
@@ -388,7 +395,7 @@ void MjGameSocketProcesser::handle_dismissDesk(int, const Json& body) {
 
 void MjGameSocketProcesser::handle_exitRoom(int, const Json&) {
   Log::i(kTag, "handle_exitRoom");
-  // The mediator owns this processor; the dispatch keeps the processor alive through the call.
+  const std::shared_ptr<MjMediator> keep = keepMediator();
   if (m_mediator) m_mediator->exitGame();
 }
 

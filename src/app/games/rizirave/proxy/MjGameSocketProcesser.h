@@ -18,6 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "app/games/rizirave/proxy/MjRecords.h"
@@ -97,6 +98,9 @@ class MjGameSocketProcesser : public SocketProcesser {
   const Rules& rules() const { return m_rules; }
 
  private:
+  // A strong hold of the mediator while a handler ends the game: the mediator owns this processor.
+  std::shared_ptr<MjMediator> keepMediator() const;
+
   MjMediator* m_mediator;
   Rules m_rules;
   bool m_resyncAsked = false;

@@ -2,6 +2,7 @@
 
 #include "app/games/doziriruzid/mediator/game/BgLayer.h"
 #include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
+#include "app/games/doziriruzid/mediator/game/PlayLayer.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
@@ -29,6 +30,10 @@ std::shared_ptr<GameLayer> GameLayer::create(bool isResume, bool isContinue) {
 
 std::shared_ptr<rizirave::BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
   return BgLayer::create(isResume, isContinue);
+}
+
+std::shared_ptr<rizirave::PlayLayer> GameLayer::makePlayLayer(bool isResume) const {
+  return PlayLayer::create(isResume);
 }
 
 engine::Vec2 GameLayer::flowerSpot(int seat) const {

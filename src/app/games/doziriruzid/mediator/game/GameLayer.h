@@ -2,6 +2,7 @@
 // The changzhou table's root: the xuzhou one with its own background layer and these changes:
 //   - the left seat's flower display stands at (160, H/2 + 100);
 //   - the wild-tile reveal shows the indicator whatever the game id (its own labels);
+//   - its own play layer, paced by the one-at-a-time message queue;
 //   - no replay, so the opening action bar opens without a replay test;
 //   - at the own deal's end no flower queue starts (flower replacements come as queued
 //     records), and the opening actions wait until the queued records have had their turn:
@@ -54,6 +55,7 @@ class GameLayer : public rizirave::GameLayer {
 
  protected:
   std::shared_ptr<rizirave::BgLayer> makeBgLayer(bool isResume, bool isContinue) const override;
+  std::shared_ptr<rizirave::PlayLayer> makePlayLayer(bool isResume) const override;
   engine::Vec2 flowerSpot(int seat) const override;
   const rizirave::LaiziRevealRules& revealRules() const override;
   bool isReplaying() const override { return false; }

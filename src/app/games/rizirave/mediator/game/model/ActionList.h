@@ -3,7 +3,7 @@
 // player actions (chi, peng, gangs, ting, hu), always with a pass button at its right end. A tap
 // answers with one 31004 through `MJ_EVENT::MSG_SEND`, opens a row of chi options or gang
 // choices, or hands the ting discard to the own hand. Written once for every tree: the trees
-// differ in one step of the pass (`TingGangPass`).
+// differ in one step of the pass (`TingGangPass`, from the tree's `SeatRules` unless the opener names it).
 //
 // Its opener adds it to the play layer at z 5 (`Define::e_zorder_player_layer_action`) with tag
 // 22 (`Define::e_tag_player_layer_action`) and decides the own-hand touch itself; the play layer
@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/games/rizirave/mediator/game/model/SeatRules.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Node.h"
@@ -57,10 +58,6 @@ struct ActionListParam {
   static ActionListParam ofFlower(const MjActionButtonData& record);
 };
 
-// After ting, a pass whose first offer is a concealed or added gang: the "rizirave" table has
-// the own seat discard the drawn tile instead and sends nothing; the "doziriruzid" table sends
-// the pass (5 or 4, 0, tile).
-enum class TingGangPass { discard, send };
 
 class ActionList : public engine::Node {
  public:
@@ -88,10 +85,10 @@ class ActionList : public engine::Node {
 
   ActionList(std::vector<int> actions, ActionListParam param, TingGangPass rule);
   static std::shared_ptr<ActionList> create(std::vector<int> actions, ActionListParam param,
-                                            TingGangPass rule = TingGangPass::discard);
+                                            TingGangPass rule = SeatRules::current().tingGangPass);
   // A discard record's bar.
   static std::shared_ptr<ActionList> create(std::vector<int> actions, const PlayCardData& record,
-                                            TingGangPass rule = TingGangPass::discard);
+                                            TingGangPass rule = SeatRules::current().tingGangPass);
   const char* getTypeName() const override { return "ActionList"; }
 
   // The chi runs the own hand allows with the discard `c`, in the order (c-2, c-1, c),
