@@ -18,6 +18,7 @@
 // next deal): dealt at once, dealt by the table, and on the changzhou table.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sanitizer/allocator_interface.h>
 
 #include "../bench/GameStream.h"
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
@@ -116,6 +118,11 @@ std::vector<Frame> structured(std::string_view in, const std::vector<mjbench::Ga
   return out;
 }
 
+unsigned envNumber(const char* name) {
+  const char* env = std::getenv(name);
+  return env ? static_cast<unsigned>(std::strtoul(env, nullptr, 10)) : 0u;
+}
+
 int gameOfRun(int fromInput) {
   const char* env = std::getenv("MJ_FUZZ_GAME");
   const std::string_view game = env ? env : "";
@@ -137,9 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One table for the run: entering one per input would be most of the work.
   // Never destroyed at the program's end, when the client's own slots may be gone already.
   static mjbench::Table* table = nullptr;
+  static unsigned tables = 0;
   if (!table || !table->ready()) {
     delete table;  // the old table goes before the new one is entered
     table = new mjbench::Table(gameOfRun((flags & 2) ? 10008 : 10007));
+    ++tables;
     if (!table->ready()) __builtin_trap();
   }
   table->setDealAtOnce((flags & 4) != 0);
@@ -165,6 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (table->ready()) engine::Director::getInstance().advance(1.5);
   if (auto* store = app::rizirave::MjProxy::current()) {
     if (store->_msgCache.size() > 100000) __builtin_trap();
+  }
+  // MJ_FUZZ_HEAP_EVERY=N prints the live heap (the sanitizer's quarantine not counted) every N
+  // inputs, so a long run shows whether the client keeps more and more.
+  static const unsigned heapEvery = envNumber("MJ_FUZZ_HEAP_EVERY");
+  if (heapEvery != 0 && inputs % heapEvery == 0) {
+    std::fprintf(stderr, "heap: %u inputs, %zu bytes live, %u tables entered\n", inputs,
+                 __sanitizer_get_current_allocated_bytes(), tables);
   }
   return 0;
 }
