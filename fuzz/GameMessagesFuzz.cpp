@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
 
 #include "../bench/GameStream.h"
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
@@ -34,6 +35,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
+#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -160,6 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     table->clearHand();
   }
+  // The device-less audio keeps every call and every effect it started (none ends without a
+  // clock) for tests to read: over millions of inputs that alone would fill the memory.
+  if (auto* audio = dynamic_cast<engine::HeadlessAudioEngine*>(&engine::AudioEngine::getInstance())) {
+    audio->stopAllEffects();
+    audio->clearCalls();
+  }
 
   if (flags & 1) {
     table->feed(in, 1 + (flags >> 3));
@@ -176,11 +184,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (store->_msgCache.size() > 100000) __builtin_trap();
   }
   // MJ_FUZZ_HEAP_EVERY=N prints the live heap (the sanitizer's quarantine not counted) every N
-  // inputs, so a long run shows whether the client keeps more and more.
+  // inputs, so a long run shows whether the client keeps more and more; MJ_FUZZ_PROFILE_AT=N
+  // prints every N inputs where the live heap was allocated.
   static const unsigned heapEvery = envNumber("MJ_FUZZ_HEAP_EVERY");
   if (heapEvery != 0 && inputs % heapEvery == 0) {
     std::fprintf(stderr, "heap: %u inputs, %zu bytes live, %u tables entered\n", inputs,
                  __sanitizer_get_current_allocated_bytes(), tables);
   }
+  static const unsigned profileAt = envNumber("MJ_FUZZ_PROFILE_AT");
+  if (profileAt != 0 && inputs % profileAt == 0) __sanitizer_print_memory_profile(90, 25);
   return 0;
 }
