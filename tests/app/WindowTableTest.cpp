@@ -11,16 +11,24 @@
 
 #include <ostream>
 
+#include "app/games/common/wnd/RoomChargeView.h"
 #include "app/games/common/wnd/RoomChatView.h"
+#include "app/games/common/wnd/RoomMenuView.h"
+#include "app/games/common/wnd/RoomPlayerInfoView.h"
+#include "app/games/common/wnd/RoomSettingView.h"
 #include "app/games/rizirave/custom/MJCommonDialog.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/rizirave/mediator/game/dialog/SetDialog.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
+#include "app/games/common/wnd/mj/MJFanMa.h"
 #include "app/hall/common/CommonDialog.h"
+#include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/main/HallLogin.h"
 #include "app/hall/main/HallMain.h"
@@ -226,6 +234,31 @@ const std::vector<WindowEntry>& windowTable() {
              "你是MM还是GG", "不要走，决战到天亮", "你的牌打得也太好了", "各位，真不好意思，我要离开一会",
              "再见了，我会想念大家的", "别吵了，专心玩游戏吧", "大家好，很高兴见到各位"});
        }},
+      // The in-room menu and its audio settings, over nothing (no window of this client opens them).
+      {"RoomMenuView", [] { return UIManager::getInstance().pushWnd<RoomMenuView>(); }},
+      {"RoomSettingView", [] { return UIManager::getInstance().pushWnd<RoomSettingView>(); }},
+      // Another player's card, with the props to throw at that player.
+      {"RoomPlayerInfoView",
+       [] {
+         return UIManager::getInstance().pushWnd<RoomPlayerInfoView>(engine::Json{
+             {"heU", "2"}, {"plN", "小红"}, {"plI", 20001}, {"se", 1}, {"fo", 128000}, {"le", "雀神"}, {"to", 36}, {"wi", 17}});
+       }},
+      // The hongzhong table's bonus-tile show (no module of this client opens it).
+      {"MJFanMa", [] { return UIManager::getInstance().pushWnd<MJFanMa>(); }},
+      // The charge prompt of a bean room, for an item of the charge list, in the hall's portrait
+      // form and the table's landscape form.
+      {"RoomChargeView",
+       [] {
+         kChargeListInfo().setChargeList(engine::Json::array({{{"Id", 7}, {"pa0", 6}, {"trI", "10001:60000"}}}));
+         return UIManager::getInstance().pushWnd<RoomChargeView>(engine::Json{{"chargeId", 7}});
+       }},
+      {"RoomChargeView",
+       [] {
+         kChargeListInfo().setChargeList(engine::Json::array({{{"Id", 7}, {"pa0", 6}, {"trI", "10001:60000"}}}));
+         return UIManager::getInstance().pushWnd<RoomChargeView>(
+             engine::Json{{"chargeId", 7}, {"notChargeExit", true}, {"landScape", true}});
+       },
+       "RoomChargeViewLandscape"},
       // The game layer opens it at a hand's end, at the fixture table.
       {"FriendOverView",
        [] {
@@ -386,7 +419,18 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(entry.label ? entry.label : entry.className) + "_" + std::get<1>(tc.param).name;
     });
 
-class OverlayShots : public ShellTest {};
+class OverlayShots : public ShellTest {
+ protected:
+  // The table's screen: landscape at the design size, a scene running.
+  void runLandscapeScene() {
+    G().CONFIG_SCREEN_WIDTH = 1280;
+    G().CONFIG_SCREEN_HEIGHT = 720;
+    G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
+    director().setFrameSize(1280, 720);
+    UIManager::applyScreenConfig();
+    runScene();
+  }
+};
 
 // The loading view and a toast over the login window, drawn for a look when shots are asked for.
 TEST_F(OverlayShots, LoadingViewAndToastOverAWindow) {
@@ -405,12 +449,7 @@ TEST_F(OverlayShots, LoadingViewAndToastOverAWindow) {
 
 // The game scene's message box, spinner and toast over the hand result, in landscape.
 TEST_F(OverlayShots, GameNoticesOverTheTable) {
-  G().CONFIG_SCREEN_WIDTH = 1280;
-  G().CONFIG_SCREEN_HEIGHT = 720;
-  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
-  director().setFrameSize(1280, 720);
-  UIManager::applyScreenConfig();
-  runScene();
+  runLandscapeScene();
   rizirave::loadTableAtlases();
   seatFixtureTable();
   UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
@@ -434,12 +473,7 @@ TEST_F(OverlayShots, GameNoticesOverTheTable) {
 
 // The table's settings dialog over the hand result, in landscape.
 TEST_F(OverlayShots, TableSettingsDialog) {
-  G().CONFIG_SCREEN_WIDTH = 1280;
-  G().CONFIG_SCREEN_HEIGHT = 720;
-  G().CONFIG_SCREEN_AUTOSCALE = "FIXED_WIDTH";
-  director().setFrameSize(1280, 720);
-  UIManager::applyScreenConfig();
-  runScene();
+  runLandscapeScene();
   engine::installDrawables();  // the switches are menu items
   rizirave::loadTableAtlases();
   seatFixtureTable();
@@ -456,6 +490,61 @@ TEST_F(OverlayShots, TableSettingsDialog) {
   UIManager::getInstance().popAllWnd();
   rizirave::MjProxy::releaseInstance();
   FriendRoomInfo::releaseInstance();
+}
+
+// The bean-room hand result over the table: a self-drawn win of the right-hand player with two
+// melds and a wild tile, in landscape.
+TEST_F(OverlayShots, BeanRoomHandResult) {
+  runLandscapeScene();
+  rizirave::loadTableAtlases();
+  rizirave::MjProxy& store = seatFixtureTable();
+  FriendOverView::HandResult result = fixtureHandResult();
+  result.scoreItems[2].readRow(engine::Json{{"usID", 20001}, {"niN", "小红"}, {"toG", 12}, {"PoN", {"自摸", "清一色", "一条龙"}},
+                                    {"PoS", {2, 4, 8}}, {"clC", {11, 25, 17, 25, 11, 18, 19, 11}}});
+  result.scoreItems[3].readRow(engine::Json{{"usID", 20002}, {"niN", "老王"}, {"toG", -4}, {"ba", 1}});
+  rizirave::MjGameOverData over;
+  over.winnerId = 20001;
+  over.scoreItems = result.scoreItems;
+  over.winType = 1;
+  over.huCount = 1;
+  store._gameOverData = over;
+  store.setHuMj(11);
+  rizirave::MjGameStartData start;
+  start.bankPlay = 20001;
+  store._gameStartData = start;
+  auto dialog = rizirave::GameOverDialog::create();
+  director().getRunningScene()->addChild(dialog, 100);
+  step(0.5);
+  EXPECT_EQ(dialog->getParent(), director().getRunningScene());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/game-over-landscape.png"));
+    rizirave::kVAViroru().dispatchCustomEvent(rizirave::enMjEventUi::GAME_OVER_PANEL_DETAIL_BTN, {rizirave::MjEventValue{std::int64_t{3}}});
+    step(0.1);
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/game-over-detail-landscape.png"));
+  }
+  dialog->removeFromParent();
+  rizirave::MjProxy::releaseInstance();
+  FriendRoomInfo::releaseInstance();
+}
+
+// The bonus-tile show once it has run: the hits lit, the other cards dimmed, in landscape.
+TEST_F(OverlayShots, BonusTileShowAtItsEnd) {
+  runLandscapeScene();
+  auto show = UIManager::getInstance().pushWnd<MJFanMa>();
+  step(1.2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/fanma-shine-landscape.png"));
+  }
+  step(0.5);
+  EXPECT_EQ(show->getLightNum(), 2);
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    EXPECT_TRUE(engine::renderNodeToFile(*director().getRunningScene(), director().getWinSize(),
+                                         std::string(folder) + "/fanma-end-landscape.png"));
+  }
+  UIManager::getInstance().popAllWnd();
 }
 
 // The overlays that are not windows bind widgets of their own layouts (the game scene's spinner
@@ -475,6 +564,37 @@ TEST(OverlayLayouts, HoldTheWidgetsTheOverlaysBind) {
         {"Lab_sound", WidgetKind::Text},
         {"Lab_dialect", WidgetKind::Text},
         {"Lab_single_click", WidgetKind::Text}}},
+      {"games/common/mj/gameover",
+       {{"Btn_continue", WidgetKind::Button},
+        {"Btn_change", WidgetKind::Button},
+        {"Btn_exit", WidgetKind::Button},
+        {"btn_friendRoomContinue", WidgetKind::Button},
+        {"Pan_bottom", WidgetKind::Layout},
+        {"Pan_right", WidgetKind::Layout},
+        {"Pan_top", WidgetKind::Layout},
+        {"Pan_left", WidgetKind::Layout},
+        {"pan_detail", WidgetKind::Layout},
+        {"pan_de_right", WidgetKind::Layout},
+        {"pan_de_top", WidgetKind::Layout},
+        {"pan_de_left", WidgetKind::Layout},
+        {"pan_poker", WidgetKind::Layout},
+        {"img_ypdx", WidgetKind::ImageView}}},
+      {"games/common/mj/over_item",
+       {{"Lab_nick", WidgetKind::Text},
+        {"Lab_bean", WidgetKind::Text},
+        {"Img_pochan", WidgetKind::ImageView},
+        {"img_zhuang", WidgetKind::ImageView},
+        {"Img_head", WidgetKind::ImageView},
+        {"btn_detail", WidgetKind::Button}}},
+      {"games/common/mj/over_item_detail",
+       {{"Lab_nick", WidgetKind::Text},
+        {"Lab_bean", WidgetKind::Text},
+        {"Img_pochan", WidgetKind::ImageView},
+        {"img_zhuang", WidgetKind::ImageView},
+        {"Img_head", WidgetKind::ImageView},
+        {"btn_close", WidgetKind::Button},
+        {"pan_ScrollView", WidgetKind::ScrollView},
+        {"lab_detail", WidgetKind::Text}}},
   };
   for (const auto& [layout, expected] : table) {
     EXPECT_EQ(engine::ui::missingWidgets(layout, expected), std::vector<std::string>{}) << layout;

@@ -103,6 +103,29 @@ TEST_F(KeyValueStoreTest, SettingAnotherTypeReplacesTheType) {
   EXPECT_EQ(store.getStringForKey("k"), "true");
 }
 
+TEST_F(KeyValueStoreTest, AKeyReadBeforeEachChangeReadsTheChange) {
+  // Reads are answered from memory once asked; every set and delete must reach them.
+  KeyValueStore store(storePath());
+  EXPECT_TRUE(store.getBoolForKey("sound_status", true));
+  store.setBoolForKey("sound_status", false);
+  EXPECT_FALSE(store.getBoolForKey("sound_status", true));
+  store.setStringForKey("sound_status", "1");
+  EXPECT_TRUE(store.getBoolForKey("sound_status", false));
+  EXPECT_EQ(store.getIntegerForKey("sound_status"), 1);
+  store.setDoubleForKey("sound_status", std::numeric_limits<double>::quiet_NaN());
+  EXPECT_TRUE(std::isnan(store.getDoubleForKey("sound_status")));
+  store.deleteValueForKey("sound_status");
+  EXPECT_FALSE(store.hasKey("sound_status"));
+  EXPECT_TRUE(store.getBoolForKey("sound_status", true));
+  store.setIntegerForKey("sound_status", 0);
+  EXPECT_FALSE(store.getBoolForKey("sound_status", true));
+
+  // What was read last is what the next start finds.
+  KeyValueStore reopened(storePath());
+  EXPECT_TRUE(reopened.hasKey("sound_status"));
+  EXPECT_EQ(reopened.getIntegerForKey("sound_status", -1), 0);
+}
+
 // Keys and values that would break a statement built by pasting text are stored as data.
 TEST_F(KeyValueStoreTest, KeysAndValuesAreDataNotStatements) {
   const std::vector<std::string> awkward = {

@@ -49,6 +49,38 @@ TEST_F(SpriteFrameCacheTest, LoadsFramesWithTheirSizesAndPixels) {
   EXPECT_EQ(textures.getTextureCount(), 1u);
 }
 
+TEST_F(SpriteFrameCacheTest, ANameFoundOnceSkipsTheDiskWhileItsTextureStays) {
+  int asked = 0;
+  bool present = false;
+  setResourceResolver([&](const std::string& name) {
+    ++asked;
+    return name == "hall/head.png" && present ? kData + "atlas_test.png" : std::string();
+  });
+  // Missing: asked every time, so a file that arrives later is found.
+  EXPECT_EQ(textures.addImage("hall/head.png"), nullptr);
+  present = true;
+  auto texture = textures.addImage("hall/head.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(asked, 2);
+
+  EXPECT_EQ(textures.addImage("hall/head.png"), texture);
+  EXPECT_EQ(textures.getTextureForKey("hall/head.png"), texture);
+  EXPECT_EQ(textures.addImage(kData + "atlas_test.png"), texture);
+  EXPECT_EQ(asked, 2);
+
+  // Dropped by its name, or unused and swept, the texture is looked up afresh.
+  textures.removeTextureForKey("hall/head.png");
+  EXPECT_EQ(textures.getTextureCount(), 0u);
+  texture = textures.addImage("hall/head.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(asked, 3);
+  texture.reset();
+  textures.removeUnusedTextures();
+  present = false;
+  EXPECT_EQ(textures.addImage("hall/head.png"), nullptr);
+  EXPECT_EQ(asked, 4);
+}
+
 TEST_F(SpriteFrameCacheTest, ExistenceTestAnswersForMissingFrames) {
   ASSERT_TRUE(frames.addSpriteFramesWithFile(kData + "atlas_test.plist"));
   EXPECT_TRUE(frames.hasSpriteFrame("ring.png"));

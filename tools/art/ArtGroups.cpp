@@ -15,6 +15,8 @@ void drawMjActions(ArtOutput& out);
 void drawPlayerInfo(ArtOutput& out);
 void drawReplayControls(ArtOutput& out);
 void drawMjSettings(ArtOutput& out);
+void drawMjGameOver(ArtOutput& out);
+void drawRoomMenus(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -36,6 +38,9 @@ const std::vector<ArtGroup>& artGroups() {
        drawPlayerInfo},
       {"replay-controls", "the replay controls: their strip, play, pause, step and back buttons", drawReplayControls},
       {"mj-settings", "the table settings dialog: its on and off switch", drawMjSettings},
+      {"mj-game-over", "the bean-room result dialog: several-winners mark, broke stamp, bean icon", drawMjGameOver},
+      {"room-menus", "the in-room menu, settings, player card and bonus-tile show: icons, switches, props, card flips",
+       drawRoomMenus},
   };
   return groups;
 }

@@ -6,6 +6,7 @@
 #include "app/common/GameArmatureCfg.h"
 #include "app/common/NativeCall.h"
 #include "app/games/GameModules.h"
+#include "app/games/common/wnd/RoomChargeView.h"
 #include "app/hall/HallConfig.h"
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/common/GameConst.h"
@@ -88,6 +89,10 @@ void MainScene::wireShell() {
         const ChargeListInfo& charge = kChargeListInfo();
         return engine::Json{{"gaI", charge.getGameId()}, {"roI", charge.getRoomId()}, {"paW", charge.getChargePath()}};
       }});
+
+  // The bean-room entry's charge prompt.
+  games.setChargePromptOpener(
+      [](const engine::Json& data) { UIManager::getInstance().pushWnd<RoomChargeView>(data); });
 
   HallRecordHooks::install(&shellRecordHooks());
   kLoginInfo().setAppExit([] {

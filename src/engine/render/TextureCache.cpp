@@ -10,22 +10,37 @@ TextureCache& TextureCache::getInstance() {
   return instance;
 }
 
+std::shared_ptr<Texture> TextureCache::cachedByName(const std::string& path) const {
+  if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
+  if (auto alias = m_resolved.find(path); alias != m_resolved.end()) {
+    if (auto it = m_textures.find(alias->second); it != m_textures.end()) return it->second;
+    m_resolved.erase(alias);
+  }
+  return nullptr;
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
   if (path.empty()) return nullptr;
-  if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
+  if (auto cached = cachedByName(path)) return cached;
   std::string fullPath = resolveResourcePath(path);
   if (fullPath.empty()) {
     if (m_reportedMissing.insert(path).second) detail::renderLog("image not found: {}", path);
     return nullptr;
   }
-  if (auto it = m_textures.find(fullPath); it != m_textures.end()) return it->second;
-  std::shared_ptr<Texture> texture = Texture::createFromFile(fullPath);
-  if (texture) m_textures.emplace(fullPath, texture);
+  std::shared_ptr<Texture> texture;
+  if (auto it = m_textures.find(fullPath); it != m_textures.end()) {
+    texture = it->second;
+  } else {
+    texture = Texture::createFromFile(fullPath);
+    if (!texture) return nullptr;
+    m_textures.emplace(fullPath, texture);
+  }
+  if (fullPath != path) m_resolved.insert_or_assign(path, std::move(fullPath));
   return texture;
 }
 
 std::shared_ptr<Texture> TextureCache::getTextureForKey(const std::string& path) const {
-  if (auto it = m_textures.find(path); it != m_textures.end()) return it->second;
+  if (auto cached = cachedByName(path)) return cached;
   std::string fullPath = resolveResourcePath(path);
   if (auto it = m_textures.find(fullPath); it != m_textures.end()) return it->second;
   return nullptr;
@@ -41,9 +56,17 @@ void TextureCache::removeTexture(const std::shared_ptr<Texture>& texture) {
 
 void TextureCache::removeTextureForKey(const std::string& path) {
   if (m_textures.erase(path) > 0) return;
+  if (auto alias = m_resolved.find(path); alias != m_resolved.end()) {
+    const bool dropped = m_textures.erase(alias->second) > 0;
+    m_resolved.erase(alias);
+    if (dropped) return;
+  }
   m_textures.erase(resolveResourcePath(path));
 }
 
-void TextureCache::removeAllTextures() { m_textures.clear(); }
+void TextureCache::removeAllTextures() {
+  m_textures.clear();
+  m_resolved.clear();
+}
 
 }  // namespace engine

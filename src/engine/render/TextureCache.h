@@ -2,7 +2,8 @@
 // Decoded images by full path. Two names that resolve to one file share one texture; an image
 // that cannot be found or decoded gives null, and the caller draws its placeholder. A missing
 // image is not remembered as missing: a head picture downloaded into the cache folder later is
-// found by the next lookup.
+// found by the next lookup. A name found once goes straight to its texture while that texture
+// stays cached, without asking the disk again.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -31,7 +32,11 @@ class TextureCache {
   std::size_t getTextureCount() const { return m_textures.size(); }
 
  private:
+  std::shared_ptr<Texture> cachedByName(const std::string& path) const;
+
   std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;  // by full path
+  // The full path each looked-up name resolved to; a name whose texture has gone resolves again.
+  mutable std::unordered_map<std::string, std::string> m_resolved;
   // Names already reported missing. They are looked up again every time (a download may bring
   // the file later), but logged once.
   std::unordered_set<std::string> m_reportedMissing;

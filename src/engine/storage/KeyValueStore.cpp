@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -137,11 +138,16 @@ struct KeyValueStore::Impl {
   sqlite3_stmt* deleteStmt = nullptr;
   bool persistent = false;
   std::string checkVerdict;  // what the integrity check said when it refused the file
+  // What each key read back as (absent keys too). The table reads its sound switches on every
+  // effect, and each SQLite read takes and drops the file's locks; only this process writes
+  // the file, so a read answered once stays true until this store changes the key.
+  std::map<std::string, std::optional<Stored>, std::less<>> known;
 
   Impl(std::string p, Options o) : path(std::move(p)), options(o) { open(); }
   ~Impl() { close(); }
 
   void close() {
+    known.clear();
     sqlite3_finalize(getStmt);
     sqlite3_finalize(setStmt);
     sqlite3_finalize(deleteStmt);
@@ -305,10 +311,19 @@ struct KeyValueStore::Impl {
   }
 
   std::optional<Stored> read(std::string_view key) {
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<Stored> out;
+    // A failed read answers nothing for next time; the file is asked again.
+    if (readFile(key, out) && db) known.emplace(std::string(key), out);
+    return out;
+  }
+
+  // The key's value from the file into out; false when the file could not answer.
+  bool readFile(std::string_view key, std::optional<Stored>& out) {
     for (int attempt = 0; attempt < 2 && db; ++attempt) {
       bindKey(getStmt, key);
       const int rc = sqlite3_step(getStmt);
-      std::optional<Stored> out;
+      out.reset();
       if (rc == SQLITE_ROW) {
         Stored v;
         const int code = sqlite3_column_int(getStmt, 0);
@@ -340,18 +355,21 @@ struct KeyValueStore::Impl {
       }
       sqlite3_reset(getStmt);
       sqlite3_clear_bindings(getStmt);
-      if (rc == SQLITE_ROW || rc == SQLITE_DONE) return out;
+      if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+      out.reset();
       if (!recoverFrom(rc)) {
         logLine(fmt::format("{}: cannot read key '{}': {}", options.label, key, sqlite3_errstr(rc)));
-        return std::nullopt;
+        return false;
       }
     }
-    return std::nullopt;
+    return false;
   }
 
   // Runs a prepared change with its bindings made by bind; retried once after a recovery.
   template <typename Bind>
   void runChange(sqlite3_stmt* Impl::*which, std::string_view key, const char* what, Bind&& bind) {
+    // The next read takes the key from the file, as written (or not).
+    if (const auto it = known.find(key); it != known.end()) known.erase(it);
     for (int attempt = 0; attempt < 2 && db; ++attempt) {
       sqlite3_stmt* stmt = this->*which;
       bindKey(stmt, key);

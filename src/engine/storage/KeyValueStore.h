@@ -5,6 +5,8 @@
 // at the next start. A store file that cannot be opened or is corrupt is renamed aside with a
 // ".corrupt-<time>" suffix, one line is logged, and a fresh file is used; if even that fails,
 // the store lives in memory for the rest of the run.
+// A key once read is answered from memory until this store sets or deletes it: the file is
+// this process's alone, and a second store open on the same file does not see its changes.
 //
 // Each value keeps the type it was set with. Reading it as another type converts like this:
 // - as bool: a number is true when non-zero; the text "true" or "1" is true, "false" or "0"

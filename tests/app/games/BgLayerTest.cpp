@@ -436,8 +436,8 @@ TEST_F(ChangzhouTableTest, TheOpeningActionsWaitForTheQueuedRecords) {
   doziriruzid::GameLayer& root = changzhou();
   store()._msgCache = {{"31003" + std::to_string(kUsers[1]), PlayCardData{}}, {"31004", ActionData{}}};
   root.on_gameStart();
-  // The dice (0.82 s), the own seat dealt 0.15 s later for 5.25 s: 0.03 s past the deal's end.
-  wait(0.82 + PlayLayer::kDealStep + 5.25 + 0.03);
+  // The dice (0.82 s), the own seat dealt 0.15 s later for 5.45 s: 0.03 s past the deal's end.
+  wait(0.82 + PlayLayer::kDealStep + 5.45 + 0.03);
   ASSERT_EQ(root.callCount("on_distrubuteEnd"), 1u);
   EXPECT_EQ(root.callCount("on_flower"), 0u) << "no flower queue at the deal's end";
   wait(2.4);
@@ -448,7 +448,7 @@ TEST_F(ChangzhouTableTest, TheOpeningActionsWaitForTheQueuedRecords) {
   store()._msgCache.clear();
   doziriruzid::GameLayer& next = changzhou();
   next.on_gameStart();
-  waitDealt();
+  wait(0.82 + PlayLayer::kDealStep + 5.45 + 0.03);
   EXPECT_NE(next.getPlayLayer()->getActionNode(), nullptr) << "an empty queue: at once";
   EXPECT_EQ(next.getFlowLayer(4)->getPosition(), Vec2(160, 460));
 }

@@ -4,6 +4,7 @@
 #include "PlayLayerFixture.h"
 
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
+#include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
@@ -53,6 +54,11 @@ class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
   int m_gameId = 0;
 };
 
+TEST_F(ChangzhouPlayLayerTest, TheOwnSeatIsTheChangzhouOne) {
+  ownTurn();
+  EXPECT_NE(dynamic_cast<doziriruzid::PlayerMy*>(m_layer->getOwnSeat()), nullptr);
+}
+
 TEST_F(ChangzhouPlayLayerTest, TheTreesRuleRecordSendsThePassAfterTing) {
   EXPECT_EQ(SeatRules::forGame(Define::gameId_changzhou).tingGangPass, TingGangPass::send);
   EXPECT_EQ(SeatRules::forGame(Define::gameId_vuvidi).tingGangPass, TingGangPass::discard);
@@ -96,6 +102,41 @@ TEST_F(ChangzhouPlayLayerTest, AServerDiscardTakesItsTileOutAlsoAfterAFirstTap) 
   echo(kOwn, 13);
   EXPECT_EQ(values(), (std::vector<int>{11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}));
   EXPECT_TRUE(discardsSent().empty());
+}
+
+TEST_F(ChangzhouPlayLayerTest, TheEchoOfAnAutomaticOrAResumeDiscardTakesNoSecondTile) {
+  struct Case {
+    const char* name;
+    bool automatic;
+  };
+  for (const Case c : {Case{"the automatic discard after ting", true}, Case{"the resume's discard", false}}) {
+    SCOPED_TRACE(c.name);
+    ownTurn({11, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24});
+    own().setHasSendTing(true);
+    if (c.automatic) {
+      m_layer->getOwnSeat()->autoPlayMj(11);
+    } else {
+      view().ui_playSomeMj(11);
+    }
+    ASSERT_EQ(discardsSent(), std::vector<int>{11});
+    EXPECT_TRUE(queue().getIsPlayMahjong());
+    echo(kOwn, 11);
+    EXPECT_EQ(std::count_if(hand().begin(), hand().end(), [](const MjPtr& t) { return t->getValue() == 11; }), 1);
+    EXPECT_EQ(hand().size(), 13u);
+    EXPECT_FALSE(queue().getIsPlayMahjong());
+    m_sent.clear();
+  }
+}
+
+TEST_F(ChangzhouPlayLayerTest, AResumeWhileTheQueueIsBusyTakesTheNextOwnDiscard) {
+  queue().setIsOnAction(true);
+  queue().setIsPlayMahjong(true);
+  queue().dropPending();  // the resume's snapshot empties the queue
+  ownTurn();
+  m_root->clock->setThePoint(1, Clock::e_type_play);
+  own().setCanPlay(true);
+  discardByTaps(0);
+  EXPECT_EQ(discardsSent(), std::vector<int>{11});
 }
 
 TEST_F(ChangzhouPlayLayerTest, AnEchoOfNoTileOrARepeatShowsNothingAndNoEchoMovesTheQueue) {

@@ -298,10 +298,8 @@ TEST_F(ChangzhouTableQueueTest, EachRecordMovesTheQueueOnWithItsTagWhenItsShowIs
        "gameaciton", 0.5},
       {"another's flower", 31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", 20002}}, "flower",
        0.6},
-      // The own flower's show ends when it has flown to the flower display.
-      {"the own flower", 31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", kMe}}, "flower", 0.7},
+      // The own flower is moved on by the own view when it has flown (ChangzhouOwnSeatTest).
   };
-  EXPECT_DOUBLE_EQ(doziriruzid::GameLayer::ownFlowerShow(), 0.7);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_store->dropPending();
@@ -344,15 +342,11 @@ TEST_F(ChangzhouTableQueueTest, FlowersShowOneAtATimeFromTheQueuedRecordAndNever
   step(0.06);  // 0.63: the second flower
   EXPECT_EQ(m_store->_msgCache.size(), 3u);
   EXPECT_EQ(count("on_otherFlower"), 3);  // the refused second call, then the second flower
-  step(0.6);  // 1.23: the own flower started at 1.2 and set the flower flag
-  EXPECT_EQ(m_store->_msgCache.size(), 2u);
-  EXPECT_TRUE(m_store->getBuHua());
-  EXPECT_EQ(std::get<rizirave::MjActionData>(m_store->queueHead()->msg_v).actionCard, 54);
-  m_root->on_flower();
-  step(0.64);  // 1.87: still flying
-  EXPECT_EQ(m_store->_msgCache.size(), 2u);
-  step(0.06);  // 1.93: flown, the draw behind it shows
+  // 1.23: the own flower came at 1.2; with no own seat to show it, the queue did not wait on
+  // it and the draw behind it shows.
+  step(0.6);
   ASSERT_EQ(m_store->_msgCache.size(), 1u);
+  EXPECT_FALSE(m_store->getBuHua());
   EXPECT_EQ(m_store->getCurrentAction(), "flower");
   EXPECT_EQ(std::get<rizirave::MjDispenseData>(m_store->queueHead()->msg_v).userId, 20003);
 }

@@ -16,6 +16,19 @@
 
 namespace app::test {
 
+// A mediator that builds no table root.
+class RootlessMediator : public rizirave::MjMediator {
+ protected:
+  std::shared_ptr<rizirave::GameLayer> makeGameLayer(bool, bool) override { return nullptr; }
+};
+
+// The start of a hand of room 123456 with the own user 10086 as banker and three others.
+inline Json fixtureGameStart() {
+  Json players = Json::array();
+  for (std::int64_t id : std::vector<std::int64_t>{10086, 20001, 20002, 20003}) players.push_back({{"usID", id}, {"niN", "p"}});
+  return {{"plN", 4}, {"usII", players}, {"baUID", 10086}, {"plID", "123456-1"}};
+}
+
 class GameSocketFixture : public SocketManagerFixture {
  protected:
   static constexpr std::int64_t kOwnUser = 10086;

@@ -87,6 +87,7 @@ class FakeTableRoot : public SeatTableRoot {
     if (onFlower) onFlower();
   }
   void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
+  void on_ownFlowerShown() override { record("on_ownFlowerShown"); }
   void requestResumeGame() override { record("requestResumeGame"); }
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
@@ -120,6 +121,7 @@ class OwnSeatTest : public TableSceneTest {
 
   void SetUp() override {
     TableSceneTest::SetUp();
+    installStore();
     m_debug = G().DEBUG;
     G().DEBUG = 1;
     Log::setSink([this](std::string_view line) { m_log.emplace_back(line); });
@@ -151,6 +153,10 @@ class OwnSeatTest : public TableSceneTest {
     TableSceneTest::TearDown();
   }
 
+  // [hooks] The tree's store, put in place before the players sit; the tree's own seat.
+  virtual void installStore() {}
+  virtual std::shared_ptr<PlayerMy> newSeat(bool isResume) { return PlayerMy::create(isResume, m_playLayer, m_table); }
+
   static MjProxy& store() { return MjProxy::getInstance(); }
   static Player& own() { return *store().getPlayer(1); }
   static std::vector<MjPtr>& hand() { return own().cards; }
@@ -159,7 +165,7 @@ class OwnSeatTest : public TableSceneTest {
   // The seat made from a round record holding `tiles` as the own hand, on the play layer.
   PlayerMy& makeSeat(std::vector<int> tiles, bool isResume = false) {
     store()._gameStartData->t_closeCards = std::move(tiles);
-    m_seat = PlayerMy::create(isResume, m_playLayer, m_table);
+    m_seat = newSeat(isResume);
     m_playLayer->addChild(m_seat, 0);
     m_playLayer->seat = m_seat;
     return *m_seat;

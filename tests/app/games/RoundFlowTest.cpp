@@ -37,18 +37,6 @@ namespace MJ_EVENT = rizirave::MJ_EVENT;
 
 constexpr std::int64_t kMe = 10086;
 
-// A mediator that builds no table root.
-class RootlessMediator : public MjMediator {
- protected:
-  std::shared_ptr<rizirave::GameLayer> makeGameLayer(bool, bool) override { return nullptr; }
-};
-
-Json gameStart() {
-  Json players = Json::array();
-  for (std::int64_t id : std::vector<std::int64_t>{kMe, 20001, 20002, 20003}) players.push_back({{"usID", id}, {"niN", "p"}});
-  return {{"plN", 4}, {"usII", players}, {"baUID", kMe}, {"plID", "123456-1"}};
-}
-
 class RoundFlowTest : public GameSocketFixture {
  protected:
   void SetUp() override {
@@ -74,7 +62,7 @@ class RoundFlowTest : public GameSocketFixture {
     }
     EXPECT_NE(MjMediator::current(), nullptr);
     MjProxy::getInstance().setRoomId(123456);
-    feed(31001, gameStart());
+    feed(31001, fixtureGameStart());
     return *MjMediator::current();
   }
   static void feed(int cmd, const Json& body) {
@@ -111,7 +99,7 @@ TEST_F(RoundFlowTest, TheNextHandBuildsItsRootAndAsksTheServer) {
   const Case cases[] = {{1, true, true, false}, {1, false, true, true}, {2, false, false, false}, {0, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ty);
-    feed(31001, gameStart());
+    feed(31001, fixtureGameStart());
     if (c.dismissed) feed(30012, {{"deI", 1}});
     rizirave::GameLayer* before = mediator.getGameLayer();
     mediator.continueGame(c.ty);

@@ -182,6 +182,35 @@ void OpenRoomGame::returnRoomUI() {
   if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->exitGame();
 }
 
+void OpenRoomGame::quitGame() {
+  const std::int64_t me = kUserInfo().getUserId();
+  const std::int64_t played = kFriendRoomInfo().getRoomInfo().noRS();
+  const std::int64_t total = kFriendRoomInfo().getTotalCount();
+  const std::int64_t left = total - played;
+  const bool owner = kFriendRoomInfo().isRoomMain(me);
+  std::string text;
+  if (played < total) {
+    text = owner ? "本房间已经游戏{}局,再游戏{}局将获得房间奖励,此操作将关闭好友房间,确定要关闭吗?"
+                 : "本房间已经游戏{}局,再游戏{}局将获得房间奖励,退出游戏将退出好友房间,确定要退出吗？";
+  } else {
+    text = owner ? "本房间已经游戏{}局,再游戏{}局将自动关闭,退出游戏将关闭好友房间,确定要退出吗?"
+                 : "本房间已经游戏{}局,再游戏{}局将自动关闭,退出游戏将退出好友房间,确定要退出吗?";
+  }
+  CommonDialogData dialog;
+  dialog.type = 2;
+  dialog.title = "提示";
+  dialog.yesTitle = "确定";
+  dialog.cancelTitle = "取消";
+  dialog.content = fmt::format(fmt::runtime(text), played, left);
+  dialog.yesCallback = [me] { FriendRoomSocketProcesser::sendRoomQuit(engine::Json{{"usI", me}}); };
+  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+}
+
+void OpenRoomGame::onContinueButton() {
+  FriendRoomSocketProcesser::sendFriendRoomStartGame(engine::Json::object());
+  LoadingView::getInstance().show("您的好友还没选择继续,请耐心等待!");
+}
+
 void OpenRoomGame::continueGame(int type) {
   if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->continueGame(type);
 }

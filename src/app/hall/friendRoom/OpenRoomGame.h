@@ -74,6 +74,13 @@ class OpenRoomGame : public UIWndBase, public InRoomWindowHost {
   // it (the room would close).
   void closeRoom();
   void returnRoomUI();
+  // The leave confirmation (yes and cancel): the hands played and those left before the room's
+  // reward (or its end), worded for the owner (who closes the room) or a guest; yes sends the
+  // room-quit request 22007 {usI}. Only the bean-room result dialog calls it.
+  void quitGame();
+  // Asks for the room's next hand (22016, empty body) and shows the loading view
+  // "您的好友还没选择继续,请耐心等待!".
+  void onContinueButton();
 
   // --- InRoomWindowHost ------------------------------------------------------------------------
   void continueGame(int type) override;

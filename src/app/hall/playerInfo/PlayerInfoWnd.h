@@ -68,7 +68,7 @@ class PlayerInfoWnd : public UIWndBase {
  public:
   static constexpr const char* kClassName = "PlayerInfoWnd";
   const char* getClassName() const override { return kClassName; }
-  static constexpr const char* kLayout = "hall/player_info";
+  static constexpr const char* kLayout = "hall/player_info_centre";
   static constexpr const char* kItemLayout = "hall/player_info_item";
   static constexpr const char* kHeadItemLayout = "hall/head_item";
   static constexpr const char* kSavingText = "正在保存数据";

@@ -55,7 +55,10 @@ void MjProxy::popAllMsgCache() {
 
 void MjProxy::dropPending() {
   rizirave::MjProxy::dropPending();
+  // Nothing is on show any more: a resumed hand must take the own discards again.
   setIsOnAction(false);
+  setCurrentAction("");
+  setIsPlayMahjong(false);
 }
 
 void MjProxy::runPopAllMsgCache(std::optional<std::string> tag) {

@@ -7,7 +7,6 @@
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/hall/common/Log.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
@@ -69,11 +68,6 @@ const rizirave::MjActionData* queuedFlower() {
 
 }  // namespace
 
-double GameLayer::ownFlowerShow() {
-  return rizirave::PlayerMyUI::kFlowerFadeIn +
-         std::max(rizirave::PlayerMyUI::kFlowerShrink, rizirave::PlayerMyUI::kFlowerFlight);
-}
-
 void GameLayer::queueNextAfterShow(std::optional<std::string> tag, double seconds) {
   scheduleOnce(
       [tag] {
@@ -114,7 +108,7 @@ void GameLayer::on_otherFlower() {
   Log::i(kTag, "no flower replacement on show");
 }
 
-void GameLayer::on_flower(const rizirave::MjActionData& flower) {
+void GameLayer::on_flower(const rizirave::MjActionData& queued) {
   record("on_flower");
   if (m_flowerOnShow) {
     Log::i(kTag, "the flower on show is not started again");
@@ -122,26 +116,26 @@ void GameLayer::on_flower(const rizirave::MjActionData& flower) {
   }
   MjProxy* store = MjProxy::current();
   if (!store) return;
+  // The own view may move the queue on inside the show, dropping the queued record.
+  const rizirave::MjActionData flower = queued;
   const int seat = store->getPlayerIndexById(flower.userid);
   if (seat != rizirave::Define::site_self) {
     on_otherFlower(flower);
     return;
   }
+  rizirave::OwnSeat* my = _playLayer ? _playLayer->getOwnSeat() : nullptr;
+  if (!my) {
+    // The queue never waits on a seat that is not there.
+    Log::i(kTag, "an own flower replacement without an own seat", flower.actionCard);
+    store->runPopAllMsgCache("flower");
+    return;
+  }
   pointClock(seat, rizirave::Clock::e_type_play);
   store->setBuHua(true);
-  if (rizirave::OwnSeat* my = _playLayer ? _playLayer->getOwnSeat() : nullptr) {
-    my->showHuaReflash(rizirave::flowActionOf(flower));
-  } else {
-    Log::i(kTag, "an own flower replacement without an own seat", flower.actionCard);
-  }
-  // Moved on when the flower has flown, whether or not the hand could show it.
+  // The own view moves the queue on when its flower has flown (on_ownFlowerShown comes first).
   m_flowerOnShow = true;
-  scheduleOnce(
-      [this] {
-        m_flowerOnShow = false;
-        if (MjProxy* current = MjProxy::current()) current->runPopAllMsgCache("flower");
-      },
-      ownFlowerShow());
+  const engine::NodePtr keep = shared_from_this();
+  my->showHuaReflash(rizirave::flowActionOf(flower));
 }
 
 void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {

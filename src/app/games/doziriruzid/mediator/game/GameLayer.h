@@ -10,9 +10,9 @@
 //   - every discard, action, flower replacement and draw comes as the head of the store's
 //     one-at-a-time queue, and the root moves the queue on (runPopAllMsgCache with the record's
 //     tag) when its show is over: a draw 0.6 s after it, an action 0.5 s after it starts, a
-//     discard 1 s after it is laid down, a flower replacement at the end of its show (another
-//     seat's after 0.6 s, the own one when its flower has flown). The timers are the root's, so
-//     a replaced root moves nothing on;
+//     discard 1 s after it is laid down, another seat's flower replacement after 0.6 s. The
+//     timers are the root's, so a replaced root moves nothing on. The own flower is moved on by
+//     the own view at the end of its show (at once without an own seat to show it);
 //   - a flower replacement is the queued record itself (the store's flower list is not read);
 //   - the own claim prompt keeps pao offers; the own three- and four-tile melds are not counted;
 //     the winner's mark comes after 0.8 s; the hand end always opens the friend-room result;
@@ -34,8 +34,6 @@ class GameLayer : public rizirave::GameLayer {
   static constexpr double kActionShow = 0.5;
   static constexpr double kDiscardShow = 1.0;
   static constexpr double kOtherFlowerShow = 0.6;
-  // The own flower's fade-in and flight to the flower display.
-  static double ownFlowerShow();
 
   static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
   using rizirave::GameLayer::GameLayer;
@@ -52,6 +50,7 @@ class GameLayer : public rizirave::GameLayer {
   // Another seat's flower replacement (an own one does nothing).
   void on_otherFlower(const rizirave::MjActionData& flower);
   void on_dispenseCard(const rizirave::MjDispenseData& record) override;
+  void on_ownFlowerShown() override { m_flowerOnShow = false; }
 
  protected:
   std::shared_ptr<rizirave::BgLayer> makeBgLayer(bool isResume, bool isContinue) const override;

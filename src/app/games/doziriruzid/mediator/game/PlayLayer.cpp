@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
@@ -21,6 +22,11 @@ std::shared_ptr<PlayLayer> PlayLayer::create(bool isResume) {
   auto layer = std::make_shared<PlayLayer>(isResume);
   layer->init();
   return layer;
+}
+
+std::shared_ptr<rizirave::OwnSeat> PlayLayer::makeOwnSeat(bool isResume,
+                                                         const std::shared_ptr<rizirave::SeatTableRoot>& table) {
+  return PlayerMy::create(isResume, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
 }
 
 bool PlayLayer::refusesTouch() const {

@@ -9,6 +9,7 @@
 //     a repeat shows nothing (the table root moves the queue on after every discard record);
 //   - a resume with the ting sent and no hu offered passes at once (no bar, touch unchanged);
 //     without the ting the whole list is offered, pao included;
+//   - its own seat is the changzhou one;
 //   - no replay.
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 
@@ -31,6 +32,7 @@ class PlayLayer : public rizirave::PlayLayer {
   bool showsOwnEcho() const override;
   void afterOwnEcho() override;
   bool followsReplay() const override { return false; }
+  std::shared_ptr<rizirave::OwnSeat> makeOwnSeat(bool isResume, const std::shared_ptr<rizirave::SeatTableRoot>& table) override;
 };
 
 }  // namespace app::doziriruzid

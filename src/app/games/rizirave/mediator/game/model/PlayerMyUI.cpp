@@ -31,11 +31,6 @@ constexpr MjMsgSendId kSend{};
 
 using engine::Vec2;
 
-float slotX(std::size_t i, int melds) {
-  return Define::g_pai_start_x + Define::g_pai_width * static_cast<float>(i) +
-         Define::g_pai_peng_space * static_cast<float>(melds);
-}
-
 // The width of one back of the deal blocks and of the face-down hand, from the tile atlas.
 float backWidth() { return engine::Sprite::create(PlayerMyUI::kBackFrame)->getContentSize().width; }
 
@@ -44,6 +39,11 @@ engine::FiniteTimeActionPtr moveBy(double seconds, float dx, float dy) {
 }
 
 }  // namespace
+
+float PlayerMyUI::slotX(std::size_t i, int melds) {
+  return Define::g_pai_start_x + Define::g_pai_width * static_cast<float>(i) +
+         Define::g_pai_peng_space * static_cast<float>(melds);
+}
 
 PlayerMyUI::PlayerMyUI(std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer> playLayer,
                        std::weak_ptr<SeatTableRoot> table)
@@ -606,29 +606,43 @@ void PlayerMyUI::ui_buHuaInPlaying(int flower, int replacement) {
   if (own == nullptr) return;
   std::vector<MjPtr>& hand = own->cards;
   auto it = std::find_if(hand.begin(), hand.end(), [flower](const MjPtr& t) { return t->getValue() == flower; });
+  std::optional<float> heldX;
+  std::size_t place = 0;
   if (it != hand.end()) {
+    heldX = (*it)->getPositionX();
+    place = static_cast<std::size_t>(it - hand.begin()) + 1;
     if ((*it)->getParent() == this) (*it)->removeFromParent();
     if (*it == m_newMj) m_newMj.reset();
     hand.erase(it);
   }
-  if (replacement != 0) {
-    ui_MJ_reflash(hand.size());
-    ui_getTheNewMj(replacement, true);
-  }
+  if (replacement != 0) drawReplacement(replacement, place);
   if (m_arrHuaPai.empty()) return;
   const MjPtr widget = m_arrHuaPai.back();
-  const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + Define::g_pai_width;
   widget->setOpacity(200);
-  widget->setPosition(x, 140);
+  widget->setPosition(flowerStartX(heldX), 140);
   addChild(widget);
   auto self = weakSelf();
   widget->runAction(engine::Sequence::create(
       engine::FadeIn::create(kFlowerFadeIn),
       engine::Spawn::create(engine::ScaleTo::create(kFlowerShrink, 0.5f), engine::FadeOut::create(kFlowerShrink),
-                            engine::MoveTo::create(kFlowerFlight, Vec2(130, 150))),
-      engine::CallFunc::create([self, replacement] {
+                            engine::MoveTo::create(flowerFlight(), Vec2(130, 150))),
+      engine::DelayTime::create(flowerPause()), engine::CallFunc::create([self, replacement] {
         if (auto view = self.lock()) view->ui_addBuhuaSprite0(replacement);
       })));
+}
+
+void PlayerMyUI::drawReplacement(int replacement, std::size_t /*place*/) {
+  const Player* own = MjProxy::current() != nullptr ? MjProxy::current()->getPlayer(Define::site_self) : nullptr;
+  if (own == nullptr) return;
+  ui_MJ_reflash(own->cards.size());
+  ui_getTheNewMj(replacement, true);
+}
+
+float PlayerMyUI::flowerStartX(std::optional<float> /*heldX*/) const {
+  const MjProxy* store = MjProxy::current();
+  const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  if (own == nullptr || own->cards.empty()) return slotX(0, own != nullptr ? own->getActionTimes() : 0);
+  return own->cards.back()->getPositionX() + Define::g_pai_width;
 }
 
 void PlayerMyUI::ui_addBuhuaSprite0(int /*replacement*/) {
@@ -702,11 +716,14 @@ void PlayerMyUI::ui_recoveryMj() {
         continue;
       }
       own->setActionTimes(++drawn);
-      if (t == Define::action_chi || t == Define::action_peng) {
-        own->setThreeCardActionTimes(own->getThreeCardActionTimes() + 1);
-      } else {
-        if (t != Define::action_jiaGang) own->setGangTimes(own->getGangTimes() + 1);
-        own->setFourCardActionTimes(own->getFourCardActionTimes() + 1);
+      const bool three = t == Define::action_chi || t == Define::action_peng;
+      if (!three && t != Define::action_jiaGang) own->setGangTimes(own->getGangTimes() + 1);
+      if (countsMeldSizes()) {
+        if (three) {
+          own->setThreeCardActionTimes(own->getThreeCardActionTimes() + 1);
+        } else {
+          own->setFourCardActionTimes(own->getFourCardActionTimes() + 1);
+        }
       }
       ui_drawActionMj(t, tiles, true, giver, taken);
     }
@@ -760,6 +777,11 @@ int PlayerMyUI::getChiActionIndex(const std::vector<int>& run, int taken) {
   return 2;
 }
 
+std::optional<int> PlayerMyUI::chiLyingPlace(const std::vector<int>& run, int taken, bool live) const {
+  if (live || taken != 0) return getChiActionIndex(run, taken);
+  return std::nullopt;
+}
+
 int PlayerMyUI::providerOf(int seat) { return seat == 3 || seat == 4 ? seat : 2; }
 
 MjPtr PlayerMyUI::addMeldTile(int value, int kind, float x, float y, int z) {
@@ -776,17 +798,13 @@ void PlayerMyUI::ui_drawActionThree(const std::vector<int>& tiles, int type, std
   const MjProxy* store = MjProxy::current();
   const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (store == nullptr || own == nullptr || tiles.size() < 3) return;
-  int index;
-  if (!giver) {
-    const ActionData none;
-    const ActionData& action = store->_actionData ? *store->_actionData : none;
-    index = type == Define::action_chi ? getChiActionIndex(action.cbCards, action.actionCard)
-                                       : store->getPlayerIndexById(action.lastPlayUserId);
-  } else {
-    index = type == Define::action_chi && taken != 0 ? getChiActionIndex(tiles, taken)
-                                                     : store->getPlayerIndexById(*giver);
+  const ActionData none;
+  const ActionData& action = store->_actionData ? *store->_actionData : none;
+  std::optional<int> place;
+  if (type == Define::action_chi) {
+    place = giver ? chiLyingPlace(tiles, taken, false) : chiLyingPlace(action.cbCards, action.actionCard, true);
   }
-  index = providerOf(index);
+  const int index = place ? *place : providerOf(store->getPlayerIndexById(giver ? *giver : action.lastPlayUserId));
   const float off = Define::g_pai_peng_space * static_cast<float>(std::max(0, own->getActionTimes() - 1));
   const bool chi = type == Define::action_chi;
   auto value = [&](std::size_t i) { return chi ? tiles[i] : tiles[0]; };

@@ -133,6 +133,8 @@ class PlayerMyUI : public engine::Node {
   // or is not held is logged and dropped (not held also asks for a resync) and the next head
   // handled; then false.
   virtual bool ui_getHuaMjAction(int flower, int replacement);
+  // The flower leaves the hand, the replacement is drawn (drawReplacement) and the flower flies
+  // off: fade-in, then shrink, fade and flight together, then flowerPause().
   void ui_buHuaInPlaying(int flower, int replacement);
   // The end of a flower's fly-off.
   void ui_addBuhuaSprite0(int replacement);
@@ -200,6 +202,24 @@ class PlayerMyUI : public engine::Node {
   // [hook] The order of a redraw, after the sort: a resume keeps the drawn tile last, any
   // other redraw ends its wait.
   virtual void orderForRedraw(std::vector<MjPtr>& hand, bool resume);
+  // [hook] Whether the resume counts the own three- and four-tile melds beside the meld and
+  // gang counts.
+  virtual bool countsMeldSizes() const { return true; }
+  // [hook] Where a chi's taken tile lies (4 the run's first tile, 3 its second, 2 its last), or
+  // none to place it by the giver's seat. `live`: a meld just made (the store's action record
+  // names the run and the taken tile); else a resume's, with `taken` 0 when not known.
+  virtual std::optional<int> chiLyingPlace(const std::vector<int>& run, int taken, bool live) const;
+  // [hooks] The flower's flight: how long it takes and how long it then stays before its end;
+  // where it starts (`heldX` the x of the flower's tile in the row, when it was there).
+  virtual double flowerFlight() const { return kFlowerFlight; }
+  virtual double flowerPause() const { return 0; }
+  virtual float flowerStartX(std::optional<float> heldX) const;
+  // [hook] The flower's replacement joins the hand (`place`, from 1, where the flower stood;
+  // 0 when it was not held): here at once, after the drawn tile waiting is filed.
+  virtual void drawReplacement(int replacement, std::size_t place);
+  // [hook] The end of an own flower (flown off, or dropped): the head leaves the flower queue
+  // and the chain of own flowers goes on or ends.
+  virtual void finishFlower();
 
   // The own record and hand, or null (with a log line and a resync asked) when there is none.
   Player* ownPlayer(std::string_view step);
@@ -207,6 +227,9 @@ class PlayerMyUI : public engine::Node {
   void askResume(std::string_view why);
   // Marks a tile of the wild tile's value.
   static void markIfLaizi(Mj& tile);
+  // The row's slot i (from 0) with `melds` melds before it.
+  static float slotX(std::size_t i, int melds);
+  std::weak_ptr<PlayerMyUI> weakSelf();
   // Moves the tiles [from, to) of the hand one slot by `direction` (-1 left, +1 right).
   static void shiftTiles(const std::vector<MjPtr>& hand, std::size_t from, std::size_t to, int direction);
   bool isAutoPlay() const;
@@ -220,10 +243,7 @@ class PlayerMyUI : public engine::Node {
   void landRound(int round, std::size_t first, std::size_t last);
   void turnHandDown(std::size_t count);
   void layDealtHand(std::size_t count);
-  std::weak_ptr<PlayerMyUI> weakSelf();
 
-  // The flower's head leaves the queue; the chain of own flowers goes on or ends.
-  void finishFlower();
   // The provider index of a seat (own and unseated givers count as right).
   static int providerOf(int seat);
   // Adds a meld tile at its left edge (`x`, `y` its vertical centre).

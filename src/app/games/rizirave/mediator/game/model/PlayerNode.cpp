@@ -1,6 +1,10 @@
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 
+#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/network/SocketManager.h"
+#include "app/hall/network/socketCmd.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "engine/files/FileUtils.h"
@@ -8,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
+#include "engine/util/Json.h"
 
 #include <fmt/format.h>
 
@@ -155,6 +160,18 @@ void PlayerNode::showHeadSubstitute(bool show) {
 void PlayerNode::setMoney(std::int64_t amount) {
   _jifenLabel->setString(ToolKit::formatMoney(amount));
   _jifenLabel->setPositionY(_jifenLabel->getContentSize().height / 2 - 5);
+}
+
+void PlayerNode::sendMagicFace(std::int64_t targetUserId, int prop) {
+  const MjProxy* store = MjProxy::current();
+  if (!store) {
+    Log::i(kTag, "sendMagicFace: no game");
+    return;
+  }
+  const Player* own = store->getPlayer(Define::site_self);
+  const std::int64_t sender = own ? own->getUserId() : store->getMyUserId();
+  SocketManager::getInstance().send(CODE_TYPE_GAME, msgSendId::msgSend_default_char,
+                                    defaultCharBody(store->getGameId(), sender, 3, prop, targetUserId));
 }
 
 }  // namespace app::rizirave

@@ -37,10 +37,15 @@
 // The dealer icon and the pao marks show the latest call: a second call replaces what the
 // first added.
 //
+// Magic props: a player card opened for this badge's player takes the badge as its delegate, and
+// a prop thrown from it goes out as the quick chat of kind 3 (sendMagicFace).
+//
 // Names for the driver's dump: the badge "head_<seat>"; inside it "head_bg" (its picture
 // "head_bg_picture"), "head_picture", "head_box", "head_fortune", "head_nick", "head_zhuang",
 // "head_pao", "head_offline".
+#include "app/games/common/wnd/RoomPlayerInfoView.h"
 #include "app/hall/network/HttpManager.h"
+#include "app/hall/network/SocketProcesserDelegate.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -57,7 +62,7 @@ class Sprite;
 
 namespace app::rizirave {
 
-class PlayerNode : public engine::Node {
+class PlayerNode : public engine::Node, public SocketProcesserDelegate, public RoomPlayerInfoTarget {
  public:
   // The seat kinds; they repeat the seat indices.
   enum _playerType { e_type_my = 1, e_type_right = 2, e_type_other = 3, e_type_left = 4 };
@@ -88,6 +93,10 @@ class PlayerNode : public engine::Node {
   void showHeadSubstitute(bool show);
   // The fortune label shows the amount as money text ("1234万").
   void setMoney(std::int64_t amount);
+
+  // Throws magic prop `prop` at user `targetUserId`: game message 30010 {gaPI game id, usI own
+  // seat's user id, ty 3, emI prop, reI target}.
+  void sendMagicFace(std::int64_t targetUserId, int prop) override;
 
   // Shows a picture file (a full path or a resource name) as the head, stretched to its place.
   // False, with the head unchanged, when the file does not exist.

@@ -1,0 +1,24 @@
+#pragma once
+// The changzhou own seat: the xuzhou one (rizirave::PlayerMy) with the changzhou view, no
+// drawn tile picked when a resume builds the hand, and draws handed to the view's
+// `ui_drawNewMj`. Melds, the own turn, flowers and trusteeship are the shared ones.
+#include "app/games/rizirave/mediator/game/model/PlayerMy.h"
+
+namespace app::doziriruzid {
+
+class PlayerMyUI;
+
+class PlayerMy : public rizirave::PlayerMy {
+ public:
+  using rizirave::PlayerMy::PlayerMy;
+  static std::shared_ptr<PlayerMy> create(bool isResume, const std::shared_ptr<rizirave::SeatPlayLayer>& playLayer,
+                                          const std::shared_ptr<rizirave::SeatTableRoot>& table);
+
+  void getTheNewMj(int tile) override;
+
+ protected:
+  std::shared_ptr<rizirave::PlayerMyUI> makeView() override;
+  void pickDrawnTile(const rizirave::MjPtr&, bool, const rizirave::GameStartData&) override {}
+};
+
+}  // namespace app::doziriruzid

@@ -1,0 +1,11 @@
+#include "app/games/rizirave/mediator/game/dialog/XZGameDetailPanel.h"
+
+namespace app::rizirave {
+
+std::shared_ptr<XZGameDetailPanel> XZGameDetailPanel::create() {
+  auto panel = std::make_shared<XZGameDetailPanel>();
+  panel->build();
+  return panel;
+}
+
+}  // namespace app::rizirave
