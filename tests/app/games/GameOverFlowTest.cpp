@@ -20,10 +20,12 @@
 #include "app/games/common/wnd/RoomChargeView.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
+#include "app/hall/common/LoadingView.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "app/hall/friendRoom/OpenRoomGame.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/ui/LayoutLoader.h"
@@ -171,6 +173,50 @@ TEST_F(GameOverFlowTest, LeavingAFriendRoomAsksFirstAndThenQuitsTheRoom) {
   EXPECT_EQ(sent(22007)[0]["body"], (Json{{"usI", kMe}}));
   settle();
   EXPECT_TRUE(sent(20014).empty());
+}
+
+TEST_F(GameOverFlowTest, TheLeaveConfirmationNamesTheHandsPlayedAndLeftForOwnerAndGuest) {
+  open(true);
+  OpenRoomGame* room = MjMediator::current()->getScene()->getFriendOpenRoom();
+  ASSERT_NE(room, nullptr);
+  struct Case {
+    std::int64_t owner;
+    int played;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kMe, 3, "本房间已经游戏3局,再游戏5局将获得房间奖励,此操作将关闭好友房间,确定要关闭吗?"},
+      {20002, 3, "本房间已经游戏3局,再游戏5局将获得房间奖励,退出游戏将退出好友房间,确定要退出吗？"},
+      {kMe, 8, "本房间已经游戏8局,再游戏0局将自动关闭,退出游戏将关闭好友房间,确定要退出吗?"},
+      {20002, 9, "本房间已经游戏9局,再游戏-1局将自动关闭,退出游戏将退出好友房间,确定要退出吗?"},
+  };
+  kFriendRoomInfo().setSelectRoomInfo(Json{{"roS", 8}, {"wa", ""}, {"re", 1}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    kFriendRoomInfo().setRoomInfo(Json{{"pa", 123456}, {"owI", c.owner}, {"noRS", c.played}, {"pl", Json::array()}});
+    room->quitGame();
+    CommonDialog* confirm = topDialog();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getInfo().content, c.text);
+    UIManager::getInstance().popWnd(*confirm);
+  }
+}
+
+TEST_F(GameOverFlowTest, TheFriendRoomContinueAsksForTheNextHandOnlyInAFriendRoom) {
+  auto dialog = open();
+  dialog->friendRoomRequestContinueGame();
+  EXPECT_EQ(dialog->getParent(), director().getRunningScene()) << "no friend room: nothing happens";
+  MjMediator::current()->exitGame();
+
+  dialog = open(true);
+  rizirave::GameLayer* before = MjMediator::current()->getGameLayer();
+  dialog->friendRoomRequestContinueGame();
+  EXPECT_EQ(dialog->getParent(), nullptr);
+  EXPECT_NE(MjMediator::current()->getGameLayer(), before);
+  EXPECT_TRUE(LoadingView::getInstance().getVisible());
+  EXPECT_EQ(LoadingView::getInstance().getText(), "您的好友还没选择继续,请耐心等待!");
+  ASSERT_TRUE(waitSent(22016, 1));
+  EXPECT_EQ(sent(22016)[0]["body"], Json::object());
 }
 
 TEST_F(GameOverFlowTest, TooManyBeansOfferTheFittingRoomWhichPlaysOnThereOrLeaves) {

@@ -1,7 +1,6 @@
 // The table's chat window: what each pick hands to the delegate, the empty text, the closing.
-#include "../FriendRoomWindowFixture.h"
+#include "InRoomWindowAudioFixture.h"
 #include "app/games/common/wnd/RoomChatView.h"
-#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
@@ -27,18 +26,8 @@ std::vector<std::string> elevenPhrases() {
   return phrases;
 }
 
-class RoomChatViewTest : public FriendRoomWindowTest {
+class RoomChatViewTest : public InRoomWindowAudioTest {
  protected:
-  void SetUp() override {
-    FriendRoomWindowTest::SetUp();
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
-  }
-  void TearDown() override {
-    FriendRoomWindowTest::TearDown();
-    engine::AudioEngine::destroyInstance();
-  }
 
   std::shared_ptr<RoomChatView> open() {
     auto wnd = stack().pushWnd<RoomChatView>(elevenPhrases());
@@ -47,15 +36,6 @@ class RoomChatViewTest : public FriendRoomWindowTest {
     return wnd;
   }
   bool isOpen() const { return stack().getWnd<RoomChatView>() != nullptr; }
-  // Button clicks started since the last call.
-  int clicks() {
-    int n = 0;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect && call.path.find("btn_click") != std::string::npos) ++n;
-    }
-    m_audio->clearCalls();
-    return n;
-  }
   static void type(RoomChatView& wnd, const std::string& text) {
     auto* box = engine::ui::findWidget<engine::ui::EditBox>(wnd.getRoot().get(), "tf_chat");
     ASSERT_NE(box, nullptr);
@@ -63,7 +43,6 @@ class RoomChatViewTest : public FriendRoomWindowTest {
   }
 
   ChatTarget m_target;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
 };
 
 TEST_F(RoomChatViewTest, ListsElevenPhrasesInBandsAndTwentyFourFacesInSixRowsOfFour) {

@@ -1,12 +1,11 @@
 // The table's menu, its audio settings and the bean-room charge prompt: what each tap hands to
 // the delegate or stores, and when each window closes.
-#include "../FriendRoomWindowFixture.h"
+#include "InRoomWindowAudioFixture.h"
 #include "app/games/common/wnd/RoomChargeView.h"
 #include "app/games/common/wnd/RoomMenuView.h"
 #include "app/games/common/wnd/RoomSettingView.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/socket/HallSocketCmd.h"
-#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -29,21 +28,17 @@ class TableSide : public SocketProcesserDelegate,
   std::vector<std::string> calls;
 };
 
-class RoomMenuWindowsTest : public FriendRoomWindowTest {
+class RoomMenuWindowsTest : public InRoomWindowAudioTest {
  protected:
   void SetUp() override {
-    FriendRoomWindowTest::SetUp();
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
+    InRoomWindowAudioTest::SetUp();
     m_folder = _gameAudioEffectPath;
     _gameAudioEffectPath = "rizirave";
   }
   void TearDown() override {
     resetDevicePlatform();
-    FriendRoomWindowTest::TearDown();
+    InRoomWindowAudioTest::TearDown();
     _gameAudioEffectPath = m_folder;
-    engine::AudioEngine::destroyInstance();
   }
 
   template <class T>
@@ -61,18 +56,8 @@ class RoomMenuWindowsTest : public FriendRoomWindowTest {
   static Widget* widget(const UIWndBase& wnd, const std::string& name) {
     return engine::ui::findWidget<Widget>(wnd.getRoot().get(), name);
   }
-  // Button clicks since the last call.
-  int clicks() {
-    int n = 0;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect && call.path.find("btn_click") != std::string::npos) ++n;
-    }
-    m_audio->clearCalls();
-    return n;
-  }
 
   TableSide m_table;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
   std::string m_folder;
 };
 
@@ -141,6 +126,7 @@ TEST_F(RoomMenuWindowsTest, SettingsShowTheRunningGamesStoredStates) {
   kSettingInfo().setGameDubStatus("rizirave", false);
   kSettingInfo().setGameSoundStatus("rizirave", false);
   kSettingInfo().setGameVeskDubStatus("rizirave", false);
+  kSettingInfo().setMusicStatus(false);
   // Another game's switches are its own.
   kSettingInfo().setGameDubStatus("doziriruzid", true);
   auto wnd = open<RoomSettingView>(&m_table);
@@ -171,7 +157,8 @@ TEST_F(RoomMenuWindowsTest, MusicOffStopsAndFreesTheMusicMusicOnAsksTheTable) {
   m_audio->clearCalls();
   tap(*widget(*wnd, "img_music"));
   EXPECT_EQ(shown(*wnd, "img_music"), "off");
-  EXPECT_FALSE(kSettingInfo().getGameMusicStatus());
+  EXPECT_FALSE(kSettingInfo().getGameMusicStatus("rizirave"));
+  EXPECT_TRUE(kSettingInfo().getMusicStatus()) << "the hall's music switch is another";
   bool stoppedAndFreed = false;
   for (const auto& call : m_audio->calls()) stoppedAndFreed |= call.op == engine::AudioOp::StopMusic && call.flag;
   EXPECT_TRUE(stoppedAndFreed);
@@ -180,7 +167,7 @@ TEST_F(RoomMenuWindowsTest, MusicOffStopsAndFreesTheMusicMusicOnAsksTheTable) {
 
   tap(*widget(*wnd, "img_music"));
   EXPECT_EQ(shown(*wnd, "img_music"), "on");
-  EXPECT_TRUE(kSettingInfo().getGameMusicStatus());
+  EXPECT_TRUE(kSettingInfo().getGameMusicStatus("rizirave"));
   EXPECT_EQ(m_table.calls, std::vector<std::string>{"playBgMusic"});
 
   // A delegate without the music operation: the switch still flips.
@@ -338,6 +325,21 @@ TEST_F(RoomChargeViewTest, TheOrderRequestCarriesTheItemThePayWayAndTheEnvironme
   ASSERT_TRUE(waitReceived(HallSocketCmd::CODE_SEND_GETORDER, 1));
   EXPECT_EQ(received(HallSocketCmd::CODE_SEND_GETORDER)[0],
             (engine::Json{{"stID", 7}, {"buW", 2}, {"gaI", 10007}, {"roI", 55}, {"paW", 3}}));
+}
+
+TEST_F(RoomChargeViewTest, TheBeanRoomEntryOpensItForTooFewBeans) {
+  GameModule fake;
+  fake.loadGameConfig = [] { return true; };
+  GameModuleRegistry::getInstance().registerGame("rizirave", std::move(fake));
+  kGameManager().setGameListInfo(engine::Json::array({{{"Id", 10007}, {"le", 1}, {"clP", "rizirave"}}}));
+  kGameManager().setRoomListInfo(10007, engine::Json::array({{{"id", 5}, {"ty", 2}, {"thM", 50000}, {"thM0", -1}, {"ta", 0}}}));
+  kGameManager().enterGame(10007, 5);
+  auto prompt = stack().getWnd<RoomChargeView>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->getData(), (engine::Json{{"chargeId", 7}, {"chargeFirst", true}}));
+  EXPECT_EQ(prompt->getUIConfig(), "hall/room_charge");
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(widget(*prompt, "bl_coin"))->getString(), "60000d");
+  EXPECT_EQ(kChargeListInfo().getChargePath(), ChargeListInfo::RECHARGE_PATH_FAST);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "../FriendRoomWindowFixture.h"
 #include "../LoginTestSupport.h"
 #include "InRoomFixture.h"
+#include "InRoomWindowAudioFixture.h"
 #include "app/games/common/wnd/RoomPlayerInfoView.h"
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 #include "app/hall/data/ServerInfo.h"
 #include "app/hall/network/HttpManager.h"
-#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -48,18 +47,8 @@ class PropTarget : public SocketProcesserDelegate, public RoomPlayerInfoTarget {
   std::vector<std::pair<std::int64_t, int>> thrown;
 };
 
-class RoomPlayerInfoViewTest : public FriendRoomWindowTest {
+class RoomPlayerInfoViewTest : public InRoomWindowAudioTest {
  protected:
-  void SetUp() override {
-    FriendRoomWindowTest::SetUp();
-    auto audio = std::make_unique<engine::HeadlessAudioEngine>();
-    m_audio = audio.get();
-    engine::AudioEngine::setInstance(std::move(audio));
-  }
-  void TearDown() override {
-    FriendRoomWindowTest::TearDown();
-    engine::AudioEngine::destroyInstance();
-  }
 
   static void setBag(double beans) {
     kUserData_userPointInfo().syncData(
@@ -87,17 +76,8 @@ class RoomPlayerInfoViewTest : public FriendRoomWindowTest {
     return engine::ui::findWidget<Widget>(wnd.getRoot().get(), name)->isVisible();
   }
   bool isOpen() const { return stack().getWnd<RoomPlayerInfoView>() != nullptr; }
-  int clicks() {
-    int n = 0;
-    for (const auto& call : m_audio->calls()) {
-      if (call.op == engine::AudioOp::PlayEffect && call.path.find("btn_click") != std::string::npos) ++n;
-    }
-    m_audio->clearCalls();
-    return n;
-  }
 
   PropTarget m_target;
-  engine::HeadlessAudioEngine* m_audio = nullptr;
 };
 
 TEST_F(RoomPlayerInfoViewTest, AnotherPlayersCardShowsTheRecordAndFiveProps) {

@@ -1,6 +1,7 @@
 // The table root's play loop (draws, discards, claims, action results), the flower queue, the
 // action clips and marks, trusteeship marks and the hand's end.
 #include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/MJTricks.h"
@@ -356,6 +357,22 @@ TEST_F(TableHandEndTest, AnOwnPaoPeiWinShowsTheHandFromOneToThreeSecondsInTheXuz
     EXPECT_EQ(shown("paopei_show"), nullptr);
     UIManager::getInstance().popAllWnd();
   }
+}
+
+TEST_F(TableHandEndTest, OutsideAFriendRoomTheBeanRoomResultGoesOnTheSceneAfterASecond) {
+  kFriendRoomInfo().setStartGameType(StartGameType::NONE);
+  GameLayer& root = dealtTable();
+  end(2, 1, kUsers[1]);
+  wait(0.95);
+  EXPECT_EQ(root.getGameOverLayer(), nullptr);
+  wait(0.1);
+  engine::NodePtr dialog = root.getGameOverLayer();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getParent(), m_scene.get());
+  EXPECT_NE(dynamic_cast<GameOverDialog*>(dialog.get()), nullptr);
+  EXPECT_FALSE(resultOpen());
+  EXPECT_EQ(clips("hand_end_dim"), 0u);
+  dialog->removeFromParent();
 }
 
 TEST_F(TableHandEndTest, SeveralWinnersAndADrawPlayBothClipsAtTheCentre) {

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "art/ArtGroup.h"
+#include "art/Pieces.h"
 
 namespace art {
 
@@ -73,22 +74,6 @@ void leaveGlyph(Canvas& c) {
   c.fill(band(40, 24, 12, 36), Color::rgb(56, 96, 76));
   c.fill(capsule({34, 42}, {58, 42}, 6), kCream);
   c.fill(polygon({{54, 31}, {68, 42}, {54, 53}}), kCream);
-}
-
-Canvas track(bool on) {
-  constexpr int w = 120, h = 52;
-  Canvas c(w, h);
-  const Color top = on ? Color::rgb(120, 214, 110) : Color::rgb(160, 160, 160);
-  const Color bottom = on ? Color::rgb(34, 132, 54) : Color::rgb(92, 92, 92);
-  c.fill(roundedRect(2, 4, w - 4, h - 6, 23), kShadow);
-  c.fill(roundedRect(2, 2, w - 4, h - 6, 23), paints::vertical(top, bottom, 2, h - 4));
-  c.fill(outline(roundedRect(3, 3, w - 6, h - 8, 22), 2.0f), kGold.withAlpha(0.9f));
-  if (on) {
-    c.drawText("开", 14, 11, 36, 28, kWhite, {.weight = 1.0f});
-  } else {
-    c.drawText("关", 70, 11, 36, 28, kWhite, {.weight = 1.0f});
-  }
-  return c;
 }
 
 Canvas knob() {
@@ -241,8 +226,8 @@ void drawRoomMenus(ArtOutput& out) {
   out.writeImage(menu + "icon_back.png", roundIcon(leaveGlyph));
 
   const std::string setting = "hall/gameCommon/setting/";
-  out.writeImage(setting + "check_bg1.png", track(true));
-  out.writeImage(setting + "check_bg0.png", track(false));
+  out.writeImage(setting + "check_bg1.png", pieces::switchTrack(true));
+  out.writeImage(setting + "check_bg0.png", pieces::switchTrack(false));
   out.writeImage(setting + "seek.png", knob());
   out.writeImage(setting + "radio_bg.png", radioRing());
   out.writeImage(setting + "radio_sel.png", radioDot());

@@ -26,17 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/games/common/wnd/RoomPlayerInfoTarget.h"
 #include "app/hall/common/UIWndBase.h"
 
 namespace app {
-
-// What the player card's delegate may offer.
-class RoomPlayerInfoTarget {
- public:
-  virtual ~RoomPlayerInfoTarget() = default;
-  // Throws magic prop `prop` (1..5) at user `targetUserId`.
-  virtual void sendMagicFace(std::int64_t targetUserId, int prop) = 0;
-};
 
 class RoomPlayerInfoView : public UIWndBase {
  public:

@@ -19,6 +19,10 @@ void markChoice(Widget* choice, bool selected) {
   if (auto* mark = engine::ui::findWidget<Widget>(choice, "img_sel")) mark->setVisible(selected);
 }
 
+// The running game's audio folder: every switch here is that game's own (its music too, which
+// the settings would otherwise keep under the plain "music_status").
+std::string gameFolder() { return _gameAudioEffectPath; }
+
 }  // namespace
 
 RoomSettingView::RoomSettingView() : UIWndBase(kLayout) {}
@@ -47,10 +51,11 @@ void RoomSettingView::onInit() {
   }
 
   SettingInfo& settings = kSettingInfo();
-  m_dub = settings.getGameDubStatus();
-  m_music = settings.getGameMusicStatus();
-  m_effect = settings.getGameSoundStatus();
-  m_veskDub = settings.getGameVeskDubStatus();
+  const std::string folder = gameFolder();
+  m_dub = settings.getGameDubStatus(folder);
+  m_music = settings.getGameMusicStatus(folder);
+  m_effect = settings.getGameSoundStatus(folder);
+  m_veskDub = settings.getGameVeskDubStatus(folder);
   showSwitch(m_imgShake, m_dub);
   showSwitch(m_imgMusic, m_music);
   showSwitch(m_imgEffect, m_effect);
@@ -68,13 +73,13 @@ void RoomSettingView::showSwitch(Widget* image, bool on) {
 
 void RoomSettingView::setDub(bool on) {
   m_dub = on;
-  kSettingInfo().setGameDubStatus(std::nullopt, on);
+  kSettingInfo().setGameDubStatus(gameFolder(), on);
   showSwitch(m_imgShake, on);
 }
 
 void RoomSettingView::setMusic(bool on) {
   m_music = on;
-  kSettingInfo().setGameMusicStatus(std::nullopt, on);
+  kSettingInfo().setGameMusicStatus(gameFolder(), on);
   showSwitch(m_imgMusic, on);
   if (!on) {
     engine::AudioEngine::getInstance().stopBackgroundMusic(true);
@@ -85,13 +90,13 @@ void RoomSettingView::setMusic(bool on) {
 
 void RoomSettingView::setEffect(bool on) {
   m_effect = on;
-  kSettingInfo().setGameSoundStatus(std::nullopt, on);
+  kSettingInfo().setGameSoundStatus(gameFolder(), on);
   showSwitch(m_imgEffect, on);
 }
 
 void RoomSettingView::setVeskDub(bool on) {
   m_veskDub = on;
-  kSettingInfo().setGameVeskDubStatus(std::nullopt, on);
+  kSettingInfo().setGameVeskDubStatus(gameFolder(), on);
   markChoice(m_checkVesk, on);
   markChoice(m_checkNormal, !on);
 }

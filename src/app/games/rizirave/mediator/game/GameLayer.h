@@ -40,7 +40,8 @@
 // hand opens, totals are written, the table dims (z 0, alpha 100), the drawn-hand and
 // several-winners clips play; 1 s later (3 s after an own "跑配" win of the xuzhou game, whose
 // show stands from 1 s to 3 s) the dimming goes and FriendOverView opens with this layer as
-// delegate (not during a replay, which ends with its own dialog).
+// delegate (not during a replay, which ends with its own dialog); outside a friend room the
+// bean-room GameOverDialog goes on the running scene instead (no road of this client gets there).
 //
 // Chat and voice (GameLayerChat.cpp): the table's two buttons "btn_chat" (the chat window, with
 // this layer as its delegate: typed text -> 30009, phrase or face -> 30010) and "btn_set" (the
@@ -168,6 +169,8 @@ class GameLayer : public engine::Node,
   static engine::Vec2 seatSpot(int seat);
   // The result window this layer opened, while open.
   std::shared_ptr<UIWndBase> getGameOverDialog() const { return m_gameOverDialogUI.lock(); }
+  // The bean-room result dialog this layer put on the scene, while it stands there.
+  engine::NodePtr getGameOverLayer() const { return m_gameOverLayer.lock(); }
 
   // --- chat, voice, table menu -----------------------------------------------------------------
   static constexpr const char* kChatButton = "games/common/mj/games/menu_btn_chat.png";
@@ -314,6 +317,7 @@ class GameLayer : public engine::Node,
   std::weak_ptr<UIWndBase> m_chatView;
   std::weak_ptr<UIWndBase> m_setView;
   std::weak_ptr<UIWndBase> m_gameOverDialogUI;
+  std::weak_ptr<engine::Node> m_gameOverLayer;
   engine::NodePtr m_dim;
   engine::NodePtr m_menu;
   engine::NodePtr m_voiceButton;

@@ -7,6 +7,7 @@
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -15,7 +16,9 @@
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/anim/Armature.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +120,11 @@ void GameLayer::openResult(const FriendOverView::HandResult& result) {
   // A replay ends with its own dialog; the result window would stand over it.
   if (isReplaying()) return;
   if (!opensFriendResult()) {
-    // Every road into this table is a friend room; the coin-room dialog has no place here.
-    Log::i(kTag, "a hand end outside a friend room shows no result");
+    // A bean room (no road of this client enters one). No relief is offered to a player left
+    // below the room's least: this client has no relief service.
+    auto dialog = GameOverDialog::create();
+    if (engine::Scene* scene = engine::Director::getInstance().getRunningScene()) scene->addChild(dialog);
+    m_gameOverLayer = dialog;
     return;
   }
   auto view = UIManager::getInstance().pushWnd<FriendOverView>(result);

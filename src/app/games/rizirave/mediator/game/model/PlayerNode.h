@@ -43,7 +43,7 @@
 // Names for the driver's dump: the badge "head_<seat>"; inside it "head_bg" (its picture
 // "head_bg_picture"), "head_picture", "head_box", "head_fortune", "head_nick", "head_zhuang",
 // "head_pao", "head_offline".
-#include "app/games/common/wnd/RoomPlayerInfoView.h"
+#include "app/games/common/wnd/RoomPlayerInfoTarget.h"
 #include "app/hall/network/HttpManager.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
 #include "engine/scene/Node.h"
