@@ -94,6 +94,22 @@ TEST_F(ChangzhouPlayLayerTest, ATouchDiscardMarksItsEchoAndTheBusyQueueEndsTheOw
   EXPECT_EQ(queued(), 2u) << "the table root alone moves the queue on after a discard";
 }
 
+TEST_F(ChangzhouPlayLayerTest, ATileHiddenWhileItsCopyFliesIntoTheRowIsNotTouched) {
+  ownTurn({11, 12, 13, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25});
+  view().ui_getTheNewMj(14);
+  const MjPtr drawn = view().m_newMj;
+  view().ui_MJ_reflash(hand().size());
+  ASSERT_FALSE(drawn->isVisible());
+  down(drawn->getPosition());
+  up(drawn->getPosition());
+  EXPECT_EQ(m_layer->getSelectedMj(), nullptr);
+  wait(0.6);
+  ASSERT_TRUE(drawn->isVisible());
+  down(drawn->getPosition());
+  up(drawn->getPosition());
+  EXPECT_EQ(m_layer->getSelectedMj(), drawn.get()) << "once landed it is touched again";
+}
+
 TEST_F(ChangzhouPlayLayerTest, AServerDiscardTakesItsTileOutAlsoAfterAFirstTap) {
   ownTurn();
   m_root->clock->setThePoint(1, Clock::e_type_play);

@@ -447,7 +447,8 @@ MjPtr PlayLayer::tileAt(engine::Vec2 point, int* index) const {
   if (own == nullptr) return nullptr;
   for (std::size_t i = 0; i < own->cards.size(); ++i) {
     const MjPtr& tile = own->cards[i];
-    if (tile && tile->isContainsTouch(point.x, point.y)) {
+    // A tile hidden while a copy of it flies into the row is not there to touch.
+    if (tile && tile->isVisible() && tile->isContainsTouch(point.x, point.y)) {
       if (index != nullptr) *index = static_cast<int>(i);
       return tile;
     }
@@ -482,7 +483,7 @@ bool PlayLayer::onTouchBegan(const engine::Touch& touch, engine::Event&) {
   const std::vector<MjPtr> hand = own->cards;
   for (std::size_t i = 0; i < hand.size(); ++i) {
     const MjPtr& tile = hand[i];
-    if (!tile || !tile->isContainsTouch(point.x, point.y)) continue;
+    if (!tile || !tile->isVisible() || !tile->isContainsTouch(point.x, point.y)) continue;
     hit = true;
     if (own->getHasSendTing()) return false;
     MjPtr selected = _m_lastSelectMj.lock();
