@@ -2,7 +2,7 @@
 // through its test driver, plays at the scripted server's table mode on 127.0.0.1, whose bots'
 // head addresses point at the scripted HTTP server: one at a real picture, one at a page that
 // is no picture, one at an address of another scheme. A bot's flower is laid out after the
-// deal and another bot goes offline.
+// deal, another bot goes offline and a third says a line.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +22,7 @@ using testsupport::dumpNodes;
 using testsupport::find;
 
 constexpr const char* kDefaultHead = "hall/Common/default_head_2.png";
+constexpr const char* kLine = "快点出牌吧";
 
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,7 +75,7 @@ class SeatWidgetsEndToEndTest : public testsupport::EndToEndTest {
   app::test::HttpPeer m_http;
 };
 
-TEST_F(SeatWidgetsEndToEndTest, BadgesShowHeadsTheDealerAndTheOfflineMarkBesideABotsFlower) {
+TEST_F(SeatWidgetsEndToEndTest, BadgesShowHeadsTheDealerTheOfflineMarkAndALineBesideABotsFlower) {
   ASSERT_TRUE(m_http.started());
   const std::string picture = fileBytes(std::string(MJ_SOURCE_DIR) + "/res/hall/Common/default_head_5.png");
   ASSERT_FALSE(picture.empty());
@@ -98,10 +99,35 @@ TEST_F(SeatWidgetsEndToEndTest, BadgesShowHeadsTheDealerAndTheOfflineMarkBesideA
                                           {"deal_delay", 1.0},
                                           {"table_script", Json::array({
                                                                {{"do", "away"}, {"seat", 4}, {"after", 2.0}},
+                                                               {{"do", "say"}, {"seat", 3}, {"text", kLine}, {"after", 3.0}},
                                                            })}}));
 
+  // The line in a bubble beside its sender, the opposite seat: the bubble reaches left from
+  // its point (W - 315, H - 70 - the label's 40). The program's clock runs in real time
+  // between commands and a bubble lives 2 s, so the screen is watched from the start.
+  auto nodes = dumpUntil([](const auto& n) { return find(n, "chat_text").has_value(); }, 200);
+  const auto line = find(nodes, "chat_text");
+  ASSERT_TRUE(line.has_value()) << "the line never showed";
+  EXPECT_EQ(line->value("text", ""), kLine);
+  EXPECT_EQ(line->value("path", ""), "MjGameScene/GameLayer/player_chat/chat_bubble_3/chat_text_box/chat_text");
+  const auto bubble = find(nodes, "chat_bubble_3");
+  ASSERT_TRUE(bubble.has_value());
+  EXPECT_FLOAT_EQ(bubble->value("x", 0.0) + bubble->value("w", 0.0), 1280 - 315);
+  EXPECT_FLOAT_EQ(bubble->value("y", 0.0), 720 - 70 - 40);
+  EXPECT_FLOAT_EQ(bubble->value("w", 0.0), 132);
+  EXPECT_FLOAT_EQ(bubble->value("h", 0.0), 85);
+  const std::string talk = (m_dir.path() / "seat-chat.png").string();
+  ASSERT_TRUE(m_client->command("shot " + talk).ok());
+  if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/table-seat-chat.png").ok());
+  }
+  ASSERT_TRUE(m_client->command("fast 2.1").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_FALSE(find(nodes, "chat_bubble_3").has_value()) << "the bubble outlived its 2 s";
+  EXPECT_FALSE(find(nodes, "chat_text").has_value());
+
   // The badges with their heads, the dealer icon, the flower laid out and the offline mark.
-  auto nodes = dumpUntil(
+  nodes = dumpUntil(
       [](const auto& n) {
         return find(n, "flower_51").has_value() && find(n, "head_offline").has_value() &&
                find(n, "head_zhuang").has_value();
@@ -112,6 +138,7 @@ TEST_F(SeatWidgetsEndToEndTest, BadgesShowHeadsTheDealerAndTheOfflineMarkBesideA
   const std::string west = badgeOf(nodes, "西风");
   ASSERT_FALSE(east.empty()) << "no badge of 东风";
   ASSERT_FALSE(south.empty()) << "no badge of 南风";
+  EXPECT_TRUE(south.ends_with("/head_3")) << "the line's sender is not the opposite seat: " << south;
   ASSERT_FALSE(west.empty()) << "no badge of 西风";
 
   // The picture bot's head comes from its saved file by its full path; it may arrive a frame

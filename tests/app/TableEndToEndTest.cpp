@@ -39,8 +39,8 @@ class TableEndToEndTest : public testsupport::EndToEndTest {
 using TableRoadEndToEndTest = testsupport::GameIdEndToEndTest;
 
 // A room of two short hands, the player's seat played by the server: both hands run to their
-// results, the first result's button asks for the next hand, the last one's opens the
-// standings, and they close into the hall.
+// results, numbered 1 and 2 of 8, the first result's button asks for the next hand, the last
+// one's opens the standings, and they close into the hall.
 TEST_P(TableRoadEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
   ASSERT_NO_FATAL_FAILURE(startTable(Json{{"trustee", true},
                                           {"hands", 2},
@@ -54,6 +54,12 @@ TEST_P(TableRoadEndToEndTest, TwoShortHandsPlayOutToTheStandings) {
   for (int hand = 1; hand <= 2; ++hand) {
     auto nodes = dumpUntil([](const auto& n) { return find(n, "btn_start").has_value(); }, 300);
     ASSERT_TRUE(find(nodes, "btn_start").has_value()) << "no result of hand " << hand;
+    // The table numbers the hand from the room's count of hands played, which the server
+    // raises before each later deal; the room has the create window's 8 hands (the server
+    // ends it after 2).
+    const auto label = find(nodes, "hand_label");
+    ASSERT_TRUE(label.has_value()) << "no hand label in hand " << hand;
+    EXPECT_TRUE(label->value("text", "").ends_with("第 " + std::to_string(hand) + "/8 局")) << label->value("text", "");
     ASSERT_TRUE(m_client->command("fast 0.5").ok());
     ASSERT_TRUE(m_client->command("tap btn_start").ok());
     if (hand == 1) {

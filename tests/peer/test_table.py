@@ -227,6 +227,11 @@ class TableModeTest(unittest.TestCase):
             self.assertEqual(starts[1]["baUID"], starts[1]["usII"][1]["usID"])
             self.assertNotEqual(starts[0]["plID"], starts[1]["plID"])
             self.assertIn(30006, commands)
+            # The room counts the hands played before the second deal, and only then.
+            second = [i for i, (c, _) in enumerate(peer.seen) if c == 31001][1]
+            rooms = [(i, b) for i, (c, b) in enumerate(peer.seen) if c == 22006]
+            self.assertEqual([b["noRS"] for i, b in rooms if i > commands.index(31001)], [1])
+            self.assertEqual(rooms[-1][0], second - 1)
         finally:
             peer.close()
 

@@ -431,6 +431,44 @@ TEST_F(PlayerMyPlayTest, TheRevealLaysTheCloseCardsBehindTheMeldsAndTheWinningTi
   }
 }
 
+// A self-drawn win's closed tiles hold the winning tile: its first copy goes and it is laid once,
+// apart; a win on a discard lays every closed tile. Fourteen closed tiles without melds stay on
+// the screen.
+TEST_F(PlayerMyPlayTest, ASelfDrawnWinningTileStandsApartOnce) {
+  struct Case {
+    int winType;
+    std::vector<int> close;
+    std::vector<int> laid;
+  };
+  const std::vector<Case> cases{
+      {1, {13, 19, 11, 19}, {13, 11, 19}},
+      {2, {13, 19, 11, 19}, {13, 19, 11, 19}},
+      {1, {13, 11, 12}, {13, 11, 12}},
+      {1, {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 19}, {11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 19}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.close));
+    row({11, 12, 13});
+    own().setActionTimes(0);
+    store()._gameOverData = MjGameOverData{};
+    store()._gameOverData->winnerId = kOwn;
+    store()._gameOverData->winType = c.winType;
+    m_seat->gameEndMingPai(c.close, 19);
+    std::vector<int> laid;
+    float right = 0;
+    const auto children = ui().getChildren();
+    for (const auto& child : children) {
+      const std::string name = child->getName();
+      if (name.rfind(PlayerMyUI::kRevealPrefix, 0) != 0) continue;
+      if (name != std::string(PlayerMyUI::kRevealPrefix) + "last") laid.push_back(std::stoi(name.substr(7)));
+      right = std::max(right, child->getPositionX() + child->getContentSize().width / 2);
+      child->removeFromParent();
+    }
+    EXPECT_EQ(laid, c.laid);
+    EXPECT_LE(right, kDefine().visibleWidth) << "the reveal runs off the screen";
+  }
+}
+
 // --- the whole own seat on screen ------------------------------------------------------------------
 
 void collectMissing(const engine::Node& root, std::vector<std::string>& missing) {

@@ -327,5 +327,20 @@ TEST_F(RoomChargeViewTest, TheOrderRequestCarriesTheItemThePayWayAndTheEnvironme
             (engine::Json{{"stID", 7}, {"buW", 2}, {"gaI", 10007}, {"roI", 55}, {"paW", 3}}));
 }
 
+TEST_F(RoomChargeViewTest, TheBeanRoomEntryOpensItForTooFewBeans) {
+  GameModule fake;
+  fake.loadGameConfig = [] { return true; };
+  GameModuleRegistry::getInstance().registerGame("rizirave", std::move(fake));
+  kGameManager().setGameListInfo(engine::Json::array({{{"Id", 10007}, {"le", 1}, {"clP", "rizirave"}}}));
+  kGameManager().setRoomListInfo(10007, engine::Json::array({{{"id", 5}, {"ty", 2}, {"thM", 50000}, {"thM0", -1}, {"ta", 0}}}));
+  kGameManager().enterGame(10007, 5);
+  auto prompt = stack().getWnd<RoomChargeView>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->getData(), (engine::Json{{"chargeId", 7}, {"chargeFirst", true}}));
+  EXPECT_EQ(prompt->getUIConfig(), "hall/room_charge");
+  EXPECT_EQ(dynamic_cast<engine::ui::Text*>(widget(*prompt, "bl_coin"))->getString(), "60000d");
+  EXPECT_EQ(kChargeListInfo().getChargePath(), ChargeListInfo::RECHARGE_PATH_FAST);
+}
+
 }  // namespace
 }  // namespace app::test

@@ -34,7 +34,8 @@ A hand, as the client sees it (u: a user id; the player's own tiles are shown, o
          a win: 31004 {acID 7 or 8, acR 1, acC0, usID, laPUID} then 31006 {wi 2 or 1, haHC 1,
          rows with toG, PoN, PoS, the winner's laC}
   20011 -> 20011 {re 1}; 30006 {usI [the user ids ready]} as each player continues (bots
-         `bot_delay` apart); the next 31001 once all four have. After `hands` hands: 22009
+         `bot_delay` apart); once all four have, 22006 (the room, `noRS` the hands played)
+         and the next 31001. After `hands` hands: 22009
          {plL [{usI, niN, hu, to, isMaxCO}]} (to = 1000 + the room's sum) and 22010
          {ti "房间已结束"}
   30005 (plI or plID) -> 30005 {re 1}, then 31009 (the running hand); between hands {re 1}
@@ -376,6 +377,10 @@ class TableScenario(friend_room.FriendRoomScenario):
             "di": list(self.data.get("dice", [3, 4])),
             "la1": self.rules.laizi,
         }
+        if self.hand_no > 1 and self.room is not None:
+            # The room counts the hands played; the table numbers the new hand from it.
+            self.room["noRS"] = self.hand_no - 1
+            self._emit(CODE_ROOM, 22006, self.room)
         if self.recorder is not None and not self.quiet:
             self.recorder.hand(self.hand_no, body["plID"], [{"usI": s.usI, "niN": s.niN} for s in self.seats])
         self._game(31001, body)

@@ -741,9 +741,16 @@ void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastC
   for (const MjPtr& tile : own->cards) {
     if (tile->getParent() == this) tile->removeFromParent();
   }
+  const bool won = store->_gameOverData && store->getPlayerIndexById(store->_gameOverData->winnerId) == Define::site_self;
+  // A self-drawn winning tile is still among the closed tiles; it stands apart beyond them,
+  // so the row keeps the hand's 13 and fits the screen.
+  std::vector<int> laid = closeCards;
+  if (won && lastCard != 0 && store->_gameOverData->winType == 1) {
+    if (auto drawn = std::find(laid.begin(), laid.end(), lastCard); drawn != laid.end()) laid.erase(drawn);
+  }
   const int melds = own->getActionTimes();
   float x = slotX(0, melds) - Define::g_pai_width;
-  for (int value : closeCards) {
+  for (int value : laid) {
     if (!isTileValue(value)) {
       Log::i(kTag, "revealed value", value, "is no tile; skipped");
       continue;
@@ -754,7 +761,6 @@ void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastC
     tile->setPosition(x, Define::g_pai_y);
     addChild(tile);
   }
-  const bool won = store->_gameOverData && store->getPlayerIndexById(store->_gameOverData->winnerId) == Define::site_self;
   if (lastCard == 0 || !won) return;
   if (!isTileValue(lastCard)) {
     Log::i(kTag, "winning tile", lastCard, "is no tile; not shown");
