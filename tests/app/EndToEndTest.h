@@ -65,6 +65,22 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(m_client->command("tap btn_sure").ok());
   }
 
+  // Waits for the server to receive `count` frames of `command` (in 0.1 s steps of the client).
+  std::vector<nlohmann::json> framesAwaited(int command, std::size_t count = 1) {
+    std::vector<nlohmann::json> frames;
+    for (int i = 0; i < 80; ++i) {
+      frames = framesOf(*m_peer, command);
+      if (frames.size() >= count) break;
+      if (!m_client->command("wait 0.1").ok()) break;
+    }
+    return frames;
+  }
+  // A visible tile of the own hand's row in a dump.
+  static bool ownRowTile(const nlohmann::json& node) {
+    return node.value("name", "").rfind("hand_", 0) == 0 && node.value("visible", false) &&
+           node.value("path", "").find("/player_my_ui/") != std::string::npos;
+  }
+
   // Where the client's standard error (its log) goes, and what it holds so far.
   std::string clientLogPath() const { return (m_dir.path() / "client.log").string(); }
   std::string clientLog() const {

@@ -3,7 +3,8 @@
 // and lets go a 25 the player holds twice; the action bar offers peng and pass; the peng goes to
 // the server and its echo lays the meld, the row moving one meld right. The player then lets the
 // turn run out: the server takes over (30008 isM 1), the trusteeship overlay covers the hand, its
-// cancel button asks to end it and the server's answer takes it away.
+// cancel button asks to end it and the server's answer takes it away. The same road runs under
+// the xuzhou build and the changzhou one (its records one at a time through its queue).
 #include <algorithm>
 #include <set>
 #include <string>
@@ -23,16 +24,12 @@ using testsupport::framesOf;
 
 constexpr std::int64_t kOwn = 10086;
 
-class OwnSeatEndToEndTest : public testsupport::EndToEndTest {
+class OwnSeatEndToEndTest : public testsupport::GameIdEndToEndTest {
  protected:
   static std::size_t countOf(const std::vector<Json>& nodes, const std::string& name) {
     std::size_t n = 0;
     for (const Json& node : nodes) n += node.value("name", "") == name && node.value("visible", false) ? 1 : 0;
     return n;
-  }
-  static bool ownRowTile(const Json& node) {
-    return node.value("name", "").rfind("hand_", 0) == 0 && node.value("visible", false) &&
-           node.value("path", "").find("/player_my_ui/") != std::string::npos;
   }
   // The leftmost x of the own row's tiles.
   static double rowStart(const std::vector<Json>& nodes) {
@@ -44,19 +41,9 @@ class OwnSeatEndToEndTest : public testsupport::EndToEndTest {
     }
     return x;
   }
-  // Waits for the server to receive a frame of `command` (in 0.1 s steps of the client).
-  std::vector<Json> framesAwaited(int command, std::size_t count = 1) {
-    std::vector<Json> frames;
-    for (int i = 0; i < 80; ++i) {
-      frames = framesOf(*m_peer, command);
-      if (frames.size() >= count) break;
-      if (!m_client->command("wait 0.1").ok()) break;
-    }
-    return frames;
-  }
 };
 
-TEST_F(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteeship) {
+TEST_P(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteeship) {
   // The left bot (server seat 4) deals: it lets go its lone 25 and keeps a ready hand; the
   // player holds two 25s and nothing that runs with one.
   const std::vector<int> banker = {12, 13, 14, 15, 16, 17, 32, 33, 34, 35, 36, 37, 47, 25};
@@ -104,7 +91,7 @@ TEST_F(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteesh
   const std::string meldShot = (m_dir.path() / "own-meld.png").string();
   ASSERT_TRUE(m_client->command("shot " + meldShot).ok());
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
-    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/own-seat-meld.png").ok());
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/own-seat-meld-" + std::to_string(GetParam()) + ".png").ok());
   }
 
   // The turn runs out: the server plays the seat and the overlay covers the hand.
@@ -112,7 +99,7 @@ TEST_F(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteesh
   ASSERT_TRUE(find(nodes, "robot_cancel").has_value()) << "no trusteeship overlay";
   EXPECT_TRUE(find(nodes, "robot_bg").has_value());
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {
-    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/own-seat-trusteeship.png").ok());
+    ASSERT_TRUE(m_client->command(std::string("shot ") + folder + "/own-seat-trusteeship-" + std::to_string(GetParam()) + ".png").ok());
   }
   // Meanwhile the server discards for the player; its echo takes the tile out of the hand.
   nodes = dumpUntil([](const auto& n) { return std::count_if(n.begin(), n.end(), ownRowTile) == 10; }, 100);
@@ -129,5 +116,7 @@ TEST_F(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteesh
   EXPECT_TRUE(m_client->command("quit").ok());
   EXPECT_EQ(m_client->stop(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, OwnSeatEndToEndTest, ::testing::Values(10007, 10008), testsupport::gameIdCaseName);
 
 }  // namespace

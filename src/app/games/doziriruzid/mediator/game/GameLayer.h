@@ -14,6 +14,8 @@
 //     timers are the root's, so a replaced root moves nothing on. The own flower is moved on by
 //     the own view at the end of its show (at once without an own seat to show it);
 //   - a flower replacement is the queued record itself (the store's flower list is not read);
+//     the clock points at its seat, and back at the banker when an opening flower (before the
+//     hand's first discard, not on a resume) has had its show;
 //   - the own claim prompt keeps pao offers; the own three- and four-tile melds are not counted;
 //     the winner's mark comes after 0.8 s; the hand end always opens the friend-room result;
 //   - chat: a typed text's 30009 carries `ty` 0, and only records of `ty` 0 show, at the first
@@ -50,7 +52,7 @@ class GameLayer : public rizirave::GameLayer {
   // Another seat's flower replacement (an own one does nothing).
   void on_otherFlower(const rizirave::MjActionData& flower);
   void on_dispenseCard(const rizirave::MjDispenseData& record) override;
-  void on_ownFlowerShown() override { m_flowerOnShow = false; }
+  void on_ownFlowerShown() override;
 
  protected:
   std::shared_ptr<rizirave::BgLayer> makeBgLayer(bool isResume, bool isContinue) const override;
@@ -76,8 +78,14 @@ class GameLayer : public rizirave::GameLayer {
   // The queue's head has had its show `seconds` from now: the next one shows then.
   void queueNextAfterShow(std::optional<std::string> tag, double seconds);
 
+  // A flower's show has ended: before the hand's first discard (the opening flowers, the
+  // clock pointed at each flower's seat in turn) the banker has the turn again.
+  void pointClockAfterFlower();
+
   // A flower replacement is on show, so a second call for the same head starts nothing.
   bool m_flowerOnShow = false;
+  // A discard of this hand has been shown.
+  bool m_discardShown = false;
 };
 
 }  // namespace app::doziriruzid
