@@ -38,10 +38,28 @@ asan: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Builds only the fuzz programs (and the libraries they link), then runs each for FUZZ_SECONDS
+# from its seeds in fuzz/corpus/<name> when it has some; what a run adds goes to a scratch
+# folder, its log and a crash's input to $(FUZZ_BUILD)/. Any crash, sanitizer report, leak or
+# timeout fails the target and prints the report. Leaks are checked once at each program's end:
+# a check after every input scans the whole heap, which the game target's table makes slow.
+FUZZ_SECONDS ?= 20
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMJ_FUZZ=ON -DMJ_BENCH=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $(FUZZ_BUILD)/fuzz/*Fuzz; do [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-20} -rss_limit_mb=1024 || exit 1; done
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@for f in $(FUZZ_BUILD)/fuzz/*Fuzz; do \
+	  name=$$(basename "$$f"); log=$(FUZZ_BUILD)/$$name.log; scratch=$$(mktemp -d); seeds=""; \
+	  [ -d fuzz/corpus/$$name ] && seeds=fuzz/corpus/$$name; \
+	  status=0; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=60 -rss_limit_mb=2048 -entropic=0 \
+	    -detect_leaks=0 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$$name- \
+	    "$$scratch" $$seeds >"$$log" 2>&1 || status=$$?; \
+	  rm -rf "$$scratch"; \
+	  echo "fuzz: $$name: $$(grep -a '^stat::' "$$log" | sed 's/stat:://' | tr -s ' \n' ' ')"; \
+	  if [ $$status -ne 0 ]; then grep -av '^#[0-9]' "$$log"; echo "fuzz: $$name failed ($$status)"; exit 1; fi; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -4,20 +4,30 @@
 //
 // Input: [flags] [record...]
 //   flags bit 0: the records are raw bytes for the reassembly (any frames at all);
-//   flags bit 1: the changzhou table (the table of the first input stays for the run);
+//   flags bit 1: the changzhou table (the table of the first input stays for the run, unless
+//                MJ_FUZZ_GAME=10007 or 10008 in the environment names the run's table);
 //   flags bit 2: the own hand is dealt after each game start.
-// Otherwise each record is [template] [op] [arg] [step]: a message of an eight-hand game's
-// stream (template), sent as it is (op 0), with one field set to a hostile value (op 1-4: key
-// by `arg`), under another game command (op 5), or as `arg` raw body bytes (op 6); `step`
-// moves the clock by step * 5 ms after it. At the end the clock moves 1.5 s more.
+// Otherwise each record is [template lo] [template hi] [op] [arg] [step]: a message of an
+// eight-hand game's stream (template, any of them), sent as it is (op % 7 == 0), with one field
+// set to a hostile value (op % 7 1-4: key by `arg`, value by op / 7), under another game command
+// (op % 7 5), or as `arg` raw body bytes (op % 7 6); `step` moves the clock by step * 5 ms after
+// it. At the end the clock moves 1.5 s more.
+//
+// fuzz/corpus/GameMessagesFuzz holds three seeds of one short hand (the deal, eleven turns with
+// a pung, a chat line, a face, a trusteeship change, the result, the four continue marks and the
+// next deal): dealt at once, dealt by the table, and on the changzhou table.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sanitizer/allocator_interface.h>
+#include <sanitizer/common_interface_defs.h>
 
 #include "../bench/GameStream.h"
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
@@ -25,6 +35,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
+#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -76,13 +87,13 @@ struct Frame {
 
 std::vector<Frame> structured(std::string_view in, const std::vector<mjbench::GameMessage>& game) {
   std::vector<Frame> out;
-  while (in.size() >= 4) {
-    const auto sel = static_cast<unsigned char>(in[0]);
-    const auto op = static_cast<unsigned char>(in[1]);
-    const auto arg = static_cast<unsigned char>(in[2]);
-    const double after = static_cast<unsigned char>(in[3]) * 0.005;
-    in.remove_prefix(4);
-    const mjbench::GameMessage& base = game[(sel * 7u + op) % game.size()];
+  while (in.size() >= 5) {
+    const unsigned sel = static_cast<unsigned char>(in[0]) | static_cast<unsigned char>(in[1]) << 8;
+    const auto op = static_cast<unsigned char>(in[2]);
+    const auto arg = static_cast<unsigned char>(in[3]);
+    const double after = static_cast<unsigned char>(in[4]) * 0.005;
+    in.remove_prefix(5);
+    const mjbench::GameMessage& base = game[sel % game.size()];
     int command = base.command;
     std::string body = base.body;
     switch (op % 7) {
@@ -109,6 +120,19 @@ std::vector<Frame> structured(std::string_view in, const std::vector<mjbench::Ga
   return out;
 }
 
+unsigned envNumber(const char* name) {
+  const char* env = std::getenv(name);
+  return env ? static_cast<unsigned>(std::strtoul(env, nullptr, 10)) : 0u;
+}
+
+int gameOfRun(int fromInput) {
+  const char* env = std::getenv("MJ_FUZZ_GAME");
+  const std::string_view game = env ? env : "";
+  if (game == "10007") return 10007;
+  if (game == "10008") return 10008;
+  return fromInput;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,9 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One table for the run: entering one per input would be most of the work.
   // Never destroyed at the program's end, when the client's own slots may be gone already.
   static mjbench::Table* table = nullptr;
+  static unsigned tables = 0;
   if (!table || !table->ready()) {
     delete table;  // the old table goes before the new one is entered
-    table = new mjbench::Table((flags & 2) ? 10008 : 10007);
+    table = new mjbench::Table(gameOfRun((flags & 2) ? 10008 : 10007));
+    ++tables;
     if (!table->ready()) __builtin_trap();
   }
   table->setDealAtOnce((flags & 4) != 0);
@@ -135,6 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table->newHand();
   } else {
     table->clearHand();
+  }
+  // The device-less audio keeps every call and every effect it started (none ends without a
+  // clock) for tests to read: over millions of inputs that alone would fill the memory.
+  if (auto* audio = dynamic_cast<engine::HeadlessAudioEngine*>(&engine::AudioEngine::getInstance())) {
+    audio->stopAllEffects();
+    audio->clearCalls();
   }
 
   if (flags & 1) {
@@ -151,5 +183,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto* store = app::rizirave::MjProxy::current()) {
     if (store->_msgCache.size() > 100000) __builtin_trap();
   }
+  // MJ_FUZZ_HEAP_EVERY=N prints the live heap (the sanitizer's quarantine not counted) every N
+  // inputs, so a long run shows whether the client keeps more and more; MJ_FUZZ_PROFILE_AT=N
+  // prints every N inputs where the live heap was allocated.
+  static const unsigned heapEvery = envNumber("MJ_FUZZ_HEAP_EVERY");
+  if (heapEvery != 0 && inputs % heapEvery == 0) {
+    std::fprintf(stderr, "heap: %u inputs, %zu bytes live, %u tables entered\n", inputs,
+                 __sanitizer_get_current_allocated_bytes(), tables);
+  }
+  static const unsigned profileAt = envNumber("MJ_FUZZ_PROFILE_AT");
+  if (profileAt != 0 && inputs % profileAt == 0) __sanitizer_print_memory_profile(90, 25);
   return 0;
 }
