@@ -2,11 +2,14 @@
 // background (backdrop, pattern, rule and hand labels, status bar, clock counting down), the
 // four head badges with banker icon and pao marks, four flower displays, eighteen discards a seat
 // under the bobbing pointer, two ting marks and the wild tile at its corner, with the renderer's
-// walk over the visible tree. Targets: under 1 ms a frame, and no allocation in an idle frame.
+// walk over the visible tree, for the xuzhou table and the changzhou one (game id 10008).
+// Targets: under 1 ms a frame, and no allocation in an idle frame.
 //
 // Run from the source tree (as `make bench` does) so the pictures load from res/.
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
+#include "app/games/doziriruzid/mediator/game/GameLayer.h"
+#include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
@@ -35,7 +38,10 @@ void BM_TableFrame(benchmark::State& state) {
   HeadlessRenderer renderer;
   ScenePtr scene = bench::startTableScene(renderer);
   Director& director = Director::getInstance();
+  const bool changzhou = state.range(0) == Define::gameId_changzhou;
+  if (changzhou) MjProxy::setFactory([] { return std::make_shared<app::doziriruzid::MjProxy>(); });
   MjProxy& store = bench::startTableStore();
+  store.setGameId(static_cast<int>(state.range(0)));
   for (int seat = 1; seat <= 4; ++seat) {
     store.getPlayer(seat)->setFortune("12000");
     store.getPlayer(seat)->setPaoNum(seat % 3);
@@ -47,7 +53,8 @@ void BM_TableFrame(benchmark::State& state) {
   record.dice = {3, 4};
   store._gameStartData = record;
 
-  auto root = GameLayer::create(false, false);
+  std::shared_ptr<GameLayer> root =
+      changzhou ? app::doziriruzid::GameLayer::create(false, false) : GameLayer::create(false, false);
   scene->addChild(root);
   root->on_gameStart();
   director.advance(1.0);  // the dice have stopped
@@ -100,8 +107,9 @@ void BM_TableFrame(benchmark::State& state) {
   root->removeFromParent();
   root.reset();
   bench::endTableStore();
+  MjProxy::setFactory({});
   bench::endTableScene();
 }
-BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrame)->Arg(Define::gameId_vuvidi)->Arg(Define::gameId_changzhou)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

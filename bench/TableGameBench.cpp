@@ -5,11 +5,16 @@
 // before the held messages are replayed, a discard's flight to its area, the second before the
 // hand's result opens), and each
 // next hand starts as the result window's button starts it. Target: the eight hands under
-// 100 ms in total.
+// 100 ms in total. The same game runs under the changzhou build (game id 10008): its store,
+// mediator and table, every record shown one at a time, the clock moved past each record's
+// show (at most a second) so the queue is empty before the next message.
 //
 // Run from the source tree (as `make bench` does) so the pictures and the records load.
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
+#include "app/games/doziriruzid/mediator/MjMediator.h"
+#include "app/games/doziriruzid/mediator/game/GameLayer.h"
+#include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
@@ -43,10 +48,13 @@ class SilentHost : public app::NativeHost {
   const char* platformName() const override { return "bench"; }
 };
 
-class BenchMediator : public MjMediator {
+template <class Base>
+class BenchMediatorOf : public Base {
  public:
-  void adopt(std::shared_ptr<GameLayer> layer) { replaceGameLayer(std::move(layer)); }
+  void adopt(std::shared_ptr<GameLayer> layer) { this->replaceGameLayer(std::move(layer)); }
 };
+using BenchMediator = BenchMediatorOf<MjMediator>;
+using ChangzhouBenchMediator = BenchMediatorOf<app::doziriruzid::MjMediator>;
 
 struct Message {
   int cmd;
@@ -90,33 +98,49 @@ void BM_EightRecordedHands(benchmark::State& state) {
     state.SkipWithError("no recorded hands (run from the source tree)");
     return;
   }
-  MjMediator::setFactory([] { return std::make_shared<BenchMediator>(); });
+  const bool changzhou = state.range(0) == Define::gameId_changzhou;
+  if (changzhou) {
+    MjProxy::setFactory([] { return std::make_shared<app::doziriruzid::MjProxy>(); });
+    MjMediator::setFactory([] { return std::make_shared<ChangzhouBenchMediator>(); });
+  } else {
+    MjMediator::setFactory([] { return std::make_shared<BenchMediator>(); });
+  }
 
   std::size_t results = 0, discards = 0;
   for (auto _ : state) {
     results = discards = 0;
     MjProxy& store = MjProxy::create();
-    store.setGameId(Define::gameId_vuvidi);
+    store.setGameId(static_cast<int>(state.range(0)));
     store.setRoomId(123456);
-    auto* mediator = static_cast<BenchMediator*>(&MjMediator::getInstance());
+    MjMediator& mediator = MjMediator::getInstance();
+    auto adopt = [&](std::shared_ptr<GameLayer> layer) {
+      if (changzhou) {
+        static_cast<ChangzhouBenchMediator&>(mediator).adopt(std::move(layer));
+      } else {
+        static_cast<BenchMediator&>(mediator).adopt(std::move(layer));
+      }
+    };
     for (const std::vector<Message>& hand : hands) {
-      mediator->clearData(1);
-      auto layer = GameLayer::create(false, true);
+      mediator.clearData(1);
+      std::shared_ptr<GameLayer> layer =
+          changzhou ? app::doziriruzid::GameLayer::create(false, true) : GameLayer::create(false, true);
       scene->addChild(layer);
-      mediator->adopt(layer);
+      adopt(layer);
       for (const Message& m : hand) {
-        mediator->getSocketProcesser()->onReceivePacket(m.cmd, m.body);
+        mediator.getSocketProcesser()->onReceivePacket(m.cmd, m.body);
         // The dice and the deal run before the held messages are shown.
-        if (m.cmd == 31001) director.advance(7.0);
+        if (m.cmd == 31001) director.advance(changzhou ? 7.5 : 7.0);
         // A discard lands 0.2 s after its echo.
-        if (m.cmd == 31003) director.advance(0.25);
+        if (m.cmd == 31003) director.advance(changzhou ? 1.05 : 0.25);
+        // The changzhou queue shows a draw for 0.6 s, an action for 0.5 s, a flower up to 0.9 s.
+        if (changzhou && (m.cmd == 31011 || m.cmd == 31004)) director.advance(0.95);
         if (m.cmd == 31006) director.advance(1.1);
       }
       results += app::UIManager::getInstance().getWnd("FriendOverView") ? 1 : 0;
       discards += layer->callCount("on_putDownMj");
       app::UIManager::getInstance().popAllWnd();
     }
-    mediator->adopt(nullptr);
+    adopt(nullptr);
     MjMediator::releaseInstance();
     MjProxy::releaseInstance();
   }
@@ -125,9 +149,13 @@ void BM_EightRecordedHands(benchmark::State& state) {
   state.counters["results"] = static_cast<double>(results);
   state.counters["discards"] = static_cast<double>(discards);
   MjMediator::setFactory({});
+  MjProxy::setFactory({});
   app::UIManager::getInstance().setCurScene(nullptr);
   bench::endTableScene();
 }
-BENCHMARK(BM_EightRecordedHands)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EightRecordedHands)
+    ->Arg(Define::gameId_vuvidi)
+    ->Arg(Define::gameId_changzhou)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/games/doziriruzid/proxy/MjGameSocketProcesser.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/hall/data/UserInfo.h"
@@ -349,6 +350,34 @@ TEST_F(ChangzhouTableQueueTest, FlowersShowOneAtATimeFromTheQueuedRecordAndNever
   EXPECT_FALSE(m_store->getBuHua());
   EXPECT_EQ(m_store->getCurrentAction(), "flower");
   EXPECT_EQ(std::get<rizirave::MjDispenseData>(m_store->queueHead()->msg_v).userId, 20003);
+}
+
+TEST_F(ChangzhouTableQueueTest, AfterEachOpeningFlowerTheClockPointsBackAtTheBanker) {
+  rizirave::GameStartData start;
+  start.bankPlay = kMe;
+  start.firstplay = kMe;
+  start.dice = {3, 4};
+  start.t_closeCards = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
+  m_store->_gameStartData = start;
+  m_root->on_gameStart();  // the table with its clock and seats, dealt
+  step(7);
+  rizirave::Clock* clock = m_root->getClock();
+  ASSERT_NE(clock, nullptr);
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 52}, {"ca", 17}, {"usID", 20001}});
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 53}, {"ca", 18}, {"usID", 20002}});
+  EXPECT_EQ(clock->_point, 2) << "each flower points at its seat";
+  step(0.63);
+  EXPECT_EQ(clock->_point, 3);
+  step(0.6);
+  EXPECT_EQ(clock->_point, 1) << "the banker's turn again";
+
+  // In play a flower is drawn on its seat's own turn: the clock stays there.
+  feed(31003, {{"pl", 20001}, {"plC", 21}, {"neP", 20002}});
+  feed(31004, {{"acID", 23}, {"acR", 1}, {"acC0", 54}, {"ca", 19}, {"usID", 20002}});
+  step(1.03);
+  EXPECT_EQ(clock->_point, 3);
+  step(0.6);
+  EXPECT_EQ(clock->_point, 3);
 }
 
 TEST_F(ChangzhouTableQueueTest, AReplacedRootMovesNothingOn) {
