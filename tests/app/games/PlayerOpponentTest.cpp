@@ -264,6 +264,30 @@ TEST_F(OpponentSeatTest, TheOppositeWinnerRevealsItsClosedTilesAfterTwoMeldsAndT
   EXPECT_EQ(PlayerOpponent::valueOf(*last[0]), 25);
 }
 
+// After a self-drawn win the closed tiles hold the winning tile: its first copy leaves the row
+// and it stands apart once; a win on a discard lays every closed tile.
+TEST_F(OpponentSeatTest, ASelfDrawnWinningTileStandsApartOnce) {
+  for (const int winType : {1, 2}) {
+    SCOPED_TRACE(winType);
+    store()._gameOverData = MjGameOverData{};
+    store()._gameOverData->winnerId = userOf(3);
+    store()._gameOverData->winType = winType;
+    if (m_seat) m_seat->removeFromParent();
+    makeSeat(3).gameEndMingPai({25, 11, 12, 25}, 25);
+    std::vector<int> laid;
+    float leftmost = W();
+    for (engine::Node* tile : named("ming")) {
+      laid.push_back(PlayerOpponent::valueOf(*tile));
+      leftmost = std::min(leftmost, tile->getPositionX());
+    }
+    std::sort(laid.begin(), laid.end());
+    EXPECT_EQ(laid, winType == 1 ? (std::vector<int>{11, 12, 25}) : (std::vector<int>{11, 12, 25, 25}));
+    const auto last = named("ming_last");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_FLOAT_EQ(last[0]->getPositionX(), leftmost - 38 - 20) << "one slot and 20 px beyond the row";
+  }
+}
+
 TEST_P(OpponentSeatParam, OnlyTheWinnerShowsAWinningTileAndABadTileIsSkipped) {
   const int s = GetParam();
   store()._gameOverData = MjGameOverData{};

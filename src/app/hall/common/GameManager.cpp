@@ -347,6 +347,16 @@ std::optional<Json> GameManager::getFastRoomInfo(std::int64_t gameId) const {
   return best;
 }
 
+CommonDialogData GameManager::fittingRoomOffer(const Json& room) {
+  CommonDialogData dialog;
+  dialog.type = 2;
+  dialog.title = "提示";
+  dialog.yesTitle = "去";
+  dialog.cancelTitle = "不去";
+  dialog.content = "您的金豆已超过本房间最高要求，将进入" + engine::jsonString(room, "na") + "游戏";
+  return dialog;
+}
+
 std::optional<Json> GameManager::getChargeItem(double beans) const {
   const std::string beansId = std::to_string(kBeansItemId);
   const Json items = m_records.chargeList ? m_records.chargeList() : Json::array();
@@ -416,12 +426,7 @@ void GameManager::enterGame(std::int64_t gameId, std::optional<std::int64_t> roo
       sendGameStart(gameId, *room);
     } else if (beans >= least) {  // above the room's upper bound
       if (auto best = getFastRoomInfo(gameId)) {
-        CommonDialogData dialog;
-        dialog.type = 2;
-        dialog.title = "提示";
-        dialog.yesTitle = "去";
-        dialog.cancelTitle = "不去";
-        dialog.content = "您的金豆已超过本房间最高要求，将进入" + engine::jsonString(*best, "na") + "游戏";
+        CommonDialogData dialog = fittingRoomOffer(*best);
         dialog.yesCallback = [gameId] { kGameManager().enterGame(gameId); };
         UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
       }

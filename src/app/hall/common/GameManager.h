@@ -34,6 +34,8 @@
 
 namespace app {
 
+struct CommonDialogData;
+
 class GameManager {
  public:
   // What the game manager needs of the socket manager.
@@ -120,6 +122,9 @@ class GameManager {
   std::optional<engine::Json> getRoomInfo(std::int64_t gameId, std::int64_t roomId) const;
   std::optional<engine::Json> getFastRoomInfo(std::int64_t gameId) const;
   std::optional<engine::Json> getChargeItem(double beans) const;
+  // The offer of `room` (a fitting room for beans above the current room's most): a yes-and-cancel
+  // dialog, "提示", "去" / "不去", "您的金豆已超过本房间最高要求，将进入<na>游戏"; the caller adds the actions.
+  static CommonDialogData fittingRoomOffer(const engine::Json& room);
   void enterGame(std::int64_t gameId, std::optional<std::int64_t> roomId = std::nullopt);
 
  private:

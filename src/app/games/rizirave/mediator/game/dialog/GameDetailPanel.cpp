@@ -10,7 +10,6 @@
 #include "app/games/rizirave/mediator/game/dialog/ResultHead.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/ClientScrollview.h"
-#include "app/hall/common/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
@@ -23,7 +22,6 @@ using engine::ui::Widget;
 
 namespace {
 
-constexpr const char* kTag = "GameDetailPanel";
 constexpr int kGameChangzhou = 10008;
 
 std::optional<double> valueAt(const std::vector<double>& values, std::size_t i) {
@@ -116,16 +114,8 @@ std::vector<std::string> GameDetailPanel::xuzhouLines(const LineInput& in) {
 }
 
 void GameDetailPanel::build() {
-  setName("GameDetailPanel");
-  setAnchorPoint(engine::Vec2{0.5f, 0.5f});
-  engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load(kLayout);
-  if (!loaded) {
-    Log::i(kTag, "cannot load", kLayout, loaded.reason);
-    return;
-  }
-  m_root = loaded.root;
-  setContentSize(m_root->getContentSize());
-  addChild(m_root);
+  m_root = loadResultPanel(*this, "GameDetailPanel", kLayout);
+  if (!m_root) return;
   m_btnClose = engine::ui::findWidget<Widget>(m_root.get(), "btn_close");
   m_scrollView = engine::ui::findWidget<engine::ui::ScrollView>(m_root.get(), "pan_ScrollView");
   m_lineTemplate = engine::ui::findWidget<engine::ui::Text>(m_root.get(), "lab_detail");

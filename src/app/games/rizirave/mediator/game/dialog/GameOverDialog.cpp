@@ -339,12 +339,7 @@ bool GameOverDialog::checkRoomLimit() {
       return false;
     }
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogData dialog;
-    dialog.type = 2;
-    dialog.title = "提示";
-    dialog.yesTitle = "去";
-    dialog.cancelTitle = "不去";
-    dialog.content = "您的金豆已超过本房间最高要求，将进入" + engine::jsonString(*fitting, "na") + "游戏";
+    CommonDialogData dialog = GameManager::fittingRoomOffer(*fitting);
     dialog.yesCallback = [weak, fitting = *fitting] {
       auto self = std::static_pointer_cast<GameOverDialog>(weak.lock());
       MjProxy* table = MjProxy::current();

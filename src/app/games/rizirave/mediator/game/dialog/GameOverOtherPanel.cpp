@@ -3,7 +3,6 @@
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/dialog/ResultHead.h"
-#include "app/hall/common/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 
@@ -18,16 +17,8 @@ std::shared_ptr<GameOverOtherPanel> GameOverOtherPanel::create() {
 }
 
 void GameOverOtherPanel::build() {
-  setName("GameOverOtherPanel");
-  setAnchorPoint(engine::Vec2{0.5f, 0.5f});
-  engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load(kLayout);
-  if (!loaded) {
-    Log::i("GameOverOtherPanel", "cannot load", kLayout, loaded.reason);
-    return;
-  }
-  m_root = loaded.root;
-  setContentSize(m_root->getContentSize());
-  addChild(m_root);
+  m_root = loadResultPanel(*this, "GameOverOtherPanel", kLayout);
+  if (!m_root) return;
   m_btnDetail = engine::ui::findWidget<Widget>(m_root.get(), "btn_detail");
   if (m_btnDetail) {
     m_btnDetail->addTouchEventListener([this](Widget* sender, Widget::TouchEventType type) { onClickDetailButton(sender, type); });

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/hall/common/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -62,6 +63,19 @@ void showResultHeader(engine::ui::Widget& root, int seat) {
   }
   if (auto* nick = findWidget<engine::ui::Text>(&root, "Lab_nick")) nick->setString(row ? row->getNickName() : "");
   if (auto* bean = findWidget<engine::ui::Text>(&root, "Lab_bean")) bean->setString(resultBeanText(row ? row->getTotalGold() : "0"));
+}
+
+std::shared_ptr<engine::ui::Widget> loadResultPanel(engine::ui::Widget& panel, const char* name, const char* layout) {
+  panel.setName(name);
+  panel.setAnchorPoint(engine::Vec2{0.5f, 0.5f});
+  engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load(layout);
+  if (!loaded) {
+    Log::i(name, "cannot load", layout, loaded.reason);
+    return nullptr;
+  }
+  panel.setContentSize(loaded.root->getContentSize());
+  panel.addChild(loaded.root);
+  return loaded.root;
 }
 
 }  // namespace app::rizirave

@@ -7,6 +7,7 @@
 // one bare name (no folder, no ".." and the like) and the file is found; otherwise a picture
 // number, digits only, "0" counting as "1", loaded as "hall/Common/default_head_<n>.png" when
 // that file is found. In every other case the image keeps what the layout gave it.
+#include <memory>
 #include <string>
 
 namespace engine::ui {
@@ -26,5 +27,8 @@ std::string resultBeanText(const std::string& beans);
 // "Lab_bean") for `seat` from the store's hand result: the dealer mark shows for the dealer's
 // seat, the broke mark for a broke flag of 1 (neither is hidden here).
 void showResultHeader(engine::ui::Widget& root, int seat);
+// Makes `panel` a panel of the layout: named, anchored at its centre, as large as the layout's
+// root, which it holds as its child. The root, or null (with a log line) when the layout fails.
+std::shared_ptr<engine::ui::Widget> loadResultPanel(engine::ui::Widget& panel, const char* name, const char* layout);
 
 }  // namespace app::rizirave

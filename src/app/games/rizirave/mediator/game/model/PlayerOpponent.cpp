@@ -356,8 +356,15 @@ void PlayerOpponent::gameEndMingPai(const std::vector<int>& closeCards, int last
   const int m = p != nullptr ? p->getActionTimes() : 0;
   const float start = m_table.meldStart(kDefine());
   const float offset = m_table.meldSpace * static_cast<float>(m) + m_table.faceLead;
+  const bool won = lastCard != 0 && store != nullptr && store->_gameOverData &&
+                   store->getPlayerIndexById(store->_gameOverData->winnerId) == seat();
+  // A self-drawn winning tile is still among the closed tiles; it is shown apart, once.
+  std::vector<int> laid = closeCards;
+  if (won && store->_gameOverData->winType == 1) {
+    if (auto drawn = std::find(laid.begin(), laid.end(), lastCard); drawn != laid.end()) laid.erase(drawn);
+  }
   int k = 0;
-  for (int value : closeCards) {
+  for (int value : laid) {
     if (!isTile(value)) {
       Log::i(m_table.typeName, "gameEndMingPai: not a tile; skipped", value);
       continue;
@@ -368,8 +375,7 @@ void PlayerOpponent::gameEndMingPai(const std::vector<int>& closeCards, int last
     addChild(tile, m_table.fallingHandZ ? 15 - k : 0);
     ++k;
   }
-  if (lastCard == 0 || store == nullptr || !store->_gameOverData) return;
-  if (store->getPlayerIndexById(store->_gameOverData->winnerId) != seat()) return;
+  if (!won) return;
   if (!isTile(lastCard)) {
     Log::i(m_table.typeName, "gameEndMingPai: the winning tile is not a tile; skipped", lastCard);
     return;
