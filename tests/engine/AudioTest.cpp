@@ -134,6 +134,20 @@ TEST_F(AudioTest, AMissingFileLogsAndPlaysNothing) {
   EXPECT_EQ(audio.calls()[2], call(AudioOp::PlayMusic, "music/none.mp3", false, 0, 0.0f, false));
 }
 
+TEST_F(AudioTest, ABoundedRecordKeepsTheNewestCallsAndEffects) {
+  // Without a device a session plays sounds for hours; the stand-in's record must not grow.
+  HeadlessAudioEngine audio(&m_files, 8);
+  AudioHandle last = kInvalidAudioHandle;
+  for (int i = 0; i < 100; ++i) last = audio.playEffect("sound/click.wav");
+  ASSERT_NE(last, kInvalidAudioHandle);
+  EXPECT_LE(audio.calls().size(), 8u);
+  EXPECT_LE(audio.activeEffects().size(), 8u);
+  EXPECT_EQ(audio.calls().back().handle, last) << "the newest call is kept";
+  EXPECT_EQ(audio.activeEffects().count(last), 1u);
+  audio.stopEffect(last);
+  EXPECT_TRUE(audio.calls().back().ok) << "a kept effect still stops";
+}
+
 TEST_F(AudioTest, TheMusicFileThatPlaysIsKnownByItsPath) {
   HeadlessAudioEngine audio(&m_files);
   EXPECT_FALSE(audio.isPlayingMusicFile("music/hall.wav"));

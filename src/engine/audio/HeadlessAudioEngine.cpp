@@ -1,5 +1,7 @@
 #include "engine/audio/HeadlessAudioEngine.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -34,6 +36,16 @@ bool HeadlessAudioEngine::exists(std::string_view path) const {
   return true;
 }
 
+void HeadlessAudioEngine::record(AudioCall call) {
+  if (m_keep > 0) {
+    // Handles rise, so the smallest is the effect started longest ago; without a clock no
+    // effect ends by itself.
+    while (m_activeEffects.size() > m_keep) m_activeEffects.erase(m_activeEffects.begin());
+    if (m_calls.size() >= m_keep) m_calls.erase(m_calls.begin(), m_calls.begin() + static_cast<std::ptrdiff_t>(m_calls.size() - m_keep / 2));
+  }
+  m_calls.push_back(std::move(call));
+}
+
 AudioHandle HeadlessAudioEngine::playEffect(std::string_view path, bool loop) {
   AudioCall call{AudioOp::PlayEffect, std::string(path), loop};
   if (exists(path)) {
@@ -42,7 +54,7 @@ AudioHandle HeadlessAudioEngine::playEffect(std::string_view path, bool loop) {
   } else {
     call.ok = false;
   }
-  m_calls.push_back(call);
+  record(call);
   return call.handle;
 }
 
@@ -50,29 +62,29 @@ void HeadlessAudioEngine::stopEffect(AudioHandle handle) {
   AudioCall call{AudioOp::StopEffect};
   call.handle = handle;
   call.ok = m_activeEffects.erase(handle) > 0;
-  m_calls.push_back(call);
+  record(call);
 }
 
 void HeadlessAudioEngine::stopAllEffects() {
   m_activeEffects.clear();
-  m_calls.push_back({AudioOp::StopAllEffects});
+  record({AudioOp::StopAllEffects});
 }
 
 void HeadlessAudioEngine::pauseAllEffects() {
   m_effectsPaused = true;
-  m_calls.push_back({AudioOp::PauseAllEffects});
+  record({AudioOp::PauseAllEffects});
 }
 
 void HeadlessAudioEngine::resumeAllEffects() {
   m_effectsPaused = false;
-  m_calls.push_back({AudioOp::ResumeAllEffects});
+  record({AudioOp::ResumeAllEffects});
 }
 
 void HeadlessAudioEngine::setEffectsVolume(float volume) {
   m_effectsVolume = clampVolume(volume);
   AudioCall call{AudioOp::SetEffectsVolume};
   call.volume = m_effectsVolume;
-  m_calls.push_back(call);
+  record(call);
 }
 
 bool HeadlessAudioEngine::playBackgroundMusic(std::string_view path, bool loop) {
@@ -86,12 +98,12 @@ bool HeadlessAudioEngine::playBackgroundMusic(std::string_view path, bool loop) 
     m_musicLoaded = false;
   }
   m_musicPaused = false;
-  m_calls.push_back(call);
+  record(call);
   return call.ok;
 }
 
 void HeadlessAudioEngine::stopBackgroundMusic(bool releaseData) {
-  m_calls.push_back({AudioOp::StopMusic, m_musicPath, releaseData});
+  record({AudioOp::StopMusic, m_musicPath, releaseData});
   m_musicPath.clear();
   m_musicLoaded = false;
   m_musicPaused = false;
@@ -101,21 +113,21 @@ void HeadlessAudioEngine::pauseBackgroundMusic() {
   if (m_musicLoaded) m_musicPaused = true;
   AudioCall call{AudioOp::PauseMusic, m_musicPath};
   call.ok = m_musicLoaded;
-  m_calls.push_back(call);
+  record(call);
 }
 
 void HeadlessAudioEngine::resumeBackgroundMusic() {
   AudioCall call{AudioOp::ResumeMusic, m_musicPath};
   call.ok = m_musicLoaded;
   m_musicPaused = false;
-  m_calls.push_back(call);
+  record(call);
 }
 
 void HeadlessAudioEngine::setBackgroundMusicVolume(float volume) {
   m_musicVolume = clampVolume(volume);
   AudioCall call{AudioOp::SetMusicVolume};
   call.volume = m_musicVolume;
-  m_calls.push_back(call);
+  record(call);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The audio backend without a device: it keeps the same state a real one would (handles,
 // pause, volumes, the current music) and records every call in order, so tests can check
 // what the game asked to hear.
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ struct AudioCall {
 
 class HeadlessAudioEngine : public AudioEngine {
  public:
-  // Paths resolve through files, or through the process-wide FileUtils when null.
-  explicit HeadlessAudioEngine(FileUtils* files = nullptr) : m_files(files) {}
+  // Paths resolve through files, or through the process-wide FileUtils when null. `keep` bounds
+  // the record for a long run without a device: at most that many calls, and that many started
+  // effects, are kept, the oldest going first; 0 keeps everything, for tests to read.
+  explicit HeadlessAudioEngine(FileUtils* files = nullptr, std::size_t keep = 0) : m_files(files), m_keep(keep) {}
 
   AudioHandle playEffect(std::string_view path, bool loop = false) override;
   void stopEffect(AudioHandle handle) override;
@@ -74,8 +77,10 @@ class HeadlessAudioEngine : public AudioEngine {
 
  private:
   bool exists(std::string_view path) const;
+  void record(AudioCall call);
 
   FileUtils* m_files;
+  std::size_t m_keep;
   std::vector<AudioCall> m_calls;
   std::set<AudioHandle> m_activeEffects;
   AudioHandle m_nextHandle = 1;

@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+// Without a device the stand-in keeps this much of its record: a long session must not grow.
+constexpr std::size_t kFallbackKeep = 256;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
@@ -73,7 +75,7 @@ struct SdlAudioEngine::Impl {
     }
     if (!open) {
       logLine(fmt::format("audio: no sound device ({}); sounds are not played", why));
-      fallback = std::make_unique<HeadlessAudioEngine>(files);
+      fallback = std::make_unique<HeadlessAudioEngine>(files, kFallbackKeep);
       fallback->setEffectsVolume(effectsVolume);
       fallback->setBackgroundMusicVolume(musicVolume);
       fallback->clearCalls();

@@ -159,7 +159,7 @@ class GameLayer : public engine::Node,
   // 31004: the store's action record.
   virtual void on_action();
   // The flower queue's head: the own seat shows its own; another's goes to on_otherFlower.
-  virtual void on_flower();
+  void on_flower() override;
   virtual void on_otherFlower();
   // 30008: the own trusteeship, or another seat's offline mark.
   virtual void on_substitute();
