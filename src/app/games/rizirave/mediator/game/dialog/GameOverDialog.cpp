@@ -9,6 +9,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 #include "app/games/rizirave/mediator/game/dialog/GameDetailPanel.h"
 #include "app/games/rizirave/mediator/game/dialog/GameOverOtherPanel.h"
 #include "app/games/rizirave/mediator/game/dialog/ResultHead.h"
@@ -90,15 +91,8 @@ Widget* GameOverDialog::getWidget(const std::string& name) const {
 
 void GameOverDialog::build() {
   setName("GameOverDialog");
-  engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load(kLayout);
-  if (!loaded) {
-    Log::i(kTag, "cannot load", kLayout, loaded.reason);
-    return;
-  }
-  m_root = loaded.root;
-  addChild(m_root);
-  m_root->setTouchEnabled(true);
-  m_root->setSwallowTouches(true);
+  m_root = loadDialogRoot(*this, kLayout, kTag);
+  if (!m_root) return;
 
   MjProxy* store = MjProxy::current();
   if (store && store->_gameOverData) m_scoreitems = store->_gameOverData->scoreItems;

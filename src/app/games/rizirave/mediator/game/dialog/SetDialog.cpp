@@ -1,5 +1,6 @@
 #include "app/games/rizirave/mediator/game/dialog/SetDialog.h"
 
+#include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
@@ -64,15 +65,8 @@ void SetDialog::build() {
   applyMusic(stored[kMusic]);
   applySound(stored[kSound]);
 
-  engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load(kLayout);
-  if (!loaded) {
-    Log::i(kTag, "cannot load", kLayout, loaded.reason);
-    return;
-  }
-  m_root = loaded.root;
-  addChild(m_root);
-  m_root->setTouchEnabled(true);
-  m_root->setSwallowTouches(true);
+  m_root = loadDialogRoot(*this, kLayout, kTag);
+  if (!m_root) return;
   auto handler = [this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
     onClickButton(sender, type);
   };
