@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
-// Without a device the stand-in keeps this much of its record: a long session must not grow.
+// Without a device the headless fallback keeps this much of its record: a long session must not grow.
 constexpr std::size_t kFallbackKeep = 256;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
