@@ -356,7 +356,6 @@ struct KeyValueStore::Impl {
       sqlite3_reset(getStmt);
       sqlite3_clear_bindings(getStmt);
       if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
-      out.reset();
       if (!recoverFrom(rc)) {
         logLine(fmt::format("{}: cannot read key '{}': {}", options.label, key, sqlite3_errstr(rc)));
         return false;
