@@ -354,7 +354,10 @@ TEST_F(PlayerMyFlowerTest, ABadHeadIsDroppedAndTheNextOneRuns) {
   queue({{kOwn, 45, 0}, {kOwn, 53, 0}, {kOwn, 51, 0}});
   EXPECT_TRUE(logged("is no flower"));
   EXPECT_EQ(m_table->count("requestResumeGame"), 1u) << "the 53 is not held";
-  EXPECT_EQ(m_table->calls.front(), "on_flower");
+  // Each dropped head ends its show, and the next one is asked for.
+  ASSERT_GE(m_table->calls.size(), 2u);
+  EXPECT_EQ(m_table->calls[0], "on_ownFlowerShown");
+  EXPECT_EQ(m_table->calls[1], "on_flower");
   EXPECT_EQ(m_table->count("refreshFlower 1 51"), 1u);
   EXPECT_EQ(values(), (std::vector<int>{11, 12})) << "no replacement: nothing drawn";
   EXPECT_EQ(m_table->count("refreshRemainPaiCount"), 0u);

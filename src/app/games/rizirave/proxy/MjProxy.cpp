@@ -172,6 +172,9 @@ void MjProxy::clearHandRecords(bool keepSeats) {
 void MjProxy::dropPending() {
   _msgCache.clear();
   _flowActionData.clear();
+  // The flower flag belongs to an own flower on show; with the queue gone no show ends on its
+  // own (a new hand, a snapshot, a new table root replaced the view in flight).
+  m_buhua = false;
 }
 
 void MjProxy::deliverDraw(const MjDispenseData& record) {

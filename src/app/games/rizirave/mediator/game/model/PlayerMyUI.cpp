@@ -656,22 +656,28 @@ void PlayerMyUI::ui_addBuhuaSprite0(int /*replacement*/) {
 void PlayerMyUI::finishFlower() {
   MjProxy* store = MjProxy::current();
   if (store == nullptr) return;
+  if (auto table = m_table.lock()) table->on_ownFlowerShown();
+  // Handling the next head may end this view (a rebuild asked for): hold on.
+  const engine::NodePtr keep = shared_from_this();
   std::vector<FlowActionData>& queue = store->_flowActionData;
   if (!queue.empty()) queue.erase(queue.begin());
-  const bool ownNext = !queue.empty() && queue.front().userid == ownUserId(*store);
-  if (!ownNext) {
-    store->setBuHua(false);
-    // The chain has ended. A hand that is not one tile over has no turn now: its last
-    // replacement joins the row instead of waiting as a drawn tile.
-    Player* own = store->getPlayer(Define::site_self);
-    if (own != nullptr && m_newMj && !own->cards.empty() && own->cards.back() == m_newMj) {
-      const int f = own->getFourCardActionTimes();
-      const std::size_t n = own->cards.size();
-      if (3 * own->getThreeCardActionTimes() + 4 * f + static_cast<int>(n) == 13 + f) ui_MJ_reflash(n);
-    }
+  if (!queue.empty()) {
+    if (auto table = m_table.lock()) table->on_flower();
   }
-  if (queue.empty()) return;
-  if (auto table = m_table.lock()) table->on_flower();
+  // The flag lasts while an own flower flies. The next head decides: an own flower that started
+  // keeps it, one that could not be shown (dropped, or not held) does not.
+  if (!m_arrHuaPai.empty()) return;
+  MjProxy* now = MjProxy::current();
+  if (now == nullptr) return;
+  now->setBuHua(false);
+  // The chain has ended. A hand that is not one tile over has no turn now: its last
+  // replacement joins the row instead of waiting as a drawn tile.
+  Player* own = now->getPlayer(Define::site_self);
+  if (own != nullptr && m_newMj && !own->cards.empty() && own->cards.back() == m_newMj) {
+    const int f = own->getFourCardActionTimes();
+    const std::size_t n = own->cards.size();
+    if (3 * own->getThreeCardActionTimes() + 4 * f + static_cast<int>(n) == 13 + f) ui_MJ_reflash(n);
+  }
 }
 
 // --- resume and reveal ---------------------------------------------------------------------------

@@ -1,0 +1,243 @@
+// What belongs to a moment of the table goes with it: the own flower's flag with its show, the
+// automatic discard with the own turn, the clock's point with the flowers of the hand's start.
+// The table is entered through the game manager and plays against the scripted server's table
+// mode on 127.0.0.1; every message reaches the client inside a frame, the table's time is the
+// engine's virtual clock, and touches go through the engine's dispatcher.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameSocketFixture.h"
+#include "app/config.h"
+#include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
+#include "app/games/rizirave/mediator/game/GameLayer.h"
+#include "app/games/rizirave/mediator/game/PlayLayer.h"
+#include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/model/Mj.h"
+#include "app/games/rizirave/proxy/MjProxy.h"
+#include "app/games/rizirave/custom/MJLoadingView.h"
+#include "app/hall/common/GameManager.h"
+#include "app/hall/common/Toast.h"
+#include "app/hall/common/UIManager.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace app::test {
+namespace {
+
+using rizirave::MjMediator;
+using rizirave::MjProxy;
+
+constexpr std::int64_t kMe = 10086;
+
+// The three other seats' 13 tiles each: no characters and no flowers, so nobody claims the
+// player's tiles nor the player theirs.
+const std::vector<std::vector<int>> kOthers = {{21, 21, 22, 22, 23, 23, 24, 24, 25, 25, 26, 26, 27},
+                                               {31, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36, 36, 37},
+                                               {41, 41, 42, 42, 43, 43, 44, 44, 45, 45, 46, 46, 38}};
+
+// The wall with the player as the banker: its 14, the others' 13 each, then `draws` in order
+// (the rest of the set follows shuffled).
+Json bankerWall(const std::vector<int>& own, const std::vector<int>& draws = {}) {
+  Json wall = Json::array();
+  for (int t : own) wall.push_back(t);
+  for (const auto& other : kOthers) {
+    for (int t : other) wall.push_back(t);
+  }
+  for (int t : draws) wall.push_back(t);
+  return wall;
+}
+
+// The wall with the seat after the player as the banker (server seat 2): it deals first with a
+// 14th tile, the player's 13 come last.
+Json wallWithBankerAfter(const std::vector<int>& own) {
+  Json wall = Json::array();
+  for (const auto& other : kOthers) {
+    for (int t : other) wall.push_back(t);
+  }
+  wall.insert(wall.begin() + 13, 27);
+  for (int t : own) wall.push_back(t);
+  return wall;
+}
+
+const std::vector<int> kOwnWithFlower = {51, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15};
+// Ready once a 19 goes (it waits on 15 alone); the draws 18 and 17 each match a tile held and
+// complete nothing.
+const std::vector<int> kOwnReady = {11, 11, 12, 12, 13, 13, 14, 15, 15, 16, 17, 18, 19, 19};
+const std::vector<int> kDrawsAfterTing = {29, 39, 47, 18, 28, 37, 47, 17};
+// The player's draw after ting is a tile the hand does not hold.
+const std::vector<int> kDrawUnheldAfterTing = {29, 39, 47, 28};
+
+class TableLifetimesTest : public GameSocketFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    GameSocketFixture::SetUp();
+    m_gameId = G().CONFIG_GAEMID;
+    G().CONFIG_GAEMID = GetParam();
+    FriendRoomInfo::releaseInstance();
+    // The table's discard requests, with the moment each was asked for.
+    m_sendListener = rizirave::kVAViroru().addCustomEventListener(
+        rizirave::MJ_EVENT::MSG_SEND, [this](const rizirave::MjCustomEvent& e) {
+          if (e.argCount() >= 2 && e.intAt(0) == 31002) m_discards.push_back({now(), static_cast<int>(e.intAt(1))});
+        });
+  }
+  void TearDown() override {
+    rizirave::kVAViroru().removeEventListener(m_sendListener);
+    GameSocketFixture::TearDown();
+    G().CONFIG_GAEMID = m_gameId;
+    FriendRoomInfo::releaseInstance();
+  }
+
+  // A room of the table mode that fills and starts at once, the table entered at its start as
+  // the waiting room does, and the client's frames run until the own hand is dealt.
+  void sitAtTable(const Json& keys) {
+    Json scenario{{"kind", "table"},
+                  {"game_id", GetParam()},
+                  {"room_script", Json::array({{{"do", "join"}, {"after", 0.05}},
+                                               {{"do", "join"}, {"after", 0.05}},
+                                               {{"do", "join"}, {"after", 0.05}},
+                                               {{"do", "start"}, {"after", 0.05}}})},
+                  {"pao", false},
+                  {"bots", Json::array()},
+                  {"bot_delay", 0.05},
+                  {"deal_delay", 0.1},
+                  {"turn_timeout", 60},
+                  {"claim_timeout", 60}};
+    scenario.update(keys);
+    startPeer(scenario);
+    m_entry = std::make_shared<RecordingProcesser>(&m_enter, std::initializer_list<int>{22016});
+    sm().addSocketProcesser(m_entry);
+    open();
+    sm().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, Json{{"usI", kMe}, {"ve", "1.0.0"}, {"gaI", GetParam()}});
+    FriendRoomSocketProcesser::sendRoomCreate(Json{{"roS", "8"}, {"RoFS", "1"}, {"wa", ""}, {"gaI", GetParam()}});
+    ASSERT_TRUE(pump([] { return MjProxy::current() && MjProxy::current()->_gameStartData; })) << "no hand";
+    ASSERT_TRUE(play([] {
+      const rizirave::Player* own = store().getPlayer(1);
+      return own && own->getFapaiFished() && root() && root()->getPlayLayer() && root()->getPlayLayer()->getOwnSeat();
+    })) << "the own hand was not dealt";
+  }
+
+  // Frames of the virtual clock, one at a time with a short real pause for the bytes, until
+  // `done` holds.
+  static bool play(const std::function<bool()>& done, int maxFrames = 2000) {
+    return testsupport::pollUntil([] { director().stepFrames(1); }, done, maxFrames) > 0;
+  }
+  static MjProxy& store() { return MjProxy::getInstance(); }
+  static rizirave::GameLayer* root() { return MjMediator::current() ? MjMediator::current()->getGameLayer() : nullptr; }
+  static std::vector<rizirave::MjPtr>& hand() { return store().getPlayer(1)->cards; }
+  // A message of the game, sent by the server to the client now.
+  void push(int command, const Json& body) {
+    ASSERT_TRUE(m_peer->command("push " + Json{{"code", 3}, {"command", command}, {"body", body}}.dump()));
+  }
+  // The bodies of that command the server received.
+  std::vector<Json> received(int command) const {
+    std::vector<Json> out;
+    for (const Json& f : sentFrames(command)) out.push_back(f["body"]);
+    return out;
+  }
+
+  // A touch down and up at a point, handled in a frame, then the play layer's gap between
+  // touches.
+  static void tap(engine::Vec2 p) {
+    engine::EventDispatcher& input = director().getEventDispatcher();
+    input.dispatchTouchBegan(1, p);
+    input.dispatchTouchEnded(1, p);
+    director().stepFrames(1);
+    director().advance(rizirave::PlayLayer::kTouchGap);
+  }
+  // Two taps on the own hand's tile of that value: the discard by touch.
+  static void discardByTouch(int value) {
+    auto it = std::find_if(hand().begin(), hand().end(),
+                           [value](const rizirave::MjPtr& t) { return t->getValue() == value; });
+    ASSERT_NE(it, hand().end()) << value << " is not in the hand";
+    const engine::Vec2 at = (*it)->getPosition();
+    tap(at);
+    tap(at);
+  }
+
+  static double now() { return engine::ticksToSeconds(director().getTotalTicks()); }
+  static bool lastDiscardIs(std::int64_t by, int tile) {
+    const auto& d = store()._playCardData;
+    return d && d->playedbyID == by && d->playCard == tile;
+  }
+  // The banker's first turn declares ting with the 19: the ting choice open, then two taps.
+  void declareTing() {
+    store().getPlayer(1)->setHasClickTing(true);
+    ASSERT_NO_FATAL_FAILURE(discardByTouch(19));
+    ASSERT_TRUE(play([] { return lastDiscardIs(kMe, 19); })) << "no echo of the ting's discard";
+    ASSERT_TRUE(store().getPlayer(1)->getHasSendTing());
+    ASSERT_TRUE(received(31002).empty()) << "the ting's discard goes as the ting";
+  }
+  // Runs the table until the player's discards of these tiles have all been echoed.
+  static bool echoed(std::vector<int> tiles) {
+    return play(
+        [&] {
+          const auto& d = store()._playCardData;
+          if (d && d->playedbyID == kMe) std::erase(tiles, d->playCard);
+          return tiles.empty();
+        },
+        8000);
+  }
+
+  struct Timed {
+    double at;
+    int tile;
+  };
+  std::vector<Timed> m_discards;
+  rizirave::VAViroru::ListenerPtr m_sendListener;
+
+  struct Enter : SocketProcesserDelegate {
+    void handleSocketCmd(int, const Json& body) override { kGameManager().enterFriendRoomGame(body); }
+  } m_enter;
+  std::shared_ptr<RecordingProcesser> m_entry;
+  int m_gameId = 0;
+};
+
+// --- the own flower's flag ----------------------------------------------------------------------
+
+TEST_P(TableLifetimesTest, ASnapshotInTheOwnFlowersFlightEndsItsFlagAndTheHandTakesATouchDiscard) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"flowers", true}, {"wall", bankerWall(kOwnWithFlower)}}));
+  ASSERT_TRUE(play([] { return store().getBuHua(); })) << "the own flower never flew";
+
+  // The player's own resync lands in the flight: the table is built again from the snapshot.
+  rizirave::GameLayer* flying = root();
+  MjMediator::current()->requestResumeGame();
+  ASSERT_TRUE(pump([&] { return root() != flying && root() && root()->isResume(); })) << "no rebuild";
+  EXPECT_FALSE(store().getBuHua()) << "the flag outlived the flight it belonged to";
+
+  // The snapshot gives the banker the turn: two taps discard.
+  director().advance(1.5);
+  const std::size_t before = received(31002).size();
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(15));
+  ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
+  EXPECT_EQ(received(31002).back()["ca"], 15);
+}
+
+TEST_P(TableLifetimesTest, AnOwnFlowerThatCannotBeShownBehindAValidOneEndsTheFlagWithTheChain) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"flowers", true}, {"wall", bankerWall(kOwnWithFlower)}}));
+  ASSERT_TRUE(play([] { return store().getBuHua(); })) << "the own flower never flew";
+  // A second own flower that names no flower arrives while the first is in flight.
+  ASSERT_NO_FATAL_FAILURE(push(31004, {{"usID", kMe}, {"acID", 23}, {"acR", 1}, {"acC0", 0}, {"ca", 0}}));
+  settle();
+  director().advance(2.0);
+  EXPECT_FALSE(store().getBuHua()) << "the chain ended, its flag did not";
+
+  const std::size_t before = received(31002).size();
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(15));
+  ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, TableLifetimesTest, ::testing::Values(10007, 10008),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace app::test
