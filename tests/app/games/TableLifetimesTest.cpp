@@ -236,6 +236,43 @@ TEST_P(TableLifetimesTest, AnOwnFlowerThatCannotBeShownBehindAValidOneEndsTheFla
   ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
 }
 
+// --- overlays on the running scene -----------------------------------------------------------------
+
+TEST_P(TableLifetimesTest, AFailedResumeSaysSoOnTheHallAndLaterHallToastsShowThereToo) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady)}}));
+  // The run's first toast is raised at the table (the chat window's empty text).
+  Toast::getInstance().show("请输入聊天内容");
+  // The server cannot resume the hand: the table is left inside the frame that reads it.
+  ASSERT_NO_FATAL_FAILURE(push(30005, {{"re", 0}}));
+  ASSERT_TRUE(pump([this] { return MjMediator::current() == nullptr && director().getRunningScene() == m_hall.get(); }))
+      << "the table was not left";
+  ASSERT_TRUE(Toast::hasInstance());
+  EXPECT_EQ(Toast::getInstance().getWidget()->getParent(), director().getRunningScene());
+  EXPECT_EQ(Toast::getInstance().getShownText(), "对局已结束");
+
+  director().advance(2.0);
+  Toast::getInstance().show("人数已满");
+  EXPECT_EQ(Toast::getInstance().getWidget()->getParent(), director().getRunningScene());
+  EXPECT_EQ(Toast::getInstance().getShownText(), "人数已满");
+}
+
+TEST_P(TableLifetimesTest, TheTablesSpinnerShowsOnTheTableOfASecondRoom) {
+  for (int room : {1, 2}) {
+    SCOPED_TRACE(room);
+    ASSERT_TRUE(kGameManager().enterFriendRoomGame(Json{{"re", 1}, {"gaI", GetParam()}, {"roI", room}}));
+    director().stepFrames(2);
+    ASSERT_NE(root(), nullptr);
+    MjMediator::current()->requestResumeGame();
+    ASSERT_TRUE(rizirave::MJLoadingView::hasInstance());
+    const rizirave::MJLoadingView& spinner = rizirave::MJLoadingView::getInstance();
+    EXPECT_TRUE(spinner.getVisible());
+    EXPECT_EQ(spinner.getWidget()->getParent(), director().getRunningScene());
+    EXPECT_EQ(spinner.getText(), "正在重连...");
+    MjMediator::current()->exitGame();
+    director().stepFrames(2);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, TableLifetimesTest, ::testing::Values(10007, 10008),
                          [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
 

@@ -4,6 +4,8 @@
 
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
+#include "app/hall/common/Log.h"
+#include "app/hall/common/OverlayScene.h"
 #include "app/hall/common/UIManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Scene.h"
 
 namespace app {
 namespace {
@@ -32,15 +35,20 @@ void LoadingView::releaseInstance() { slot().release(); }
 
 LoadingView::LoadingView() : LoadingView(WND_ZORDER_LOADINGVIEW) {}
 
-LoadingView::LoadingView(int zOrder) {
+LoadingView::LoadingView(int zOrder) : m_zOrder(zOrder) { attach(); }
+
+void LoadingView::attach() {
   using namespace engine::ui;
+  engine::Scene* scene = overlayScene();
+  if (m_pWidget && (scene == nullptr || m_pWidget->getParent() == scene)) return;
+  if (m_pWidget) m_pWidget->removeFromParent(true);
   LayoutLoad layer = LayoutLoader::load("hall/null_layer");
   m_pWidget = layer ? layer.root : Layout::create();
   m_pWidget->setContentSize(engine::Size{display().width, display().height});
   m_pWidget->setVisible(false);
   m_pWidget->setTouchEnabled(true);
   m_pWidget->setSwallowTouches(true);
-  UIManager::getInstance().addToRoot(m_pWidget, zOrder);
+  if (scene) scene->addChild(m_pWidget, m_zOrder);
 
   root = findWidget<Widget>(m_pWidget.get(), "root");
   if (root) {
@@ -61,6 +69,8 @@ LoadingView::~LoadingView() {
 }
 
 void LoadingView::show(std::optional<std::string> text, std::optional<double> seconds, bool touchable) {
+  attach();
+  Log::i("LoadingView", "show", text.value_or(kDefaultText));
   isTouchable_ = touchable;
   const double delay = seconds.value_or(kDefaultSeconds);
 

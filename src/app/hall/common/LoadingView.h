@@ -7,6 +7,10 @@
 // States: hidden; visible with an automatic hide pending; visible without one. Each `show`
 // cancels the pending hide of the one before, so the latest call decides; `hide`, the timer or
 // a permitted tap hide it.
+//
+// Every show is on the scene that runs (overlayScene): a view left on a scene that
+// has gone or stepped back is built again there, with its own touch handling (a scene that
+// goes takes the listeners of what it holds with it).
 #include "app/common/Singletons.h"
 #include <memory>
 #include <optional>
@@ -57,6 +61,10 @@ class LoadingView {
   friend class Singleton<LoadingView>;
   LoadingView();
 
+  // Builds the view on the scene an overlay shown now belongs on, unless it stands there.
+  void attach();
+
+  int m_zOrder;
   engine::ui::WidgetPtr m_pWidget;      // hall/null_layer
   engine::ui::Widget* root = nullptr;   // its "root", which takes the taps
   engine::ui::WidgetPtr m_loadingView;  // hall/loading

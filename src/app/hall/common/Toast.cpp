@@ -4,12 +4,15 @@
 
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
+#include "app/hall/common/Log.h"
+#include "app/hall/common/OverlayScene.h"
 #include "app/hall/common/UIManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Scene.h"
 
 namespace app {
 namespace {
@@ -39,11 +42,19 @@ void Toast::releaseInstance() { slot().release(); }
 
 Toast::Toast() : Toast(WND_ZORDER_TOAST) {}
 
-Toast::Toast(int zOrder) {
+Toast::Toast(int zOrder) : m_zOrder(zOrder) {
   engine::ui::LayoutLoad layer = engine::ui::LayoutLoader::load("hall/null_layer");
   m_pWidget = layer ? layer.root : engine::ui::Layout::create();
   m_pWidget->setTouchEnabled(false);
-  UIManager::getInstance().addToRoot(m_pWidget, zOrder);
+  attach();
+}
+
+void Toast::attach() {
+  engine::Scene* scene = overlayScene();
+  if (scene == nullptr || m_pWidget->getParent() == scene) return;
+  // The layer hosts nothing but the toasts, which each show replaces: it moves as it is.
+  m_pWidget->removeFromParent(true);
+  scene->addChild(m_pWidget, m_zOrder);
 }
 
 Toast::~Toast() {
@@ -60,6 +71,8 @@ void Toast::show(std::optional<std::string> text) {
   const engine::Size size = panel->getContentSize();
   panel->setPosition((display().width - size.width) / 2, display().height * 0.4f);
 
+  attach();
+  Log::i("Toast", "show", text.value_or(kDefaultText));
   // The toast on screen, if any, goes at once, and its action with it.
   removeToasts(*m_pWidget);
   m_pWidget->addChild(panel);

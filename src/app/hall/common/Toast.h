@@ -3,6 +3,11 @@
 // that takes no touches. A new toast replaces the one on screen at once; the old one's end
 // cannot touch the new one, since it goes together with its action. The game scene's toast
 // (MJToast) is this same toast, a separate instance on a layer of its own z-order.
+//
+// Every toast shows on the scene that runs (overlayScene): a layer left on a scene
+// that has gone or stepped back (the game's, the hall's under it) moves along at the next show,
+// so a toast raised at the table never strands the hall's, and one raised as the table is left
+// shows on the hall.
 #include "app/common/Singletons.h"
 #include <memory>
 #include <optional>
@@ -42,6 +47,10 @@ class Toast {
   friend class Singleton<Toast>;
   Toast();
 
+  // Puts the layer on the scene an overlay shown now belongs on, when it is not there.
+  void attach();
+
+  int m_zOrder;
   engine::ui::WidgetPtr m_pWidget;  // hall/null_layer
 };
 
