@@ -236,6 +236,27 @@ TEST_P(TableLifetimesTest, AnOwnFlowerThatCannotBeShownBehindAValidOneEndsTheFla
   ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
 }
 
+// --- messages that name nobody -------------------------------------------------------------------
+
+TEST_P(TableLifetimesTest, AnActionZeroAndAHandOverWithoutASeatedIdChangeNothingAndAskForNoRebuild) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady)}}));
+  rizirave::GameLayer* table = root();
+  const engine::NodePtr keep = table->shared_from_this();
+  const std::size_t shownActions = table->callCount("on_action");
+  ASSERT_NO_FATAL_FAILURE(push(31004, {{"acID", 0}}));
+  ASSERT_NO_FATAL_FAILURE(push(31003, {{"plC", 0}, {"neP", kMe}}));
+  settle(200);
+  director().advance(1.5);
+  settle();
+  EXPECT_TRUE(received(30005).empty()) << "a rebuild was asked for";
+  EXPECT_EQ(root(), table);
+  EXPECT_EQ(table->callCount("on_action"), shownActions);
+
+  // The banker's turn goes on.
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(19));
+  ASSERT_TRUE(pump([&] { return !received(31002).empty(); })) << "the banker could not discard";
+}
+
 // --- overlays on the running scene -----------------------------------------------------------------
 
 TEST_P(TableLifetimesTest, AFailedResumeSaysSoOnTheHallAndLaterHallToastsShowThereToo) {
@@ -271,6 +292,28 @@ TEST_P(TableLifetimesTest, TheTablesSpinnerShowsOnTheTableOfASecondRoom) {
     MjMediator::current()->exitGame();
     director().stepFrames(2);
   }
+}
+
+// --- the return after another player left ---------------------------------------------------------
+
+TEST_P(TableLifetimesTest, TheReturnAfterAnotherPlayerLeftBelongsToItsOwnNoticeNotToAnOlderOne) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady)}}));
+  const std::int64_t right = store()._userIds.at(2);
+  // A notice of the server stands already when the other player's leave comes.
+  ASSERT_TRUE(m_peer->command("push " + Json{{"code", 6}, {"command", 60009}, {"body", {{"ti", 5}, {"co", "通知"}}}}.dump()));
+  ASSERT_TRUE(pump([] { return UIManager::getInstance().getWnds().size() == 1; })) << "no notice";
+  const std::shared_ptr<UIWndBase> older = UIManager::getInstance().getWnds().front().wnd;
+  ASSERT_TRUE(m_peer->command(
+      "push " + Json{{"code", 2}, {"command", 22007}, {"body", {{"re", 1}, {"usI", right}, {"niN", "右家"}}}}.dump()));
+  ASSERT_TRUE(pump([] { return UIManager::getInstance().getWnds().size() == 2; })) << "no leave notice";
+
+  // The older notice goes; the leave notice's own return still comes 5 s after it opened.
+  older->close();
+  director().advance(4.9);
+  EXPECT_NE(MjMediator::current(), nullptr);
+  director().advance(0.2);
+  EXPECT_EQ(MjMediator::current(), nullptr) << "the table was not left";
+  EXPECT_TRUE(received(20014).empty()) << "the room must not be closed on this road";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TableLifetimesTest, ::testing::Values(10007, 10008),

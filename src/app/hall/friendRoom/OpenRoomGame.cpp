@@ -31,14 +31,15 @@ bool seated(std::int64_t userId) {
   return store && store->getPlayerIndexById(userId) != 0;
 }
 
-void oneButtonDialog(std::string content, std::string closeTitle, std::function<void()> onClose) {
+std::shared_ptr<CommonDialog> oneButtonDialog(std::string content, std::string closeTitle,
+                                              std::function<void()> onClose) {
   CommonDialogData dialog;
   dialog.type = 1;
   dialog.title = "提示";
   dialog.content = std::move(content);
   if (!closeTitle.empty()) dialog.closeTitle = std::move(closeTitle);
   dialog.closeCallback = std::move(onClose);
-  UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
+  return UIManager::getInstance().pushWnd<CommonDialog>(std::move(dialog));
 }
 
 }  // namespace
@@ -145,11 +146,11 @@ void OpenRoomGame::recvRoomQuit(const engine::Json& body) {
       if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->closeRoom();
     });
   } else {
-    oneButtonDialog(fmt::format("{}退出当前房间,请重新邀请其他人继续游戏！", engine::jsonString(body, "niN")), "退出房间",
-                    [] {
-                      if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->returnRoomUI();
-                    });
-    auto dialog = UIManager::getInstance().getWnd(CommonDialog::kClassName);
+    const std::shared_ptr<CommonDialog> dialog = oneButtonDialog(
+        fmt::format("{}退出当前房间,请重新邀请其他人继续游戏！", engine::jsonString(body, "niN")), "退出房间", [] {
+          if (auto* host = dynamic_cast<OpenRoomGame*>(InRoomWindowHost::current())) host->returnRoomUI();
+        });
+    // The return is this dialog's: it goes with it, whatever other dialog stands below.
     if (dialog && dialog->getRoot()) {
       dialog->getRoot()->scheduleOnce(
           [] {

@@ -156,7 +156,8 @@ void MjGameSocketProcesser::handle_playCard(int cmd, const Json& body) {
   MjProxy& store = MjProxy::getInstance();
   if (store.getIsEnterBackground()) return;
   MjPlayCardData record = readPlayCard(body);
-  if (unseated(store, record.playedbyID, "a discard")) return;
+  // A hand-over (no tile) needs no discarder: it only passes the turn on.
+  if (record.playCard != 0 && unseated(store, record.playedbyID, "a discard")) return;
   if (hold(store, {withId(cmd, record.playedbyID), record})) return;
   store._playCardData = std::move(record);
   if (m_mediator) m_mediator->on_playCard();
@@ -170,6 +171,11 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
     return;
   }
   MjActionData record = readAction(body, store.getGameId(), store.getLaizi());
+  // Action 0 has nothing to show, and so no actor to check.
+  if (record.actionID == 0) {
+    store._actionData = record;
+    return;
+  }
   if (unseated(store, record.userid, "an action")) return;
   store._actionData = record;
 
@@ -189,8 +195,6 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
     if (m_mediator) m_mediator->on_xiaPao();
     return;
   }
-  if (record.actionID == 0) return;
-
   if (!store._gameOverData) store._gameOverData = MjGameOverData{};
   store._gameOverData->winnerId = 0;
   if (record.actionResult == 1 &&

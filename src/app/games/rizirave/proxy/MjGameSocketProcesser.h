@@ -8,7 +8,8 @@
 // - a round start (31001) whose player list cannot be seated is dropped and a snapshot (30005)
 //   asked, once per hand; a snapshot (31009) that cannot be seated is dropped;
 // - once seats exist, a discard, action, flower or draw of a user who is not seated is dropped
-//   and a snapshot asked (once per hand);
+//   and a snapshot asked (once per hand); a hand-over without a tile and an action 0 name
+//   nobody who must be seated;
 // - while the own hand is dealt, discards, actions and draws wait in the store's cache and the
 //   table replays them when the deal ends (MjProxy::popAllMsgCache).
 // Every mapped command is consumed, whatever its handler does.
