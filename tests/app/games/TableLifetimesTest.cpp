@@ -236,6 +236,25 @@ TEST_P(TableLifetimesTest, AnOwnFlowerThatCannotBeShownBehindAValidOneEndsTheFla
   ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
 }
 
+// --- the automatic discard after ting -----------------------------------------------------------
+
+TEST_P(TableLifetimesTest, InTrusteeshipAfterTingTheServersDiscardIsTheTurnsOnlyOne) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady, kDrawsAfterTing)}}));
+  ASSERT_NO_FATAL_FAILURE(declareTing());
+  // The player hands the seat to the server.
+  rizirave::kVAViroru().dispatchCustomEvent(rizirave::MJ_EVENT::MSG_SEND, {std::int64_t{30008}, std::int64_t{1}});
+  ASSERT_TRUE(pump([] { return store().getSubstitute(); })) << "no trusteeship";
+
+  // Two own turns whose drawn tile the hand holds already: the server lets each go.
+  ASSERT_TRUE(echoed({18, 17})) << "the server's discards never came";
+  director().advance(1.0);
+  settle();
+  EXPECT_TRUE(m_discards.empty()) << "the client discarded for itself in trusteeship";
+  EXPECT_TRUE(received(31002).empty());
+  EXPECT_TRUE(received(30005).empty()) << "nothing asked for a rebuild";
+  EXPECT_EQ(hand().size(), 13u) << "one tile out per turn";
+}
+
 // --- messages that name nobody -------------------------------------------------------------------
 
 TEST_P(TableLifetimesTest, AnActionZeroAndAHandOverWithoutASeatedIdChangeNothingAndAskForNoRebuild) {

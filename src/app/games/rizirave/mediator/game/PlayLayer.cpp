@@ -230,7 +230,10 @@ void PlayLayer::resumePlayers() {
     setPlayerTouchEnabled(true);
     if (!ownFirst) return;
     own->setCanPlay(true);
-    if (own->getHasSendTing() && record.dispenseCard != 0) _my->ui().ui_playSomeMj(record.dispenseCard);
+    // A replay's record holds the echo of that discard: it shows it.
+    if (own->getHasSendTing() && record.dispenseCard != 0 && !isPlayingVideo()) {
+      _my->ui().ui_playSomeMj(record.dispenseCard);
+    }
     return;
   }
   own->setCanPlay(true);
@@ -512,6 +515,8 @@ void PlayLayer::onTouchMoved(const engine::Touch& touch, engine::Event&) {
     selected->_spMjBg->setOpacity(kDragOpacity);
     return;
   }
+  // After ting the hand is locked, the drawn tile too: the automatic discard takes it.
+  if (const Player* own = ownPlayer(); own != nullptr && own->getHasSendTing()) return;
   int index = 0;
   MjPtr tile = tileAt(point, &index);
   if (!tile || tile->_state == Mj::e_state_touch_invalid) return;

@@ -147,10 +147,15 @@ void PlayerMy::onJiaoPaiEnd(int door) {
 
   if (offered.empty()) {
     if (!own->getHasSendTing()) return;
-    std::weak_ptr<PlayerMy> self = std::static_pointer_cast<PlayerMy>(shared_from_this());
-    runAction(engine::Sequence::create(engine::DelayTime::create(kAutoPlayDelay), engine::CallFunc::create([self, door] {
-                                         if (auto seat = self.lock()) seat->autoPlayMj(door);
-                                       })));
+    if (!mayAutoPlay()) {
+      Log::i(kTag, "no automatic discard: the server or the record discards for the seat");
+      return;
+    }
+    if (turnStartsAtDraw()) {
+      m_autoPlayOnDraw = door;
+    } else {
+      scheduleAutoPlay(door, kAutoPlayDelay);
+    }
     return;
   }
   if (_m_bIsAutoPlay) return;
@@ -178,6 +183,26 @@ void PlayerMy::onJiaoPaiEnd(int door) {
   openActionList(offered, record);
 }
 
+bool PlayerMy::mayAutoPlay() const {
+  const MjProxy* store = MjProxy::current();
+  return !_m_bIsAutoPlay && !(store != nullptr && store->getSubstitute()) && !isPlayingVideo();
+}
+
+void PlayerMy::scheduleAutoPlay(int door, double delay) {
+  stopActionByTag(kAutoPlayTag);
+  std::weak_ptr<PlayerMy> self = std::static_pointer_cast<PlayerMy>(shared_from_this());
+  auto due = engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([self, door] {
+    auto seat = self.lock();
+    if (!seat) return;
+    // Trusteeship may have started meanwhile: the server's discard is the turn's one.
+    if (!seat->mayAutoPlay()) return;
+    // The drawn tile goes; the door tile names it when the view holds none.
+    seat->autoPlayMj(seat->_ui->m_newMj ? seat->_ui->m_newMj->getValue() : door);
+  }));
+  due->setTag(kAutoPlayTag);
+  runAction(due);
+}
+
 // --- flowers and trusteeship ---------------------------------------------------------------------
 
 void PlayerMy::showHuaReflash(const FlowActionData& entry) {
@@ -200,6 +225,11 @@ void PlayerMy::setAutoPlay(bool on) {
   }
   if (_m_bIsAutoPlay == on) return;
   _m_bIsAutoPlay = on;
+  if (on) {
+    // The server discards for the seat from now on.
+    stopActionByTag(kAutoPlayTag);
+    m_autoPlayOnDraw.reset();
+  }
 
   if (on) {
     playLayer->setPlayerTouchEnabled(false);

@@ -26,6 +26,7 @@
 //
 // The other trees override the hooks marked so; `setAutoPlay` is shared.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/games/rizirave/mediator/game/model/Mj.h"
@@ -42,6 +43,7 @@ class PlayerMy : public engine::Node, public OwnSeat {
  public:
   static constexpr const char* kName = "player_my";
   static constexpr double kAutoPlayDelay = 0.3;
+  static constexpr int kAutoPlayTag = 0x5a1;
 
   PlayerMy(std::weak_ptr<SeatPlayLayer> playLayer, std::weak_ptr<SeatTableRoot> table);
   // A seat of this tree, built (its view made and its hand built from the round record).
@@ -81,6 +83,17 @@ class PlayerMy : public engine::Node, public OwnSeat {
   // [hook] Takes a meld's tiles out of the hand (off the view too) for the action: false, with
   // nothing taken, when the hand falls short.
   virtual bool takeMeldTilesOut(int actionId, int tile, const std::vector<int>& meld);
+
+  // [hook] Whether the own turn after ting starts at the own draw being shown (its automatic
+  // discard then waits for the draw) rather than at the discard record naming the seat next.
+  virtual bool turnStartsAtDraw() const { return false; }
+  // The automatic discard after ting with nothing offered: due `delay` seconds from now, one at
+  // a time (a new one replaces one pending). Never while trusteeship is on or in a replay: the
+  // server, or the record, discards for the seat then; both are asked again when it falls due.
+  void scheduleAutoPlay(int door, double delay);
+  bool mayAutoPlay() const;
+  // The door tile of an own turn after ting whose automatic discard waits for the draw.
+  std::optional<int> m_autoPlayOnDraw;
 
   // Passes the first offered action of a record (31004 {action, 0, door or discarded tile}).
   static void sendPass(const PlayCardData& record);
