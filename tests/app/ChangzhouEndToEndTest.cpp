@@ -86,4 +86,53 @@ TEST_F(ChangzhouEndToEndTest, TwoOwnFlowersFlyOffInTurnAndTheBankersTwoTapsDisca
   EXPECT_EQ(m_client->stop(), 0);
 }
 
+// After ting the player's hand plays itself: the drawn tile of a turn with nothing offered goes
+// by itself, once, and nothing else does.
+TEST_F(ChangzhouEndToEndTest, AfterTingTheDrawnTileOfATurnWithNothingOfferedLeavesOnce) {
+  // The player deals ready once a 19 goes (waiting on 15); the others hold no characters and
+  // draw 29, 39 and 47, then the player draws 28, which the hand does not hold.
+  Json wall = Json::array({11, 11, 12, 12, 13, 13, 14, 15, 15, 16, 17, 18, 19, 19});
+  for (int suit : {2, 3, 4}) {
+    for (int rank = 1; rank <= 6; ++rank) {
+      wall.push_back(suit * 10 + rank);
+      wall.push_back(suit * 10 + rank);
+    }
+    wall.push_back(suit == 4 ? 38 : suit * 10 + 7);
+  }
+  for (int t : {29, 39, 47, 28}) wall.push_back(t);
+  ASSERT_NO_FATAL_FAILURE(startTable(Json{{"pao", false},
+                                          {"wall", wall},
+                                          {"bots", Json::array()},
+                                          {"bot_delay", 0.3},
+                                          {"deal_delay", 1.0},
+                                          {"turn_timeout", 60},
+                                          {"claim_timeout", 60}}));
+
+  // The banker's first turn offers ting: the button, then two taps on a 19.
+  auto nodes = dumpUntil([&](const auto& n) { return rowTiles(n) == 14 && find(n, "action_6").has_value(); }, 250);
+  ASSERT_TRUE(find(nodes, "action_6").has_value()) << "no ting offered";
+  ASSERT_TRUE(m_client->command("tap action_6").ok());
+  ASSERT_TRUE(m_client->command("fast 0.2").ok());
+  ASSERT_TRUE(m_client->command("tap hand_19").ok());
+  ASSERT_TRUE(m_client->command("fast 0.2").ok());
+  ASSERT_TRUE(m_client->command("tap hand_19").ok());
+  const std::vector<Json> ting = framesAwaited(31004);
+  ASSERT_EQ(ting.size(), 1u);
+  EXPECT_EQ(ting[0]["body"]["acID"], 6);
+  EXPECT_EQ(ting[0]["body"]["acC0"], 19);
+  EXPECT_TRUE(framesOf(*m_peer, 31002).empty()) << "the ting's discard goes as the ting";
+
+  // The others play; the player's draw of 28 goes by itself.
+  const std::vector<Json> discards = framesAwaited(31002);
+  ASSERT_EQ(discards.size(), 1u) << "the drawn tile stayed in the hand";
+  EXPECT_EQ(discards[0]["body"]["ca"], 28);
+  ASSERT_TRUE(m_client->command("fast 2").ok());
+  ASSERT_TRUE(m_client->command("wait 0.3").ok());
+  EXPECT_EQ(framesOf(*m_peer, 31002).size(), 1u) << "one discard for the turn";
+  EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u) << "nothing asked for a rebuild";
+
+  EXPECT_TRUE(m_client->command("quit").ok());
+  EXPECT_EQ(m_client->stop(), 0);
+}
+
 }  // namespace

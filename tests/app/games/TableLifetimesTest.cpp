@@ -238,6 +238,29 @@ TEST_P(TableLifetimesTest, AnOwnFlowerThatCannotBeShownBehindAValidOneEndsTheFla
 
 // --- the automatic discard after ting -----------------------------------------------------------
 
+TEST_P(TableLifetimesTest, AfterTingADrawWithNothingOfferedLeavesTheHandOnceAThirdOfASecondAfterItJoins) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady, kDrawUnheldAfterTing)}}));
+  ASSERT_NO_FATAL_FAILURE(declareTing());
+  m_discards.clear();
+
+  // The bots play; the player's draw (28) joins the hand.
+  double joined = -1;
+  ASSERT_TRUE(play([&] {
+    if (joined < 0 && hand().size() == 14) joined = now();
+    return !m_discards.empty();
+  })) << "the drawn tile never left";
+  ASSERT_GE(joined, 0);
+  ASSERT_EQ(m_discards.size(), 1u);
+  EXPECT_EQ(m_discards[0].tile, 28);
+  EXPECT_NEAR(m_discards[0].at - joined, 0.3, 0.051);
+  ASSERT_TRUE(echoed({28}));
+  director().advance(1.0);
+  settle();
+  EXPECT_EQ(received(31002).size(), 1u) << "one discard for the turn";
+  EXPECT_TRUE(received(30005).empty()) << "nothing asked for a rebuild";
+  EXPECT_EQ(hand().size(), 13u);
+}
+
 TEST_P(TableLifetimesTest, InTrusteeshipAfterTingTheServersDiscardIsTheTurnsOnlyOne) {
   ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady, kDrawsAfterTing)}}));
   ASSERT_NO_FATAL_FAILURE(declareTing());

@@ -16,6 +16,12 @@ std::shared_ptr<rizirave::PlayerMyUI> PlayerMy::makeView() {
                                       m_table);
 }
 
-void PlayerMy::getTheNewMj(int tile) { static_cast<PlayerMyUI&>(*_ui).ui_drawNewMj(tile); }
+void PlayerMy::getTheNewMj(int tile) {
+  const double joins = static_cast<PlayerMyUI&>(*_ui).ui_drawNewMj(tile);
+  if (!m_autoPlayOnDraw) return;
+  const int door = *m_autoPlayOnDraw;
+  m_autoPlayOnDraw.reset();
+  if (mayAutoPlay()) scheduleAutoPlay(door, joins + kAutoPlayDelay);
+}
 
 }  // namespace app::doziriruzid

@@ -1,7 +1,9 @@
 #pragma once
 // The changzhou own seat: the xuzhou one (rizirave::PlayerMy) with the changzhou view, no
 // drawn tile picked when a resume builds the hand, and draws handed to the view's
-// `ui_drawNewMj`. Melds, the own turn, flowers and trusteeship are the shared ones.
+// `ui_drawNewMj`. The own turn starts when its draw is shown (the queue shows the discard
+// record naming the seat a second before): after ting the drawn tile leaves 0.3 s after it
+// has joined the hand. Melds, flowers and trusteeship are the shared ones.
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 
 namespace app::doziriruzid {
@@ -18,6 +20,7 @@ class PlayerMy : public rizirave::PlayerMy {
 
  protected:
   std::shared_ptr<rizirave::PlayerMyUI> makeView() override;
+  bool turnStartsAtDraw() const override { return true; }
   void pickDrawnTile(const rizirave::MjPtr&, bool, const rizirave::GameStartData&) override {}
 };
 

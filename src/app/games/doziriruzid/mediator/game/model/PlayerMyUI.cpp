@@ -34,11 +34,11 @@ void PlayerMyUI::markOwnDiscard() {
 
 // --- draws ---------------------------------------------------------------------------------------
 
-void PlayerMyUI::ui_drawNewMj(int value) {
+double PlayerMyUI::ui_drawNewMj(int value) {
   const MjProxy* store = MjProxy::current();
   if (store == nullptr || store->getCurrentAction() != "flower") {
     ui_getTheNewMj(value);
-    return;
+    return 0;
   }
   // Right after a flower the drawn tile still waiting (its replacement) joins the row first.
   if (m_newMj) {
@@ -49,6 +49,7 @@ void PlayerMyUI::ui_drawNewMj(int value) {
                                      engine::CallFunc::create([self, value] {
                                        if (auto view = self.lock()) view->ui_getTheNewMj(value);
                                      })));
+  return kDrawAfterFlower;
 }
 
 void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {

@@ -36,8 +36,8 @@ class PlayerMyUI : public rizirave::PlayerMyUI {
 
   using rizirave::PlayerMyUI::PlayerMyUI;
 
-  // The own draw of `value`, as the table hands it.
-  void ui_drawNewMj(int value);
+  // The own draw of `value`, as the table hands it; the seconds until the tile joins the hand.
+  double ui_drawNewMj(int value);
   void ui_getTheNewMj(int value, bool replacement = false) override;
   void ui_MJ_reflash(std::size_t position) override;
   void ui_autoPlayMj(int tile) override;
