@@ -278,6 +278,39 @@ TEST_P(TableLifetimesTest, InTrusteeshipAfterTingTheServersDiscardIsTheTurnsOnly
   EXPECT_EQ(hand().size(), 13u) << "one tile out per turn";
 }
 
+// --- the clock at the hand's start ----------------------------------------------------------------
+
+TEST_P(TableLifetimesTest, TheBankerDiscardsAfterAnotherSeatsOpeningFlowerOfAnActionMessage) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady)}}));
+  const std::int64_t right = store()._userIds.at(2);
+  // The seat to the right lays out a dealt flower after the deal, as an action message.
+  ASSERT_NO_FATAL_FAILURE(push(31004, {{"usID", right}, {"acID", 23}, {"acR", 1}, {"acC0", 53}, {"ca", 0}}));
+  ASSERT_TRUE(pump([] { return root()->getClock()->_point == 2; })) << "the flower points at its seat";
+  director().advance(1.5);
+  EXPECT_EQ(root()->getClock()->_point, 1) << "the banker's turn again";
+
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(19));
+  ASSERT_TRUE(pump([&] { return !received(31002).empty(); })) << "the banker could not discard";
+  EXPECT_EQ(received(31002).back()["ca"], 19);
+}
+
+TEST_P(TableLifetimesTest, AnOwnOpeningFlowerOfASeatThatIsNotTheBankerOpensNoTurn) {
+  const std::vector<int> own = {51, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14};
+  // The flower comes as a live action message well after the deal; the banker waits.
+  ASSERT_NO_FATAL_FAILURE(sitAtTable(
+      {{"flowers", true}, {"banker", 2}, {"deal_delay", 1.5}, {"bot_delay", 30}, {"wall", wallWithBankerAfter(own)}}));
+  ASSERT_TRUE(play([] { return store().getBuHua(); }, 8000)) << "the own flower never flew";
+  ASSERT_TRUE(play([] { return !store().getBuHua(); })) << "the own flower never ended";
+  director().advance(1.0);
+  EXPECT_EQ(root()->getClock()->_point, 2) << "the banker's first turn";
+  EXPECT_FALSE(store().getPlayer(1)->getCanPlay());
+
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(11));
+  settle();
+  EXPECT_TRUE(m_discards.empty()) << "a discard out of turn";
+  EXPECT_TRUE(received(31002).empty());
+}
+
 // --- messages that name nobody -------------------------------------------------------------------
 
 TEST_P(TableLifetimesTest, AnActionZeroAndAHandOverWithoutASeatedIdChangeNothingAndAskForNoRebuild) {

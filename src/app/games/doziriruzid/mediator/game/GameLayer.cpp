@@ -77,7 +77,6 @@ void GameLayer::queueNextAfterShow(std::optional<std::string> tag, double second
 }
 
 void GameLayer::on_playCard() {
-  m_discardShown = true;
   rizirave::GameLayer::on_playCard();
   const rizirave::MjProxy* store = rizirave::MjProxy::current();
   const bool tile = store && store->_playCardData && store->_playCardData->playCard > 0 &&
@@ -142,13 +141,6 @@ void GameLayer::on_flower(const rizirave::MjActionData& queued) {
 void GameLayer::on_ownFlowerShown() {
   m_flowerOnShow = false;
   pointClockAfterFlower();
-}
-
-void GameLayer::pointClockAfterFlower() {
-  const MjProxy* store = MjProxy::current();
-  if (m_discardShown || isResume() || !store || !store->_gameStartData) return;
-  const int banker = store->getPlayerIndexById(store->_gameStartData->bankPlay);
-  if (banker >= 1 && banker <= 4) pointClock(banker, rizirave::Clock::e_type_play);
 }
 
 void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {

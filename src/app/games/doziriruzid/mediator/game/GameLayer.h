@@ -15,7 +15,7 @@
 //     the own view at the end of its show (at once without an own seat to show it);
 //   - a flower replacement is the queued record itself (the store's flower list is not read);
 //     the clock points at its seat, and back at the banker when an opening flower (before the
-//     hand's first discard, not on a resume) has had its show;
+//     hand's first discard) has had its show;
 //   - the own claim prompt keeps pao offers; the own three- and four-tile melds are not counted;
 //     the winner's mark comes after 0.8 s; the hand end always opens the friend-room result;
 //   - chat: a typed text's 30009 carries `ty` 0, and only records of `ty` 0 show, at the first
@@ -78,14 +78,8 @@ class GameLayer : public rizirave::GameLayer {
   // The queue's head has had its show `seconds` from now: the next one shows then.
   void queueNextAfterShow(std::optional<std::string> tag, double seconds);
 
-  // A flower's show has ended: before the hand's first discard (the opening flowers, the
-  // clock pointed at each flower's seat in turn) the banker has the turn again.
-  void pointClockAfterFlower();
-
   // A flower replacement is on show, so a second call for the same head starts nothing.
   bool m_flowerOnShow = false;
-  // A discard of this hand has been shown.
-  bool m_discardShown = false;
 };
 
 }  // namespace app::doziriruzid

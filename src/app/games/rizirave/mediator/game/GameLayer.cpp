@@ -88,6 +88,12 @@ GameLayer::~GameLayer() {
 }
 
 void GameLayer::init() {
+  if (const MjProxy* store = MjProxy::current(); store && _isResume) {
+    // A snapshot of a hand under way: its discards and melds tell whether play has begun.
+    for (const auto& [seat, player] : store->_players) {
+      if (player && (!player->m_disCards.empty() || !player->m_openCards.empty())) m_discardShown = true;
+    }
+  }
   _bgLayer = makeBgLayer(_isResume, m_isContinue);
   addChild(_bgLayer, 0);
   if (m_isContinue) _bgLayer->showContinueReadyUi();

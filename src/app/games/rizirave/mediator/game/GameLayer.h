@@ -30,7 +30,8 @@
 // A draw or an action of a user at no seat is logged and ignored.
 //
 // Flowers, clips, trusteeship (GameLayerFlowers.cpp): the flower queue of the store shows one
-// replacement at a time, another seat's 0.6 s apart; an entry that cannot be shown (a user at
+// replacement at a time, another seat's 0.6 s apart; before the hand's first discard the clock
+// points back at the banker when each has had its show; an entry that cannot be shown (a user at
 // no seat, no flower, a value outside 51-58) is dropped with a log line and the next shown; the
 // own entry on show is marked, so a re-check never starts it twice. Clips ("hu" with the
 // action's animation, "dianpao") play at the seat's spot at z 5 and remove themselves; the
@@ -161,6 +162,8 @@ class GameLayer : public engine::Node,
   // The flower queue's head: the own seat shows its own; another's goes to on_otherFlower.
   void on_flower() override;
   virtual void on_otherFlower();
+  // An own flower's show has ended (flown off, or dropped).
+  void on_ownFlowerShown() override;
   // 30008: the own trusteeship, or another seat's offline mark.
   virtual void on_substitute();
   // 31006: the hand's end.
@@ -288,6 +291,10 @@ class GameLayer : public engine::Node,
   virtual bool opensFriendResult() const;
 
   void pointClock(int seat, int type);
+  // A flower's show has ended. Before the hand's first discard (the opening flowers, the clock
+  // pointed at each flower's seat in turn) the banker has the turn again, and no other seat may
+  // play.
+  void pointClockAfterFlower();
   // Opens the own action bar (not during a replay), replacing one open.
   void openActionList(const std::vector<int>& actions, const ActionListParam& record);
   // Drops queue heads that cannot be shown; false when nothing is left.
@@ -312,6 +319,8 @@ class GameLayer : public engine::Node,
   std::shared_ptr<MJTricks> _MJTricks;
   std::shared_ptr<engine::EventListenerTouchOneByOne> _m_pListener;
   bool m_tableBuilt = false;
+  // A discard of this hand has been shown (a snapshot's table: the snapshot holds one).
+  bool m_discardShown = false;
   // The chat window this layer opened (closed by a touch or the back key), and the settings
   // window; both forget this layer as their delegate when it goes.
   std::weak_ptr<UIWndBase> m_chatView;

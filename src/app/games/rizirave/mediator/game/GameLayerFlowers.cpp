@@ -1,5 +1,6 @@
 // The table root's flower queue, action clips, win marks and trusteeship marks.
 #include "app/games/rizirave/mediator/game/BgLayer.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
@@ -96,7 +97,27 @@ void GameLayer::on_otherFlower() {
   store._actionData = action;
   other->handleOtherAction(action);
   queue.erase(queue.begin());
-  scheduleOnce([this] { on_otherFlower(); }, kFlowerGap);
+  scheduleOnce(
+      [this] {
+        pointClockAfterFlower();
+        on_otherFlower();
+      },
+      kFlowerGap);
+}
+
+void GameLayer::on_ownFlowerShown() { pointClockAfterFlower(); }
+
+void GameLayer::pointClockAfterFlower() {
+  MjProxy* store = MjProxy::current();
+  if (m_discardShown || !store || !store->_gameStartData) return;
+  const int banker = store->getPlayerIndexById(store->_gameStartData->bankPlay);
+  if (banker < 1 || banker > 4) return;
+  const Clock* clock = getClock();
+  if (clock && clock->_point != banker) pointClock(banker, Clock::e_type_play);
+  // The own flower's filing may have let the own seat play; only the banker's turn is open.
+  if (banker != Define::site_self) {
+    if (Player* own = store->getPlayer(Define::site_self)) own->setCanPlay(false);
+  }
 }
 
 void GameLayer::refreshFlower(int seat, const std::vector<int>& flowers) {

@@ -100,6 +100,7 @@ void GameLayer::on_playCard() {
     return;
   }
   PlayCardData& discard = *store._playCardData;
+  if (discard.playCard > 0) m_discardShown = true;
   CommonSound::playSound("dapai");
   _playLayer->removeActionNode();
   _playLayer->playMj(discard);

@@ -133,9 +133,7 @@ void PlayerMyUI::ui_MJ_reflash(std::size_t position) {
       engine::MoveTo::create(0.1, Vec2(target, Define::g_pai_y)), engine::CallFunc::create([self, weakCopy, weakDrawn] {
         auto view = self.lock();
         if (!view) return;
-        if (rizirave::MjProxy* store = rizirave::MjProxy::current()) {
-          if (rizirave::Player* player = store->getPlayer(Define::site_self)) player->setCanPlay(true);
-        }
+        view->allowPlayAfterFiling();
         if (auto shown = weakDrawn.lock()) shown->setVisible(true);
         if (auto flown = weakCopy.lock()) flown->removeFromParent();
       })));

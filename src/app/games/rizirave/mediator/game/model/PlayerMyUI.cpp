@@ -7,6 +7,7 @@
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/init.h"
+#include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
@@ -394,16 +395,14 @@ void PlayerMyUI::ui_MJ_reflash(std::size_t position) {
   const bool wild = MjProxy::current() != nullptr && t->getValue() == MjProxy::current()->getLaizi();
   std::weak_ptr<PlayerMyUI> self = weakSelf();
   auto allowPlay = [self] {
-    if (auto view = self.lock()) {
-      if (Player* player = view->ownPlayer("quick filing's end")) player->setCanPlay(true);
-    }
+    if (auto view = self.lock()) view->allowPlayAfterFiling();
   };
 
   std::size_t p = 0;
   while (p < n - 1 && hand[p]->getSortValue() <= key) ++p;
   if ((key >= before->getSortValue() && !wild) || p == n - 1) {
     t->runAction(engine::MoveTo::create(0.05, Vec2(before->getPositionX() + Define::g_pai_width, before->getPositionY())));
-    own->setCanPlay(true);
+    allowPlayAfterFiling();
   } else {
     const float target = hand[p]->getPositionX();
     shiftTiles(hand, p, n - 1, +1);
@@ -415,6 +414,18 @@ void PlayerMyUI::ui_MJ_reflash(std::size_t position) {
     hand.insert(hand.begin() + static_cast<std::ptrdiff_t>(p), t);
   }
   isKeZiCard();
+}
+
+void PlayerMyUI::allowPlayAfterFiling() {
+  Player* own = ownPlayer("quick filing's end");
+  if (own == nullptr) return;
+  // A filing after a flower of another seat's turn (an opening flower of a seat that is not the
+  // banker) opens nothing: the own seat plays only while the clock is at it.
+  if (auto table = m_table.lock()) {
+    const Clock* clock = table->getClock();
+    if (clock != nullptr && clock->_point != Define::site_self) return;
+  }
+  own->setCanPlay(true);
 }
 
 // --- the full redraw -----------------------------------------------------------------------------

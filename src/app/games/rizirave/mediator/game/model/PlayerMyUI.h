@@ -93,6 +93,8 @@ class PlayerMyUI : public engine::Node {
   // Files the tile at `position` (from 1; callers pass the hand's length) in front of the tiles
   // of a larger key, quickly; the drawn tile's wait ends there. [hook]
   virtual void ui_MJ_reflash(std::size_t position);
+  // The end of a quick filing lets the own seat play, while the clock is at the own seat.
+  void allowPlayAfterFiling();
   // Takes every row tile off the view; the hand keeps them.
   void ui_removeAllMj();
   // Sorts the hand and puts every tile at its slot. `resume`: the redraw of a resume, which
