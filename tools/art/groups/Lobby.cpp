@@ -24,6 +24,7 @@
 #include <string>
 
 #include "art/ArtGroup.h"
+#include "art/Pieces.h"
 
 namespace art {
 
@@ -55,6 +56,12 @@ const Tone kGoldTone{Color::rgb(255, 230, 130), Color::rgb(222, 156, 36), Color:
 const Tone kRed{Color::rgb(250, 110, 96), Color::rgb(196, 40, 40), Color::rgb(110, 16, 16)};
 const Tone kJade{Color::rgb(84, 170, 130), Color::rgb(22, 84, 60), Color::rgb(8, 44, 30)};
 
+// The gold rim of a card w x h (its shadow `drop` px below it): what a framed piece is drawn in.
+void goldRim(Canvas& c, float w, float h, float drop, float radius) {
+  c.fill(roundedRect(2, drop, w - 3, h - drop, radius), kShadow);
+  c.fill(roundedRect(0, 0, w - 3, h - drop, radius), paints::vertical(kRimTop, kRimBottom, 0, h - drop));
+}
+
 // A button face: a rounded gradient with a gloss along its top, a dark edge and a thin gold line
 // inside it, on a soft shadow. The words are the layout's.
 Canvas face(int w, int h, float radius, const Tone& tone) {
@@ -74,8 +81,7 @@ Canvas face(int w, int h, float radius, const Tone& tone) {
 Canvas paperPanel(int size, float radius) {
   Canvas c(size, size);
   const float s = static_cast<float>(size);
-  c.fill(roundedRect(2, 4, s - 3, s - 4, radius), kShadow);
-  c.fill(roundedRect(0, 0, s - 3, s - 4, radius), paints::vertical(kRimTop, kRimBottom, 0, s - 4));
+  goldRim(c, s, s, 4, radius);
   c.fill(roundedRect(7, 7, s - 17, s - 18, radius - 6), paints::vertical(kPaperTop, kPaperBottom, 7, s - 11));
   c.fill(outline(roundedRect(12, 12, s - 27, s - 28, radius - 10), 1.4f), kRimBottom.withAlpha(0.45f));
   return c;
@@ -98,12 +104,7 @@ Canvas backdrop(int w, int h) {
   Canvas c(w, h);
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   c.fill(band(0, 0, fw, fh), paints::radial(kFeltLight, kFeltDark, fw / 2, fh * 0.45f, fh * 0.62f));
-  constexpr float step = 48;
-  Shape lattice = [](float x, float y) {
-    const float u = std::fmod(x + y, step), v = std::fmod(x - y + 80 * step, step);
-    return std::min(std::min(u, step - u), std::min(v, step - v)) / 1.41421356f - 0.8f;
-  };
-  c.fill(lattice, kWhite.withAlpha(0.05f));
+  c.fill(pieces::lattice(48, 0.8f), kWhite.withAlpha(0.05f));
   c.fill(subtract(band(0, 0, fw, fh), roundedRect(10, 10, fw - 20, fh - 20, 36)), Color::rgb(0, 0, 0, 0.18f));
   return c;
 }
@@ -289,12 +290,7 @@ Canvas board(int w, int h, Color top, Color bottom, float headerY, bool packet) 
   c.fill(roundedRect(0, 0, fw - 4, fh - 6, 28), paints::vertical(kRimTop, kRimBottom, 0, fh - 6));
   Shape inner = roundedRect(8, 8, fw - 20, fh - 22, 22);
   c.fill(inner, paints::radial(top, bottom, fw / 2, fh * 0.35f, fh * 0.8f));
-  constexpr float step = 40;
-  Shape lattice = [](float x, float y) {
-    const float u = std::fmod(x + y, step), v = std::fmod(x - y + 80 * step, step);
-    return std::min(std::min(u, step - u), std::min(v, step - v)) / 1.41421356f - 0.7f;
-  };
-  c.fill(intersect(lattice, inner), kWhite.withAlpha(0.07f));
+  c.fill(intersect(pieces::lattice(40, 0.7f), inner), kWhite.withAlpha(0.07f));
   c.fill(outline(roundedRect(16, 16, fw - 36, fh - 38, 16), 1.4f), kGold.withAlpha(0.55f));
   // The header band.
   c.fill(band(8, headerY - 38, fw - 20, 76), Color::rgb(0, 0, 0, 0.22f));
@@ -315,8 +311,7 @@ Canvas board(int w, int h, Color top, Color bottom, float headerY, bool packet) 
 Canvas key() {
   constexpr int w = 180, h = 96;
   Canvas c(w, h);
-  c.fill(roundedRect(2, 5, w - 3, h - 5, 18), kShadow);
-  c.fill(roundedRect(0, 0, w - 3, h - 5, 18), paints::vertical(kRimTop, kRimBottom, 0, h - 5));
+  goldRim(c, w, h, 5, 18);
   c.fill(roundedRect(3, 3, w - 9, h - 12, 15), paints::vertical(kWhite, Color::rgb(242, 230, 204), 3, h - 9));
   c.fill(roundedRect(14, 6, w - 31, 24, 12), kWhite.withAlpha(0.5f));
   return c;
@@ -337,8 +332,7 @@ Canvas entryField() {
 Canvas seatCard() {
   constexpr int w = 160, h = 200;
   Canvas c(w, h);
-  c.fill(roundedRect(2, 5, w - 3, h - 5, 18), kShadow);
-  c.fill(roundedRect(0, 0, w - 3, h - 5, 18), paints::vertical(kRimTop, kRimBottom, 0, h - 5));
+  goldRim(c, w, h, 5, 18);
   c.fill(roundedRect(4, 4, w - 11, h - 13, 14), paints::radial(kFeltLight, kFeltDark, 78, 70, 150));
   // The empty chair: a dashed ring and a bust, faint; a player's head covers it.
   for (int i = 0; i < 24; ++i) {
@@ -379,8 +373,7 @@ Canvas arrow() {
 Canvas roomTitle() {
   constexpr int w = 360, h = 80;
   Canvas c(w, h);
-  c.fill(roundedRect(2, 4, w - 3, h - 4, 30), kShadow);
-  c.fill(roundedRect(0, 0, w - 3, h - 4, 30), paints::vertical(kRimTop, kRimBottom, 0, h - 4));
+  goldRim(c, w, h, 4, 30);
   c.fill(roundedRect(5, 5, w - 13, h - 14, 25), paints::radial(kFeltLight.shade(0.1f), kFeltDark, w / 2.0f, 20, 200));
   c.fill(outline(roundedRect(9, 9, w - 21, h - 22, 21), 1.2f), kGold.withAlpha(0.55f));
   return c;

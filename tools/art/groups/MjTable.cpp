@@ -22,6 +22,7 @@
 #include <string>
 
 #include "art/ArtGroup.h"
+#include "art/Pieces.h"
 
 namespace art {
 
@@ -55,12 +56,7 @@ constexpr float kLatticeStep = 48;
 Canvas pattern() {
   constexpr int w = 1280, h = 720;
   Canvas c(w, h);
-  Shape lattice = [](float x, float y) {
-    const float u = std::fmod(x + y, kLatticeStep), v = std::fmod(x - y + 80 * kLatticeStep, kLatticeStep);
-    const float du = std::min(u, kLatticeStep - u), dv = std::min(v, kLatticeStep - v);
-    return std::min(du, dv) / 1.41421356f - 0.8f;
-  };
-  c.fill(lattice, kWhite.withAlpha(0.9f));
+  c.fill(pieces::lattice(kLatticeStep, 0.8f), kWhite.withAlpha(0.9f));
   return c;
 }
 
