@@ -150,6 +150,23 @@ TEST_F(PlayLayerTouchTest, ACopyLetGoAboveTheLineOnTheOwnTurnDiscardsFromItsPoin
   EXPECT_EQ(l.getSelectedMj(), nullptr);
 }
 
+TEST_F(PlayLayerTouchTest, AfterTingNoTileIsDraggedOutNotEvenOneThatIsNotGrey) {
+  PlayLayer& l = ownTurn();
+  // The drawn tile of a turn after ting stands white at the end of the row: the automatic
+  // discard takes it, never a finger.
+  own().setHasSendTing(true);
+  const std::size_t drawn = hand().size() - 1;
+  down({640, 400});
+  move(Vec2(at(drawn).x, 100));
+  move(Vec2(at(drawn).x, 150));
+  move(Vec2(500, 300));
+  up(Vec2(500, 300));
+  EXPECT_TRUE(discardsSent().empty());
+  EXPECT_EQ(l.getDragingMj(), nullptr);
+  EXPECT_FALSE(lifted(drawn));
+  EXPECT_EQ(hand().size(), 14u);
+}
+
 TEST_F(PlayLayerTouchTest, ACopyLetGoAtTheLineOffTurnOrAsAFlowerLeavesTheTileLiftedAndWhite) {
   struct Case {
     const char* name;
