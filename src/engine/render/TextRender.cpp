@@ -117,22 +117,30 @@ RenderedText draw(const TextRequest& r) {
     out.padTop = std::max(0, r.shadowDy);
     out.padBottom = std::max(0, -r.shadowDy);
   }
+  // Punctuation hung past a box's edge is drawn there, outside the text's alignment.
+  const TextLines& lines = layout.lines;
+  const int innerW = out.width - 2 * r.outline;
+  auto lineLeft = [&](std::size_t i) {
+    const int gap = innerW - (lines.widths[i] - lines.hangs[i]);
+    return r.hAlign == 1 ? gap / 2 : r.hAlign == 2 ? gap : 0;
+  };
+  int overhang = 0;
+  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    if (lines.hangs[i] > 0) overhang = std::max(overhang, r.outline + lineLeft(i) + lines.widths[i] + r.outline - out.width);
+  }
+  out.padRight += overhang;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(
       0, out.width + out.padLeft + out.padRight, out.height + out.padTop + out.padBottom, 32,
       SDL_PIXELFORMAT_ARGB8888);
   if (canvas == nullptr) return out;
   SDL_FillRect(canvas, nullptr, 0);
 
-  const TextLines& lines = layout.lines;
-  int innerW = out.width - 2 * r.outline;
   int innerH = out.height - 2 * r.outline;
   int free = innerH - lines.height;
   int top = r.vAlign == 1 ? free / 2 : r.vAlign == 2 ? free : 0;
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     if (lines.lines[i].empty()) continue;
-    int gap = innerW - lines.widths[i];
-    int left = r.hAlign == 1 ? gap / 2 : r.hAlign == 2 ? gap : 0;
-    int x = out.padLeft + r.outline + left;
+    int x = out.padLeft + r.outline + lineLeft(i);
     int y = out.padTop + r.outline + top + static_cast<int>(i) * lines.lineHeight;
     if (r.outline > 0) {
       TTF_SetFontOutline(layout.font, r.outline);
