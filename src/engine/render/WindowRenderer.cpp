@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -20,6 +21,20 @@ constexpr std::uint64_t kSweepEveryFrames = 120;
 int pixelsOf(float points) { return std::max(1, static_cast<int>(std::lround(points))); }
 
 }  // namespace
+
+std::string WindowRenderer::displayProblem() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("SDL's video cannot start: ") + SDL_GetError();
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (name == "offscreen" || name == "dummy") return "SDL's video runs on its " + name + " driver, which shows nothing";
+  return "";
+}
 
 std::unique_ptr<WindowRenderer> WindowRenderer::create(const std::string& title) {
   std::unique_ptr<WindowRenderer> self(new WindowRenderer());
