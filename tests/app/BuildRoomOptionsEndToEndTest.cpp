@@ -49,21 +49,10 @@ class BuildRoomOptionsEndToEndTest : public testsupport::EndToEndTest,
 
 TEST_P(BuildRoomOptionsEndToEndTest, TheCreateWindowOffersTheBuildsOptionsAndTheTableReadsThem) {
   const BuildCase& c = GetParam();
-  start(Json{{"kind", "table"},
-             {"user", {{"niN", "房主"}, {"diamonds", 6}}},
-             {"notice", nullptr},
-             {"room_script", Json::array({{{"do", "join"}, {"after", 0.1}},
-                                          {{"do", "join"}, {"after", 0.1}},
-                                          {{"do", "join"}, {"after", 0.1}},
-                                          {{"do", "start"}, {"after", 0.1}}})}});
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  if (find(dumpNodes(*m_client), "txt_content")) {
-    ASSERT_TRUE(m_client->command("tap btn_close").ok());
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
-  }
+  start(tableScenario(Json{{"notice", nullptr}}));
+  if (HasFatalFailure()) return;
+  signIn();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(m_client->command("tap btn_new").ok());
   ASSERT_TRUE(m_client->command("fast 0.5").ok());
   const std::vector<Json> window = dumpNodes(*m_client);
