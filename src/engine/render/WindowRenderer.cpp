@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -28,12 +29,25 @@ std::string WindowRenderer::displayProblem() {
   if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
     return "neither DISPLAY nor WAYLAND_DISPLAY is set";
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("SDL's video cannot start: ") + SDL_GetError();
+  auto showsNothing = [](std::string_view driver) { return driver == "offscreen" || driver == "dummy"; };
+  auto onDriver = [](std::string_view driver) {
+    return "SDL's video runs on its " + std::string(driver) + " driver, which shows nothing";
+  };
+  // A driver named in the environment is known without starting SDL's video (and its D-Bus).
+  if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced != nullptr && showsNothing(forced)) {
+    return onDriver(forced);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string problem = std::string("SDL's video cannot start: ") + SDL_GetError();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return problem;
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver != nullptr ? driver : "";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (name == "offscreen" || name == "dummy") return "SDL's video runs on its " + name + " driver, which shows nothing";
-  return "";
+  // Nothing else of SDL running: what its start took (its D-Bus connection) goes too.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  return showsNothing(name) ? onDriver(name) : "";
 }
 
 std::unique_ptr<WindowRenderer> WindowRenderer::create(const std::string& title) {
