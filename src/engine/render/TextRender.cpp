@@ -32,8 +32,15 @@ std::string cacheKey(const TextRequest& r, const std::string& fontFile) {
 struct TextCache {
   std::list<std::pair<std::string, RenderedText>> entries;  // most recent first
   std::unordered_map<std::string, decltype(entries)::iterator> index;
+  std::size_t bytes = 0;
   std::uint64_t renders = 0;
 };
+
+std::size_t bytesOf(const RenderedText& text) {
+  if (!text.texture) return 0;
+  return static_cast<std::size_t>(text.texture->getPixelsWide()) *
+         static_cast<std::size_t>(text.texture->getPixelsHigh()) * 4;
+}
 
 TextCache& textCache() {
   static TextCache cache;
@@ -99,6 +106,47 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& line) {
   return converted;
 }
 
+// Where line `i` starts in a text box of `width`: aligned without the punctuation it hangs past
+// the box's edge, which is drawn there.
+int lineLeft(const TextRequest& r, const TextLines& lines, int width, std::size_t i) {
+  const int gap = width - 2 * r.outline - (lines.widths[i] - lines.hangs[i]);
+  return r.hAlign == 1 ? gap / 2 : r.hAlign == 2 ? gap : 0;
+}
+
+// The picture of `r` laid out as `layout`, at the size and pads of `out`; null when the canvas
+// cannot be made.
+SDL_Surface* paint(const TextRequest& r, const Layout& layout, const RenderedText& out) {
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(
+      0, out.width + out.padLeft + out.padRight, out.height + out.padTop + out.padBottom, 32,
+      SDL_PIXELFORMAT_ARGB8888);
+  if (canvas == nullptr) return nullptr;
+  SDL_FillRect(canvas, nullptr, 0);
+
+  const TextLines& lines = layout.lines;
+  int innerH = out.height - 2 * r.outline;
+  int free = innerH - lines.height;
+  int top = r.vAlign == 1 ? free / 2 : r.vAlign == 2 ? free : 0;
+  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+    if (lines.lines[i].empty()) continue;
+    int x = out.padLeft + r.outline + lineLeft(r, lines, out.width, i);
+    int y = out.padTop + r.outline + top + static_cast<int>(i) * lines.lineHeight;
+    if (r.outline > 0) {
+      TTF_SetFontOutline(layout.font, r.outline);
+      if (SDL_Surface* ring = renderLine(layout.font, lines.lines[i])) {
+        compose(canvas, ring, x - r.outline, y - r.outline, r.outlineColor);
+        SDL_FreeSurface(ring);
+      }
+      TTF_SetFontOutline(layout.font, 0);
+    }
+    if (SDL_Surface* glyphs = renderLine(layout.font, lines.lines[i])) {
+      if (r.shadow) compose(canvas, glyphs, x + r.shadowDx, y - r.shadowDy, r.shadowColor);
+      compose(canvas, glyphs, x, y, r.color);
+      SDL_FreeSurface(glyphs);
+    }
+  }
+  return canvas;
+}
+
 RenderedText draw(const TextRequest& r) {
   Layout layout = layoutFor(r);
   RenderedText out;
@@ -117,46 +165,23 @@ RenderedText draw(const TextRequest& r) {
     out.padTop = std::max(0, r.shadowDy);
     out.padBottom = std::max(0, -r.shadowDy);
   }
-  // Punctuation hung past a box's edge is drawn there, outside the text's alignment.
-  const TextLines& lines = layout.lines;
-  const int innerW = out.width - 2 * r.outline;
-  auto lineLeft = [&](std::size_t i) {
-    const int gap = innerW - (lines.widths[i] - lines.hangs[i]);
-    return r.hAlign == 1 ? gap / 2 : r.hAlign == 2 ? gap : 0;
-  };
-  int overhang = 0;
-  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-    if (lines.hangs[i] > 0) overhang = std::max(overhang, r.outline + lineLeft(i) + lines.widths[i] + r.outline - out.width);
+  for (std::size_t i = 0; i < layout.lines.lines.size(); ++i) {
+    if (layout.lines.hangs[i] == 0) continue;
+    const int end = 2 * r.outline + lineLeft(r, layout.lines, out.width, i) + layout.lines.widths[i];
+    out.padRight = std::max(out.padRight, (r.shadow ? std::max(0, r.shadowDx) : 0) + end - out.width);
   }
-  out.padRight += overhang;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(
-      0, out.width + out.padLeft + out.padRight, out.height + out.padTop + out.padBottom, 32,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* canvas = paint(r, layout, out);
   if (canvas == nullptr) return out;
-  SDL_FillRect(canvas, nullptr, 0);
-
-  int innerH = out.height - 2 * r.outline;
-  int free = innerH - lines.height;
-  int top = r.vAlign == 1 ? free / 2 : r.vAlign == 2 ? free : 0;
-  for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-    if (lines.lines[i].empty()) continue;
-    int x = out.padLeft + r.outline + lineLeft(i);
-    int y = out.padTop + r.outline + top + static_cast<int>(i) * lines.lineHeight;
-    if (r.outline > 0) {
-      TTF_SetFontOutline(layout.font, r.outline);
-      if (SDL_Surface* ring = renderLine(layout.font, lines.lines[i])) {
-        compose(canvas, ring, x - r.outline, y - r.outline, r.outlineColor);
-        SDL_FreeSurface(ring);
-      }
-      TTF_SetFontOutline(layout.font, 0);
+  // The pixels can be painted again from the request, so a window that holds its own copy lets
+  // them go; a capture paints them again (the same font, the same picture).
+  auto remake = [r, geometry = out]() -> SDL_Surface* {
+    Layout again = layoutFor(r);
+    if (again.font == nullptr || again.size.width != geometry.width || again.size.height != geometry.height) {
+      return nullptr;
     }
-    if (SDL_Surface* glyphs = renderLine(layout.font, lines.lines[i])) {
-      if (r.shadow) compose(canvas, glyphs, x + r.shadowDx, y - r.shadowDy, r.shadowColor);
-      compose(canvas, glyphs, x, y, r.color);
-      SDL_FreeSurface(glyphs);
-    }
-  }
-  out.texture = Texture::createFromSurface(canvas, "text:" + r.text);
+    return paint(r, again, geometry);
+  };
+  out.texture = Texture::createFromSurface(canvas, "text:" + r.text, std::move(remake));
   return out;
 }
 
@@ -175,7 +200,10 @@ RenderedText renderText(const TextRequest& request) {
   ++cache.renders;
   cache.entries.emplace_front(key, rendered);
   cache.index[key] = cache.entries.begin();
-  while (cache.entries.size() > kTextCacheCapacity) {
+  cache.bytes += bytesOf(rendered);
+  while (cache.entries.size() > 1 &&
+         (cache.entries.size() > kTextCacheCapacity || cache.bytes > kTextCacheByteBudget)) {
+    cache.bytes -= bytesOf(cache.entries.back().second);
     cache.index.erase(cache.entries.back().first);
     cache.entries.pop_back();
   }
@@ -185,7 +213,10 @@ RenderedText renderText(const TextRequest& request) {
 void clearTextCache() {
   textCache().entries.clear();
   textCache().index.clear();
+  textCache().bytes = 0;
 }
+
+std::size_t textCacheBytes() { return textCache().bytes; }
 
 std::size_t textCacheSize() { return textCache().entries.size(); }
 
