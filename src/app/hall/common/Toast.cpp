@@ -72,11 +72,12 @@ void Toast::show(std::optional<std::string> text) {
   panel->setPosition((display().width - size.width) / 2, display().height * 0.4f);
 
   attach();
-  Log::i("Toast", "show", text.value_or(kDefaultText));
   // The toast on screen, if any, goes at once, and its action with it.
   removeToasts(*m_pWidget);
   m_pWidget->addChild(panel);
   Widget* layer = m_pWidget.get();
+  // A soak through the desktop program checks each shown toast against the running scene.
+  Log::i("Toast", "shown", text.value_or(kDefaultText));
   panel->runAction(engine::Sequence::create(
       engine::MoveBy::create(kRiseSeconds, engine::Vec2{0, display().height * 0.2f}),
       engine::CallFunc::create([layer] { removeToasts(*layer); })));
