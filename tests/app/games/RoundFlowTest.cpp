@@ -239,5 +239,34 @@ TEST_F(RoundFlowTest, TheTablesSendRequestsLeaveWithTheirExactBodiesAndNothingEl
   }
 }
 
+// The play id goes back exactly as the server sent it, number or text: a server that typed it
+// a number refuses its digits as text. The round start comes over the connection, so the
+// client's own decoding of a 64-bit id is part of the road.
+TEST_F(RoundFlowTest, ThePlayIdOfTheRoundStartIsEchoedInItsOwnTypeAndValue) {
+  MjMediator& mediator = enter();
+  using V = std::vector<rizirave::MjEventValue>;
+  const std::vector<Json> ids = {7001, 0, Json::parse("9007199254740993"), "900001-123456-1", ""};
+  std::size_t n = 0;
+  for (const Json& id : ids) {
+    SCOPED_TRACE(id.dump());
+    MjProxy::getInstance().setPlayId(std::nullopt);
+    Json start = fixtureGameStart();
+    start["plID"] = id;
+    ASSERT_TRUE(m_peer->command("push " + Json{{"code", 3}, {"command", 31001}, {"body", start}}.dump()));
+    ASSERT_TRUE(pump([] { return MjProxy::getInstance().getPlayId().has_value(); })) << "no round start";
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, V{std::int64_t{31002}, std::int64_t{21}});
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                    V{std::int64_t{31004}, std::int64_t{2}, std::int64_t{1}, std::int64_t{21}});
+    mediator.requestResumeGame();
+    ++n;
+    ASSERT_TRUE(waitSent(31002, n) && waitSent(31004, n) && waitSent(30005, n));
+    for (const int command : {31002, 31004, 30005}) {
+      const Json sentId = sent(command)[n - 1]["body"]["plID"];
+      // The text of the value shows its type: 7001 is not "7001", nor 7001.0.
+      EXPECT_EQ(sentId.dump(), id.dump()) << command;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace app::test

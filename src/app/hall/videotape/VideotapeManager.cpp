@@ -103,7 +103,9 @@ std::optional<std::string> VideotapeManager::recordPath(std::string_view name) {
 
 // --- start ------------------------------------------------------------------------------------------
 
-bool VideotapeManager::reSponseInfo(const std::string& fileName) {
+bool VideotapeManager::reSponseInfo(const std::string& fileName) { return reSponseInfo(fileName, Json()); }
+
+bool VideotapeManager::reSponseInfo(const std::string& fileName, const Json& listRoom) {
   if (fileName.empty()) return false;
   const std::optional<std::string> path = recordPath(fileName);
   if (!path) {
@@ -124,7 +126,7 @@ bool VideotapeManager::reSponseInfo(const std::string& fileName) {
     Log::i(kTag, "the record cannot be read:", fileName);
     return false;
   }
-  VideotapeRead parsed = VideotapeFile::parse(*text, kUserInfo().getUserId());
+  VideotapeRead parsed = VideotapeFile::parse(*text, kUserInfo().getUserId(), listRoom);
   if (!parsed.file) {
     Log::i(kTag, "no replay of", fileName, parsed.error);
     return false;

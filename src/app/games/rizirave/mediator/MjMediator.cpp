@@ -288,8 +288,8 @@ void MjMediator::onMsgSend(const MjCustomEvent& event) {
   MjProxy* store = MjProxy::current();
   if (!store) return;
   const int id = static_cast<int>(event.intAt(0));
-  const std::optional<std::string> playId =
-      store->_gameStartData ? std::optional<std::string>(store->_gameStartData->gamePlayID) : store->getPlayId();
+  const std::optional<PlayId> playId =
+      store->_gameStartData ? std::optional<PlayId>(store->_gameStartData->gamePlayID) : store->getPlayId();
   engine::Json body;
   switch (id) {
     case msgSendId::msgSend_substitute:
