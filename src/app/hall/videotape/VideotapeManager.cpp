@@ -10,6 +10,7 @@
 #include "app/games/rizirave/custom/MJCommonDialog.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
+#include "app/hall/common/GameModuleRegistry.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/PlaybackInfo.h"
@@ -103,6 +104,13 @@ std::optional<std::string> VideotapeManager::recordPath(std::string_view name) {
 
 // --- start ------------------------------------------------------------------------------------------
 
+bool VideotapeManager::buildReplays() {
+  const std::optional<std::string>& type = kFriendRoomInfo().getGameType();
+  const GameModule* module = type ? GameModuleRegistry::getInstance().find(*type) : nullptr;
+  // A type this client does not carry is refused at the entry, as a live game is.
+  return !module || module->replays;
+}
+
 bool VideotapeManager::reSponseInfo(const std::string& fileName) { return reSponseInfo(fileName, Json()); }
 
 bool VideotapeManager::reSponseInfo(const std::string& fileName, const Json& listRoom) {
@@ -124,6 +132,10 @@ bool VideotapeManager::reSponseInfo(const std::string& fileName, const Json& lis
   }
   if (!text) {
     Log::i(kTag, "the record cannot be read:", fileName);
+    return false;
+  }
+  if (!buildReplays()) {
+    Log::i(kTag, "this build's table has no replay mode; record dropped:", fileName);
     return false;
   }
   VideotapeRead parsed = VideotapeFile::parse(*text, kUserInfo().getUserId(), listRoom);
