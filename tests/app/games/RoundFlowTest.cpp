@@ -23,7 +23,9 @@
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
+#include "app/common/NativeCall.h"
 #include "app/hall/data/UserInfo.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/scenes/MainScene.h"
 #include "engine/files/FileUtils.h"
 
@@ -237,6 +239,21 @@ TEST_F(RoundFlowTest, TheTablesSendRequestsLeaveWithTheirExactBodiesAndNothingEl
     EXPECT_EQ(game[i]["command"], expected[i]["command"]) << i;
     EXPECT_EQ(game[i]["body"], expected[i]["body"]) << i;
   }
+}
+
+// At the table too, an uploaded voice message (the host's report) goes to the room as chat,
+// through the shell's wiring.
+TEST_F(RoundFlowTest, TheHostsUploadReportAtTheTableSendsOneVoiceMessage) {
+  enter();
+  kFriendRoomInfo().setRoomInfo(Json{{"roI", 777}, {"pa", 123456}});
+  NativeActiveCallUpLoad(Json{{"fileUrl", "http://127.0.0.1/voice/2.amr"}});
+  frames(1);  // the report is taken up 0.01 s later
+  ASSERT_TRUE(waitSent(23000, 1)) << "no voice message sent";
+  settle();
+  ASSERT_EQ(sent(23000).size(), 1u);
+  EXPECT_EQ(sent(23000)[0]["code"], 2);
+  EXPECT_EQ(sent(23000)[0]["body"], (Json{{"usI", kMe}, {"niN", kUserInfo().getUserName()}, {"roI", 777}, {"ty", 1},
+                                          {"co", "http://127.0.0.1/voice/2.amr"}}));
 }
 
 // The play id goes back exactly as the server sent it, number or text: a server that typed it
