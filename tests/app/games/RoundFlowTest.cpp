@@ -1,6 +1,7 @@
 // The mediator's round flow at a table entered through the game manager, on the virtual clock,
 // with what it sends read back from the scripted server: the next hand, leaving once, the
 // reconnection step, the connection dialogs, the resume answer and the table's send requests.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/scenes/MainScene.h"
+#include "app/hall/data/SettingInfo.h"
+#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/files/FileUtils.h"
 
 namespace app::test {
@@ -254,6 +257,34 @@ TEST_F(RoundFlowTest, TheHostsUploadReportAtTheTableSendsOneVoiceMessage) {
   EXPECT_EQ(sent(23000)[0]["code"], 2);
   EXPECT_EQ(sent(23000)[0]["body"], (Json{{"usI", kMe}, {"niN", kUserInfo().getUserName()}, {"roI", 777}, {"ty", 1},
                                           {"co", "http://127.0.0.1/voice/2.amr"}}));
+}
+
+// A playback's end starts the next queued voice message; the music comes back only once none
+// is left, and not while the voice setting keeps others' messages from playing.
+TEST_F(RoundFlowTest, TheMusicComesBackWhenTheVoiceQueueIsIdleAndTheVoiceSettingIsOff) {
+  auto audio = std::make_unique<engine::HeadlessAudioEngine>();
+  engine::HeadlessAudioEngine& sound = *audio;
+  engine::AudioEngine::setInstance(std::move(audio));
+  MjMediator& mediator = enter();
+  const auto resumes = [&] {
+    return std::count_if(sound.calls().begin(), sound.calls().end(),
+                         [](const engine::AudioCall& c) { return c.op == engine::AudioOp::ResumeMusic; });
+  };
+  mediator.on_speaking(Json{{"usI", 20001}, {"co", "http://127.0.0.1/v/a.amr"}});
+  mediator.on_speaking(Json{{"usI", 20002}, {"co", "http://127.0.0.1/v/b.amr"}});
+  const auto before = resumes();
+  mediator.on_hideSpeaking(20001);
+  EXPECT_EQ(resumes(), before) << "the second message plays now";
+  mediator.on_hideSpeaking(20002);
+  EXPECT_EQ(resumes(), before + 1);
+
+  kSettingInfo().setGameVoiceStatus(true);
+  mediator.on_speaking(Json{{"usI", kMe}, {"co", "http://127.0.0.1/v/mine.amr"}});
+  mediator.on_hideSpeaking(kMe);
+  EXPECT_EQ(resumes(), before + 1) << "the voice setting is on";
+  kSettingInfo().setGameVoiceStatus(false);
+  mediator.exitGame();
+  engine::AudioEngine::destroyInstance();
 }
 
 // The play id goes back exactly as the server sent it, number or text: a server that typed it
