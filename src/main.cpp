@@ -179,6 +179,12 @@ int main(int argc, char** argv) {
   if (!options->headless) window = engine::WindowRenderer::create("mjclient");
   if (window) {
     director.setRenderer(window.get());
+    // The desktop's background and foreground: a minimised or unfocused window is away, a
+    // restored or focused one is back (the music pauses and resumes with it).
+    window->setWindowStateHandler([&director](engine::WindowRenderer::WindowState state) {
+      using State = engine::WindowRenderer::WindowState;
+      director.setInBackground(state == State::Minimized || state == State::FocusLost);
+    });
     engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
   } else {
     if (!options->headless) engine::logLine("mjclient: no window could be opened; running headless");
