@@ -102,17 +102,17 @@ TEST_P(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   }
 
   // A room's rounds.
-  ASSERT_TRUE(m_client->command("tap record_list_btn").ok());
+  // The first row's button, as a script names it among the rows' equal names.
+  const auto firstRoom = m_client->command("tap record_list_btn#1");
+  ASSERT_TRUE(firstRoom.ok()) << firstRoom.last;
   nodes = dumpUntil([](const auto& n) { return find(n, "record_btn").has_value(); });
   const std::vector<Json> roundAsks = framesOf(*m_peer, 50302);
   ASSERT_EQ(roundAsks.size(), 1u);
-  // The driver taps the front-most row's button; either row asks for its own room.
-  const Json asked = roundAsks[0]["body"];
-  EXPECT_TRUE(asked == (Json{{"roI", 123456}}) || asked == (Json{{"roI", 654321}})) << asked.dump();
+  EXPECT_EQ(roundAsks[0]["body"], (Json{{"roI", 123456}}));
   EXPECT_EQ(textsOf(nodes, "match_num"), (std::vector<std::string>{"第1局"}));
 
   // The round replays at the table, with its controls, to the end dialog.
-  ASSERT_TRUE(m_client->command("tap record_btn").ok());
+  ASSERT_TRUE(m_client->command("tap record_btn#1").ok());
   nodes = dumpUntil([](const auto& n) { return find(n, "VideoControlLayer").has_value(); });
   ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/VideoControlLayer")) << "no replay table";
   EXPECT_TRUE(find(nodes, "btn_back").has_value());
