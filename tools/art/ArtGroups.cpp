@@ -17,6 +17,7 @@ void drawReplayControls(ArtOutput& out);
 void drawMjSettings(ArtOutput& out);
 void drawMjGameOver(ArtOutput& out);
 void drawRoomMenus(ArtOutput& out);
+void drawLobby(ArtOutput& out);
 
 const std::vector<ArtGroup>& artGroups() {
   static const std::vector<ArtGroup> groups = {
@@ -41,6 +42,8 @@ const std::vector<ArtGroup>& artGroups() {
       {"mj-game-over", "the bean-room result dialog: several-winners mark, broke stamp, bean icon", drawMjGameOver},
       {"room-menus", "the in-room menu, settings, player card and bonus-tile show: icons, switches, props, card flips",
        drawRoomMenus},
+      {"lobby", "the lobby: login, hall and friend-room buttons, framed windows, bars, boards, seats, marks",
+       drawLobby},
   };
   return groups;
 }

@@ -1,5 +1,8 @@
 #include "art/Pieces.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace art::pieces {
 
 using namespace shapes;
@@ -19,6 +22,14 @@ Canvas switchTrack(bool on) {
     c.drawText("关", 70, 11, 36, 28, white, {.weight = 1.0f});
   }
   return c;
+}
+
+Shape lattice(float step, float halfWidth) {
+  return [=](float x, float y) {
+    const float u = std::fmod(x + y, step), v = std::fmod(x - y + 80 * step, step);
+    const float du = std::min(u, step - u), dv = std::min(v, step - v);
+    return std::min(du, dv) / 1.41421356f - halfWidth;
+  };
 }
 
 }  // namespace art::pieces

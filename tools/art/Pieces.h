@@ -9,4 +9,8 @@ namespace art::pieces {
 // and x 26 off, y 24.
 Canvas switchTrack(bool on);
 
+// The table's diamond lattice: lines `step` px apart along both diagonals, each `halfWidth` px to
+// either side of its centre line.
+Shape lattice(float step, float halfWidth);
+
 }  // namespace art::pieces

@@ -3,9 +3,13 @@
 // panel, yellow button and caption ("取消托管").
 //
 // Sizes the bar and the overlay depend on:
-// - the buttons are 150 x 150: they stand 190 px apart in a row and 160 px above one another;
-// - the chi option background is 218 x 96 (its three tiles, 52 x 70, stand centred at x 55, 109
-//   and 163, and the options 220 px apart), the gang choice's 100 x 96 (choices 160 px apart);
+// - the buttons are 132 x 68 pills: they stand 190 px apart in a row, and the lower row is
+//   centred 185 px up the screen, between the top of the own hand (150) and the bottom of the
+//   right seat's discards (228), so a taller button would cover one or the other; the pass
+//   button's right end stays left of the table's chat button;
+// - the chi option background is 218 x 82 (its three tiles, 52 x 70, stand centred at x 55, 109
+//   and 163, and the options 220 px apart), the gang choice's 100 x 82 (choices 160 px apart):
+//   just room for the tiles, which overlap the top of the own hand by their own height;
 // - the overlay's panel is 1280 x 340 and is centred on the screen's bottom edge, so its upper
 //   170 px show and cover the own hand; the cancel button is 220 x 78, its caption 170 x 52.
 #include <string>
@@ -23,18 +27,19 @@ const Color kWhite = Color::rgb(255, 255, 255);
 const Color kInk = Color::rgb(30, 20, 14);
 const Color kShadow = Color::rgb(0, 0, 0, 0.35f);
 
-// A round button of one colour with its word.
-Canvas roundButton(const std::string& word, Color top, Color bottom) {
-  constexpr int size = 150;
-  Canvas c(size, size);
-  c.fill(circle(76, 79, 68), kShadow);
-  c.fill(circle(75, 75, 68), paints::vertical(top, bottom, 8, 142));
-  c.fill(ellipse(75, 42, 50, 26), kWhite.withAlpha(0.16f));
-  c.fill(outline(circle(75, 75, 66), 3.0f), kGold);
-  const float box = word.size() > 3 ? 104 : 76;  // two characters set smaller than one
-  c.drawText(word, 75 - box / 2, 75 - 38, box, 76, kInk.withAlpha(0.6f), {.weight = 3.2f});
-  c.drawText(word, 75 - box / 2, 75 - 38, box, 76, paints::vertical(Color::rgb(255, 255, 236), Color::rgb(255, 226, 150), 37, 113),
-             {.weight = 1.2f});
+// A pill button of one colour with its word.
+Canvas pillButton(const std::string& word, Color top, Color bottom) {
+  constexpr int w = 132, h = 68;
+  Canvas c(w, h);
+  c.fill(roundedRect(2, 4, w - 3, h - 4, 31), kShadow);
+  c.fill(roundedRect(0, 0, w - 3, h - 4, 31), paints::vertical(top, bottom, 2, h - 6));
+  c.fill(roundedRect(14, 4, w - 31, 22, 11), kWhite.withAlpha(0.16f));
+  c.fill(outline(roundedRect(1.5f, 1.5f, w - 6, h - 7, 29.5f), 2.6f), kGold);
+  const float box = word.size() > 3 ? 84 : 46;  // two characters set smaller than one
+  const float cx = (w - 3) / 2.0f, top0 = (h - 4) / 2.0f - 23;
+  c.drawText(word, cx - box / 2, top0, box, 46, kInk.withAlpha(0.6f), {.weight = 2.6f});
+  c.drawText(word, cx - box / 2, top0, box, 46, paints::vertical(Color::rgb(255, 255, 236), Color::rgb(255, 226, 150), top0, top0 + 46),
+             {.weight = 1.0f});
   return c;
 }
 
@@ -85,18 +90,18 @@ void drawMjActions(ArtOutput& out) {
   const Color orange = Color::rgb(255, 170, 70), orangeDark = Color::rgb(200, 80, 10);
   const Color red = Color::rgb(255, 100, 80), redDark = Color::rgb(170, 20, 20);
   const Color grey = Color::rgb(170, 180, 176), greyDark = Color::rgb(70, 82, 78);
-  out.writeImage(games + "game_btn_chi.png", roundButton("吃", green, greenDark));
-  out.writeImage(games + "game_btn_peng.png", roundButton("碰", blue, blueDark));
-  out.writeImage(games + "game_btn_gang.png", roundButton("杠", violet, violetDark));
-  out.writeImage(games + "game_btn_bugang.png", roundButton("补杠", violet, violetDark));
-  out.writeImage(games + "game_btn_ting.png", roundButton("听", orange, orangeDark));
-  out.writeImage(games + "game_btn_buting.png", roundButton("不听", grey, greyDark));
-  out.writeImage(games + "game_btn_hu.png", roundButton("胡", red, redDark));
-  out.writeImage(games + "game_btn_zimo.png", roundButton("自摸", red, redDark));
-  out.writeImage(games + "game_btn_qi.png", roundButton("过", grey, greyDark));
-  out.writeImage(games + "btn_jiabei.png", roundButton("加倍", orange, orangeDark));
-  out.writeImage(games + "bg_action_chi.png", optionBackground(218, 96));
-  out.writeImage(games + "bg_action_gang.png", optionBackground(100, 96));
+  out.writeImage(games + "game_btn_chi.png", pillButton("吃", green, greenDark));
+  out.writeImage(games + "game_btn_peng.png", pillButton("碰", blue, blueDark));
+  out.writeImage(games + "game_btn_gang.png", pillButton("杠", violet, violetDark));
+  out.writeImage(games + "game_btn_bugang.png", pillButton("补杠", violet, violetDark));
+  out.writeImage(games + "game_btn_ting.png", pillButton("听", orange, orangeDark));
+  out.writeImage(games + "game_btn_buting.png", pillButton("不听", grey, greyDark));
+  out.writeImage(games + "game_btn_hu.png", pillButton("胡", red, redDark));
+  out.writeImage(games + "game_btn_zimo.png", pillButton("自摸", red, redDark));
+  out.writeImage(games + "game_btn_qi.png", pillButton("过", grey, greyDark));
+  out.writeImage(games + "btn_jiabei.png", pillButton("加倍", orange, orangeDark));
+  out.writeImage(games + "bg_action_chi.png", optionBackground(218, 82));
+  out.writeImage(games + "bg_action_gang.png", optionBackground(100, 82));
   out.writeImage(games + "robot_bg.png", robotPanel());
   out.writeImage(games + "robot_text_cancel.png", cancelCaption());
   out.writeImage("games/common/mj/common/game_btn_yellow.png", yellowButton());

@@ -6,8 +6,12 @@
 // Sizes the table depends on:
 // - "game_bg.png" is 1280 x 720, the landscape design size; a lighter square of cloth marks the
 //   middle of the table, where the clock, the discards and the wall stand;
-// - the pao buttons are 200 x 84 (three stand 230 px apart, the changzhou table's two 240 px),
-//   their captions 128 x 56 centred on them;
+// - the pao buttons are 180 x 34 (three stand 230 px apart, the changzhou table's two 240 px),
+//   their captions 96 x 28 centred on them: the row is centred 30 px below the rule label, so
+//   a taller button would cover it;
+// - the ting mark is 46 x 17: it stands 70 px from the centre towards its seat, and the hand
+//   label and the rule label are centred 100 px from it, so the mark keeps clear of both only
+//   when it is at most 17 px tall;
 // - the status bar's panel is stretched to 200 x 44 from its nine-slice picture; in it the
 //   battery outline (44 x 22) holds its 36 x 14 level 4 px in from the left, the Wi-Fi icon
 //   (28 x 26) has its bars centred 6 px apart from 3 px above its bottom, and the mobile icon
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "art/ArtGroup.h"
+#include "art/Pieces.h"
 
 namespace art {
 
@@ -51,12 +56,7 @@ constexpr float kLatticeStep = 48;
 Canvas pattern() {
   constexpr int w = 1280, h = 720;
   Canvas c(w, h);
-  Shape lattice = [](float x, float y) {
-    const float u = std::fmod(x + y, kLatticeStep), v = std::fmod(x - y + 80 * kLatticeStep, kLatticeStep);
-    const float du = std::min(u, kLatticeStep - u), dv = std::min(v, kLatticeStep - v);
-    return std::min(du, dv) / 1.41421356f - 0.8f;
-  };
-  c.fill(lattice, kWhite.withAlpha(0.9f));
+  c.fill(pieces::lattice(kLatticeStep, 0.8f), kWhite.withAlpha(0.9f));
   return c;
 }
 
@@ -69,12 +69,13 @@ Canvas pointer() {
   return c;
 }
 
+// A red tag with "听", flat enough to sit between the clock and the table's labels.
 Canvas tingMark() {
-  Canvas c(60, 60);
-  c.fill(circle(31, 31.5f, 27), kShadow);
-  c.fill(circle(30, 30, 27), paints::radial(Color::rgb(255, 120, 80), Color::rgb(170, 24, 24), 22, 20, 40));
-  c.fill(outline(circle(30, 30, 25), 2.0f), kGold);
-  c.drawText("听", 14, 14, 32, 32, kWhite, {.weight = 1.2f});
+  Canvas c(46, 17);
+  c.fill(roundedRect(1, 1, 45, 16, 7.5f), kShadow);
+  c.fill(roundedRect(0, 0, 45, 16, 7.5f), paints::vertical(Color::rgb(250, 110, 80), Color::rgb(176, 26, 24), 0, 16));
+  c.fill(outline(roundedRect(0.8f, 0.8f, 43.4f, 14.4f, 6.8f), 1.2f), kGold);
+  c.drawText("听", 15, 2.5f, 15, 11, kWhite, {.weight = 0.8f});
   return c;
 }
 
@@ -93,20 +94,20 @@ Canvas menuButton() {
 // --- The pao selector ----------------------------------------------------------------------------
 
 Canvas paoButton(Color top, Color bottom) {
-  Canvas c(200, 84);
-  c.fill(roundedRect(3, 6, 196, 76, 22), kShadow);
-  c.fill(roundedRect(1, 2, 196, 76, 22), paints::vertical(top, bottom, 2, 78));
-  c.fill(roundedRect(8, 6, 182, 30, 16), kWhite.withAlpha(0.18f));
-  c.fill(outline(roundedRect(2, 3, 194, 74, 21), 2.2f), kGold.withAlpha(0.9f));
+  Canvas c(180, 34);
+  c.fill(roundedRect(2, 2, 177, 32, 15), kShadow);
+  c.fill(roundedRect(0, 0, 177, 32, 15), paints::vertical(top, bottom, 0, 32));
+  c.fill(roundedRect(8, 2, 161, 12, 6), kWhite.withAlpha(0.18f));
+  c.fill(outline(roundedRect(1, 1, 175, 30, 14), 1.8f), kGold.withAlpha(0.9f));
   return c;
 }
 
 Canvas caption(const std::string& text) {
-  Canvas c(128, 56);
+  Canvas c(96, 28);
   // A dark edge under light words, so the caption reads on either button.
-  c.drawText(text, 6, 6, 116, 44, kInk, {.weight = 3.0f});
-  c.drawText(text, 6, 6, 116, 44, paints::vertical(Color::rgb(255, 255, 240), Color::rgb(255, 220, 120), 6, 50),
-             {.weight = 1.0f});
+  c.drawText(text, 4, 3, 88, 22, kInk, {.weight = 2.0f});
+  c.drawText(text, 4, 3, 88, 22, paints::vertical(Color::rgb(255, 255, 240), Color::rgb(255, 220, 120), 3, 25),
+             {.weight = 0.8f});
   return c;
 }
 

@@ -26,27 +26,30 @@ const Color kGold = Color::rgb(255, 214, 80);
 const Color kDigit = Color::rgb(255, 236, 170);
 const Color kSeal = Color::rgb(186, 32, 34);
 
-constexpr int kDial = 176;
-constexpr int kWind = 40;
+// The dial reaches 70 px from the table's centre, where the ting marks begin, and so keeps clear
+// of the hand label and the rule label 100 px above and below the centre; its winds stand 28 px
+// in from its edges, clear of the countdown's window.
+constexpr int kDial = 140;
+constexpr int kWind = 32;
 
 Canvas dial() {
   Canvas c(kDial, kDial);
   const float s = kDial;
-  c.fill(roundedRect(3, 3, s - 4, s - 4, 26), Color::rgb(0, 0, 0, 0.4f));
-  c.fill(roundedRect(0, 0, s - 4, s - 4, 26), kRim);
-  c.fill(roundedRect(4, 4, s - 12, s - 12, 22), paints::vertical(kLacquerTop, kLacquerBottom, 4, s - 8));
+  c.fill(roundedRect(3, 3, s - 4, s - 4, 22), Color::rgb(0, 0, 0, 0.4f));
+  c.fill(roundedRect(0, 0, s - 4, s - 4, 22), kRim);
+  c.fill(roundedRect(4, 4, s - 12, s - 12, 18), paints::vertical(kLacquerTop, kLacquerBottom, 4, s - 8));
   // The countdown's window in the middle.
   const float m = (s - 4) / 2;
-  c.fill(roundedRect(m - 28, m - 20, 56, 40, 8), Color::rgb(12, 8, 8));
-  c.fill(outline(roundedRect(m - 28, m - 20, 56, 40, 8), 1.5f), kRim.withAlpha(0.8f));
+  c.fill(roundedRect(m - 23, m - 16, 46, 32, 7), Color::rgb(12, 8, 8));
+  c.fill(outline(roundedRect(m - 23, m - 16, 46, 32, 7), 1.5f), kRim.withAlpha(0.8f));
   // A thin inner ring joining the four winds.
-  c.fill(outline(roundedRect(18, 18, s - 40, s - 40, 14), 1.2f), kRim.withAlpha(0.45f));
+  c.fill(outline(roundedRect(14, 14, s - 32, s - 32, 12), 1.2f), kRim.withAlpha(0.45f));
   return c;
 }
 
 Canvas windLabel(const std::string& word) {
   Canvas c(kWind, kWind);
-  c.drawText(word, 4, 4, kWind - 8, kWind - 8, kJade, {.weight = 1.0f});
+  c.drawText(word, 3, 3, kWind - 6, kWind - 6, kJade, {.weight = 1.0f});
   return c;
 }
 
@@ -54,7 +57,7 @@ Canvas windLight(const std::string& word) {
   Canvas c(kWind, kWind);
   const float m = kWind / 2.0f;
   c.fill(circle(m, m, m - 1), paints::radial(kGold.withAlpha(0.75f), kGold.withAlpha(0.0f), m, m, m - 1));
-  c.drawText(word, 4, 4, kWind - 8, kWind - 8, Color::rgb(255, 250, 220), {.weight = 1.6f});
+  c.drawText(word, 3, 3, kWind - 6, kWind - 6, Color::rgb(255, 250, 220), {.weight = 1.6f});
   return c;
 }
 

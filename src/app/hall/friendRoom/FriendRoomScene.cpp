@@ -412,6 +412,9 @@ void FriendRoomScene::addChatLine(const std::string& text, const Color3B& color)
   for (const auto& line : lines) {
     auto item = Text::create(line, "", kLineFontSize);
     item->setTextColor(color);
+    // The room's lines stand on the light paper of the chat panel, where the system's bright
+    // green reads only with a dark edge under it.
+    if (color == kGreen) item->enableShadow();
     item->setAnchorPoint(engine::Vec2{0, 0.5f});
     items.push_back(item);
   }

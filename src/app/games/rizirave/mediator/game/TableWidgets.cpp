@@ -25,6 +25,9 @@ std::shared_ptr<engine::Armature> makeClip(const ClipSpec& spec, double seconds)
   if (!spec.word.empty()) {
     auto word = engine::Sprite::create(spec.word);
     word->setName("clip_word");
+    // On the armature's middle, which the armature's anchor puts on the spot the clip is placed
+    // at; at the armature's corner the word would stand half a clip off its seat's spot.
+    word->setPosition(clip->getContentSize().width / 2, clip->getContentSize().height / 2);
     clip->addChild(word);
   }
   if (seconds > 0) removeAfter(*clip, seconds);
