@@ -361,7 +361,7 @@ TEST_F(RenderTest, HeadlessRendererDrawsNothingUntilAsked) {
   director.setRenderer(&renderer);
   director.runWithScene(buildGoldenScene());
   director.stepFrames(3);
-  EXPECT_EQ(renderer.getFrameCount(), 3u);
+  EXPECT_EQ(renderer.getFrameCount(), 1u);  // the scene stood still after its first frame
   auto image = renderer.renderRunningScene();
   ASSERT_TRUE(image.has_value());
   EXPECT_EQ(image->width, 320);
@@ -449,9 +449,10 @@ TEST_F(RenderTest, WindowRendererDrawsFramesWithoutADisplay) {
   director.setRenderer(window.get());
   director.runWithScene(buildGoldenScene());
   director.stepFrames(2);
-  EXPECT_EQ(window->getFrameCount(), 2u);
+  EXPECT_EQ(window->getFrameCount(), 1u);  // the scene stood still after its first frame
   director.setFrameSize(100, 160);  // a screen turn resizes the window
   director.stepFrames(1);
+  EXPECT_EQ(window->getFrameCount(), 2u);
   EXPECT_TRUE(window->pumpEvents());
   director.setRenderer(nullptr);
 }

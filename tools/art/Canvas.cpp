@@ -165,7 +165,8 @@ void Canvas::drawText(const std::string& text, float x, float y, float w, float 
   request.outlineColor = {255, 255, 255, 255};
   engine::detail::RenderedText rendered = engine::detail::renderText(request);
   if (!rendered.texture) throw std::runtime_error("no font could draw \"" + text + "\"");
-  SDL_Surface* surface = rendered.texture->getSurface();
+  const std::shared_ptr<SDL_Surface> pixels = rendered.texture->getPixels();
+  SDL_Surface* surface = pixels.get();
   const int sw = surface->w, sh = surface->h;
   auto alphaAt = [&](int sx, int sy) -> float {
     if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) return 0;

@@ -44,9 +44,12 @@ void ActionManager::compact() {
 void ActionManager::update(Ticks dt) {
   m_stepping = true;
   const std::size_t count = m_targets.size();
+  m_stepped = false;
   for (std::size_t i = 0; i < count; ++i) {
     Node* node = m_targets[i].get();
     if (!node) continue;
+    // An action under a hidden node changes nothing on screen; one that shows it says so itself.
+    m_stepped = m_stepped || isVisibleInTree(*node);
     node->m_actionsLocked = true;
     const std::size_t actions = node->m_actions.size();
     for (std::size_t k = 0; k < actions && node->m_running; ++k) {
@@ -78,6 +81,7 @@ void ActionManager::clear() {
     if (n) n->m_actionSlot = -1;
   }
   m_holes = false;
+  m_stepped = false;
 }
 
 std::size_t ActionManager::targetCount() const {

@@ -18,6 +18,9 @@ class ActionManager {
   void update(Ticks dt);
   void clear();
   std::size_t targetCount() const;
+  // The last update stepped an action of a node on screen (the frame draws: every frame of a
+  // running action does, up to the one it ends in).
+  bool hasRunningActions() const { return m_stepped; }
 
  private:
   friend class Node;
@@ -29,6 +32,7 @@ class ActionManager {
   std::vector<std::shared_ptr<Node>> m_graveyard;  // detached while stepping
   bool m_stepping = false;
   bool m_holes = false;
+  bool m_stepped = false;  // the last update stepped an action of a visible node
 };
 
 }  // namespace engine

@@ -45,11 +45,15 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+  closeAll();
+  if (m_ttfReady) TTF_Quit();
+}
+
+void FontLibrary::closeAll() {
   for (auto& [key, face] : m_faces) {
     if (face != nullptr) TTF_CloseFont(face);
   }
   m_faces.clear();
-  if (m_ttfReady) TTF_Quit();
 }
 
 std::string FontLibrary::defaultFontPath() const {
@@ -99,6 +103,9 @@ TTF_Font* FontLibrary::font(const std::string& fontPath, float size) {
 TTF_Font* FontLibrary::open(const std::string& file, int size, bool bold) {
   auto key = std::make_tuple(file, size, bold);
   if (auto it = m_faces.find(key); it != m_faces.end()) return it->second;
+  // Past the bound every face is closed and opened again on demand: no caller keeps a face
+  // beyond the layout or the picture it is making, and rendered text is cached apart.
+  if (m_faces.size() >= kMaxOpenFaces) closeAll();
   TTF_Font* face = TTF_OpenFont(file.c_str(), size);
   if (face == nullptr) {
     renderLog("cannot open font {}: {}", file, TTF_GetError());

@@ -11,6 +11,7 @@
 //
 // A bold face is a name registered with addBoldFace: it stands for the default font drawn in
 // SDL_ttf's bold style (no file of its own is looked for, and none is reported missing).
+#include <cstddef>
 #include <map>
 #include <string>
 #include <unordered_set>
@@ -23,6 +24,10 @@ namespace engine::detail {
 
 inline constexpr const char* kDefaultCjkFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 inline constexpr const char* kLastResortFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The client uses a dozen or so sizes of one or two fonts; past this many open faces they are
+// all closed and opened again as asked for.
+inline constexpr std::size_t kMaxOpenFaces = 64;
 
 class FontLibrary {
  public:
@@ -51,12 +56,15 @@ class FontLibrary {
  private:
   FontLibrary();
   TTF_Font* open(const std::string& file, int size, bool bold);
+  void closeAll();
   std::string findFontFile(const std::string& fontPath);
   bool isBoldFace(const std::string& fontPath) const { return m_boldFaces.count(fontPath) != 0; }
 
   bool m_ttfReady = false;
   std::string m_defaultOverride;
-  // (file, size, bold) -> face; null entries: failed opens
+  // (file, size, bold) -> face; null entries: failed opens. At most kMaxOpenFaces: each face
+  // holds its own glyph cache (SDL_ttf's, a fixed number of glyphs a face), so this also bounds
+  // the glyphs held.
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> m_faces;
   std::unordered_set<std::string> m_boldFaces;
   std::unordered_set<std::string> m_reportedMissing;

@@ -32,8 +32,15 @@ std::string cacheKey(const TextRequest& r, const std::string& fontFile) {
 struct TextCache {
   std::list<std::pair<std::string, RenderedText>> entries;  // most recent first
   std::unordered_map<std::string, decltype(entries)::iterator> index;
+  std::size_t bytes = 0;
   std::uint64_t renders = 0;
 };
+
+std::size_t bytesOf(const RenderedText& text) {
+  if (!text.texture) return 0;
+  return static_cast<std::size_t>(text.texture->getPixelsWide()) *
+         static_cast<std::size_t>(text.texture->getPixelsHigh()) * 4;
+}
 
 TextCache& textCache() {
   static TextCache cache;
@@ -99,28 +106,13 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& line) {
   return converted;
 }
 
-RenderedText draw(const TextRequest& r) {
-  Layout layout = layoutFor(r);
-  RenderedText out;
-  out.width = layout.size.width;
-  out.height = layout.size.height;
-  if (layout.font == nullptr || layout.lines.width == 0 || out.width <= 0 || out.height <= 0) {
-    return out;
-  }
-  if (out.width > kMaxTextSide || out.height > kMaxTextSide) {
-    renderLog("text of {}x{} pixels not drawn: \"{:.40}\"", out.width, out.height, r.text);
-    return out;
-  }
-  if (r.shadow) {
-    out.padRight = std::max(0, r.shadowDx);
-    out.padLeft = std::max(0, -r.shadowDx);
-    out.padTop = std::max(0, r.shadowDy);
-    out.padBottom = std::max(0, -r.shadowDy);
-  }
+// The picture of `r` laid out as `layout`, at the size and pads of `out`; null when the canvas
+// cannot be made.
+SDL_Surface* paint(const TextRequest& r, const Layout& layout, const RenderedText& out) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(
       0, out.width + out.padLeft + out.padRight, out.height + out.padTop + out.padBottom, 32,
       SDL_PIXELFORMAT_ARGB8888);
-  if (canvas == nullptr) return out;
+  if (canvas == nullptr) return nullptr;
   SDL_FillRect(canvas, nullptr, 0);
 
   const TextLines& lines = layout.lines;
@@ -148,7 +140,39 @@ RenderedText draw(const TextRequest& r) {
       SDL_FreeSurface(glyphs);
     }
   }
-  out.texture = Texture::createFromSurface(canvas, "text:" + r.text);
+  return canvas;
+}
+
+RenderedText draw(const TextRequest& r) {
+  Layout layout = layoutFor(r);
+  RenderedText out;
+  out.width = layout.size.width;
+  out.height = layout.size.height;
+  if (layout.font == nullptr || layout.lines.width == 0 || out.width <= 0 || out.height <= 0) {
+    return out;
+  }
+  if (out.width > kMaxTextSide || out.height > kMaxTextSide) {
+    renderLog("text of {}x{} pixels not drawn: \"{:.40}\"", out.width, out.height, r.text);
+    return out;
+  }
+  if (r.shadow) {
+    out.padRight = std::max(0, r.shadowDx);
+    out.padLeft = std::max(0, -r.shadowDx);
+    out.padTop = std::max(0, r.shadowDy);
+    out.padBottom = std::max(0, -r.shadowDy);
+  }
+  SDL_Surface* canvas = paint(r, layout, out);
+  if (canvas == nullptr) return out;
+  // The pixels can be painted again from the request, so a window that holds its own copy lets
+  // them go; a capture paints them again (the same font, the same picture).
+  auto remake = [r, geometry = out]() -> SDL_Surface* {
+    Layout again = layoutFor(r);
+    if (again.font == nullptr || again.size.width != geometry.width || again.size.height != geometry.height) {
+      return nullptr;
+    }
+    return paint(r, again, geometry);
+  };
+  out.texture = Texture::createFromSurface(canvas, "text:" + r.text, std::move(remake));
   return out;
 }
 
@@ -167,7 +191,10 @@ RenderedText renderText(const TextRequest& request) {
   ++cache.renders;
   cache.entries.emplace_front(key, rendered);
   cache.index[key] = cache.entries.begin();
-  while (cache.entries.size() > kTextCacheCapacity) {
+  cache.bytes += bytesOf(rendered);
+  while (cache.entries.size() > 1 &&
+         (cache.entries.size() > kTextCacheCapacity || cache.bytes > kTextCacheByteBudget)) {
+    cache.bytes -= bytesOf(cache.entries.back().second);
     cache.index.erase(cache.entries.back().first);
     cache.entries.pop_back();
   }
@@ -177,7 +204,10 @@ RenderedText renderText(const TextRequest& request) {
 void clearTextCache() {
   textCache().entries.clear();
   textCache().index.clear();
+  textCache().bytes = 0;
 }
+
+std::size_t textCacheBytes() { return textCache().bytes; }
 
 std::size_t textCacheSize() { return textCache().entries.size(); }
 

@@ -60,10 +60,14 @@ struct RenderedText {
 // The picture for a request, from the cache when the same request was rendered recently.
 RenderedText renderText(const TextRequest& request);
 
-// How many pictures the cache keeps; the least recently used go first.
+// How many pictures the cache keeps, and how many bytes of pixels they may take together (a
+// window holds its copies of them as long as the cache does); past either the least recently
+// used go first, the newest always stays. A label keeps its own picture while it shows it.
 inline constexpr std::size_t kTextCacheCapacity = 256;
+inline constexpr std::size_t kTextCacheByteBudget = 16u << 20;
 void clearTextCache();
 std::size_t textCacheSize();
+std::size_t textCacheBytes();
 // How many times text was actually rendered (for tests and benchmarks of the cache).
 std::uint64_t textRenderCount();
 

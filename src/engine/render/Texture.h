@@ -1,9 +1,16 @@
 #pragma once
-// A decoded image held in memory. Textures are shared: every sprite, frame and label that
-// shows one holds a reference, so the cache can tell a texture nobody uses. The pixels stay
-// on the CPU; each render context uploads what it draws and keeps its own copies, so the
-// window and an offscreen capture can draw the same texture.
+// A decoded image. Textures are shared: every sprite, frame and label that shows one holds a
+// reference, so the cache can tell a texture nobody uses. Each render context uploads what it
+// draws and keeps its own copies, so the window and an offscreen capture can draw the same
+// texture.
+//
+// Pixels. A texture holds its decoded pixels until a renderer that keeps its own copy (the
+// window's) has uploaded it and releases them, so an image is not held twice. A reader of the
+// pixels after that (a capture's offscreen upload) gets them made again, decoded from the file or
+// rendered again, for itself alone: they are freed when it lets go, not kept beside the upload.
+// A texture that cannot make its pixels again keeps them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +30,14 @@ struct PixelRect {
 
 class Texture {
  public:
+  // Makes the texture's pixels again (ARGB8888, the same size); null when it cannot.
+  using Remake = std::function<SDL_Surface*()>;
+
   // Decodes a PNG or JPEG file; null (and a log line) when it cannot be read.
   static std::shared_ptr<Texture> createFromFile(const std::string& fullPath);
-  // Takes ownership of `surface` (any format: it is converted to 32-bit ARGB).
-  static std::shared_ptr<Texture> createFromSurface(SDL_Surface* surface, std::string key);
+  // Takes ownership of `surface` (any format: it is converted to 32-bit ARGB). With `remake` the
+  // pixels can be released and made again.
+  static std::shared_ptr<Texture> createFromSurface(SDL_Surface* surface, std::string key, Remake remake = {});
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -38,12 +49,22 @@ class Texture {
   const std::string& getKey() const { return m_key; }
   // Unique for the life of the process; render contexts key their uploads by it.
   std::uint64_t getId() const { return m_id; }
-  SDL_Surface* getSurface() const { return m_surface; }
+
+  // The pixels (ARGB8888): the texture's own while it holds them, else made again for this
+  // caller. Null only when they are released and cannot be made again.
+  std::shared_ptr<SDL_Surface> getPixels() const;
+  bool holdsPixels() const { return m_pixels != nullptr; }
+  // Drops the held pixels when they can be made again; a renderer keeping its own copy calls it.
+  void releasePixels();
+
+  // How many images were decoded from files, process-wide (for tests and benchmarks).
+  static std::uint64_t getFileDecodeCount();
 
  private:
-  Texture(SDL_Surface* surface, std::string key);
+  Texture(SDL_Surface* surface, std::string key, Remake remake);
 
-  SDL_Surface* m_surface = nullptr;
+  std::shared_ptr<SDL_Surface> m_pixels;
+  Remake m_remake;
   std::string m_key;
   int m_width = 0;
   int m_height = 0;

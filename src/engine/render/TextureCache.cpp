@@ -34,6 +34,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     texture = Texture::createFromFile(fullPath);
     if (!texture) return nullptr;
     m_textures.emplace(fullPath, texture);
+    if (m_textures.size() > kTextureCacheSoftLimit) removeUnusedTextures();
   }
   if (fullPath != path) m_resolved.insert_or_assign(path, std::move(fullPath));
   return texture;

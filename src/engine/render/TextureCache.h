@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// Past this many cached textures, adding one drops every texture that nothing but the cache
+// holds; textures in use stay whatever their number (they are on screen, or about to be).
+inline constexpr std::size_t kTextureCacheSoftLimit = 512;
+
 class TextureCache {
  public:
   static TextureCache& getInstance();

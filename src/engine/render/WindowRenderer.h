@@ -1,14 +1,24 @@
 #pragma once
 // The desktop renderer: an SDL window of the Director's frame size (the design resolution scaled
-// to fit the screen), drawn each frame with an accelerated renderer, or SDL's software one where
-// there is none. It follows frame-size changes (a screen turn resizes the window).
+// to fit the screen), drawn with an accelerated renderer, or SDL's software one where there is
+// none (or no display). It follows frame-size changes (a screen turn resizes the window).
+//
+// It draws the frames the Director asks it to (those that changed something on screen), and
+// the window events that spoil its pixels (expose, resize, restore) ask for one. Each draw walks
+// the tree into a list of quads; the software renderer, whose pixels stay between presents, then
+// paints only the area where the list differs from the last one, and presents nothing when the
+// walk shows the same. Images are uploaded once and their decoded pixels let go (Texture).
 //
 // It also turns the window's input into engine events: the mouse is touch 0 in design
 // coordinates, Escape and the Android back key are KEY_BACK. Captures are not taken from the
 // window: captureScreen renders offscreen at the design size, the same as headless.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
 
 #include "engine/scene/Director.h"
 
@@ -36,7 +46,13 @@ class WindowRenderer : public Renderer {
   bool pumpEvents();
 
   bool isSoftware() const { return m_software; }
+  // Frames presented.
   std::uint64_t getFrameCount() const { return m_frames; }
+  // The area of the window (output pixels, from the top-left) the last draw painted; empty when
+  // the last frame asked to draw showed nothing new. All of it for an accelerated renderer.
+  PixelRect getLastDrawnArea() const;
+  // What the window shows now, read back from the renderer (for tests).
+  std::optional<PixelImage> readPixels() const;
 
  private:
   WindowRenderer() = default;
@@ -46,6 +62,10 @@ class WindowRenderer : public Renderer {
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   std::unique_ptr<detail::TextureUploads> m_uploads;
+  // The quads of the last walk and what it painted, to tell what the next one changes.
+  struct LastDraw;
+  std::unique_ptr<LastDraw> m_last;
+  bool m_drawAll = true;  // the window's pixels cannot be trusted: the next draw paints them all
   bool m_software = false;
   bool m_mouseDown = false;
   bool m_ownsVideo = false;

@@ -57,6 +57,8 @@ void Director::resetState() {
   m_deltaTicks = 0;
   m_advanceCarry = 0;
   m_totalFrames = 0;
+  m_needsDraw = true;
+  m_drawnFrames = 0;
   m_frameSize = Size{720.0f, 1280.0f};
   m_requestedDesignSize = Size{720.0f, 1280.0f};
   m_policy = ResolutionPolicy::SHOW_ALL;
@@ -127,6 +129,7 @@ void Director::applySceneSwitch() {
       return std::find(m_sceneStack.begin(), m_sceneStack.end(), s) != m_sceneStack.end();
     };
     if (next != m_runningScene) {
+      m_needsDraw = true;
       ScenePtr old = m_runningScene;
       if (old && old->isRunning()) old->exitTree();
       if (old && !inStack(old)) old->cleanup();
@@ -202,8 +205,10 @@ void Director::mainLoop(Ticks dt) {
   // 6. Scene switch.
   if (m_switchPending) applySceneSwitch();
 
-  // 7. Render.
-  if (m_renderer && m_runningScene) {
+  // 7. Render, when something may show differently from the last frame drawn.
+  if (m_renderer && m_runningScene && needsDraw()) {
+    m_needsDraw = false;  // a change reported while drawing (there should be none) draws again
+    ++m_drawnFrames;
     guardedCall("render", [this] { m_renderer->render(*m_runningScene); });
   }
   m_inFrame = false;
@@ -220,6 +225,8 @@ void Director::advance(double seconds) {
   m_advanceCarry = total % m_interval;
   for (Ticks i = 0; i < frames; ++i) mainLoop(m_interval);
 }
+
+bool Director::needsDraw() const { return m_needsDraw || m_actionManager->hasRunningActions(); }
 
 // --- Services ---------------------------------------------------------------------------------
 
@@ -257,6 +264,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 void Director::updateDesignResolution() {
+  m_needsDraw = true;
   Size design = m_requestedDesignSize;
   const Size frame = m_frameSize;
   if (design.width <= 0.0f || design.height <= 0.0f) design = frame;

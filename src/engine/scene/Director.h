@@ -8,13 +8,22 @@
 //   4. actions,
 //   5. queued input (touches, keys),
 //   6. the scene switch asked for during the frame, if any,
-//   7. render through the installed renderer (none installed: headless, nothing is drawn).
+//   7. render through the installed renderer (none installed: headless, nothing is drawn),
+//      only when something on screen may have changed (see Drawing below).
 //
 // Scene changes. runWithScene, replaceScene, pushScene and popScene change the scene stack at
 // once; the running scene is switched at step 6 when asked for inside a frame, and at once when
 // asked for between frames. On a switch the old scene exits before the new one enters. Replace and
 // pop also clean the old scene up; push keeps it (paused) for the matching pop, which makes it
 // enter again.
+//
+// Drawing. A frame whose work changed nothing on screen draws and presents nothing: the running
+// tree's nodes report every change to what they show (a node added, removed, moved, shown,
+// hidden, recoloured, re-textured, a text changed) through setNeedsDraw, and so does the window
+// for its own events (an expose, a resize, a restore). A frame draws when one was reported since
+// the last draw, when an action is running (it may change its node at any step) or when a new
+// renderer was installed. The scheduler, the pollers and the input of every frame run either way.
+// A capture or the driver's `shot` renders on its own and always draws.
 //
 // View. The frame size is the window (or screen) in pixels; the design resolution and its policy
 // give the scene's size (getWinSize), the visible part of it (getVisibleSize, getVisibleOrigin)
@@ -104,9 +113,20 @@ class Director {
   PollerHandle addIoPoller(std::function<void()> poller);
   void removeIoPoller(PollerHandle handle);
 
-  // Not owned; null means headless.
-  void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+  // Not owned; null means headless. A renderer installed draws the next frame.
+  void setRenderer(Renderer* renderer) {
+    m_renderer = renderer;
+    m_needsDraw = true;
+  }
   Renderer* getRenderer() const { return m_renderer; }
+
+  // --- Drawing ------------------------------------------------------------------------------
+  // Something on screen changed: the next frame draws.
+  void setNeedsDraw() { m_needsDraw = true; }
+  // Whether the frame running now (or the next one) draws, as far as is known so far.
+  bool needsDraw() const;
+  // Frames that drew through the renderer, since the start or the last reset.
+  std::uint64_t getDrawnFrames() const { return m_drawnFrames; }
 
   // --- View ---------------------------------------------------------------------------------
   void setFrameSize(float width, float height);
@@ -154,6 +174,8 @@ class Director {
   Ticks m_advanceCarry = 0;
   std::uint64_t m_totalFrames = 0;
   bool m_inFrame = false;
+  bool m_needsDraw = true;
+  std::uint64_t m_drawnFrames = 0;
 
   struct Poller {
     PollerHandle handle;

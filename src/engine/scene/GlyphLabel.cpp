@@ -21,6 +21,7 @@ void GlyphLabel::setFont(std::shared_ptr<const BitmapFont> font, std::string mis
 }
 
 void GlyphLabel::layout() {
+  markNeedsDraw();
   m_glyphs.clear();
   if (!m_font) {
     Node::setContentSize(Size::ZERO);

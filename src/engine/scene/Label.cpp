@@ -6,6 +6,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextLayout.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -48,11 +49,13 @@ LabelPtr Label::createWithSystemFont(const std::string& text, const std::string&
 void Label::setDefaultFont(const std::string& fontFile) {
   detail::FontLibrary::getInstance().setDefaultFontPath(fontFile);
   detail::clearTextCache();
+  Director::getInstance().setNeedsDraw();
 }
 
 void Label::addBoldFace(const std::string& fontName) {
   detail::FontLibrary::getInstance().addBoldFace(fontName);
   detail::clearTextCache();
+  Director::getInstance().setNeedsDraw();
 }
 
 std::string Label::getDefaultFont() { return detail::FontLibrary::getInstance().defaultFontPath(); }
@@ -60,8 +63,13 @@ std::string Label::getDefaultFont() { return detail::FontLibrary::getInstance().
 void Label::changed() {
   detail::TextSize size = detail::measureText(m_request);
   m_lines = size.lines;
-  m_renderValid = false;
+  restyled();
   Node::setContentSize(Size(static_cast<float>(size.width), static_cast<float>(size.height)));
+}
+
+void Label::restyled() {
+  m_renderValid = false;
+  markNeedsDraw();
 }
 
 void Label::setString(const std::string& text) {
@@ -87,8 +95,9 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setTextColor(const Color4B& color) {
+  if (rgba(color) == m_request.color) return;
   m_request.color = rgba(color);
-  m_renderValid = false;
+  restyled();
 }
 
 Color4B Label::getTextColor() const {
@@ -116,7 +125,7 @@ void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, g
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
   m_request.hAlign = static_cast<int>(hAlignment);
   m_request.vAlign = static_cast<int>(vAlignment);
-  m_renderValid = false;
+  restyled();
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
@@ -125,12 +134,12 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadiu
   m_request.shadowColor = rgba(color);
   m_request.shadowDx = static_cast<int>(std::lround(offset.width));
   m_request.shadowDy = static_cast<int>(std::lround(offset.height));
-  m_renderValid = false;
+  restyled();
 }
 
 void Label::disableShadow() {
   m_request.shadow = false;
-  m_renderValid = false;
+  restyled();
 }
 
 void Label::enableOutline(const Color4B& color, int outlineSize) {

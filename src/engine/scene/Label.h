@@ -97,7 +97,10 @@ class Label : public Node {
   Label(const Label& other) = default;
 
  private:
+  // The text's measure changed (and so its picture).
   void changed();
+  // Only its picture changed.
+  void restyled();
 
   detail::TextRequest m_request;
   int m_lines = 0;

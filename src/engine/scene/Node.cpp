@@ -191,6 +191,7 @@ bool Node::isAncestorOf(const Node& other) const {
 void Node::enterTree() {
   if (m_running) return;
   m_running = true;
+  markNeedsDraw();
   if (!m_actions.empty() && m_actionSlot < 0) Director::getInstance().getActionManager().attach(*this);
   guardedCall("onEnter", [this] { onEnter(); });
   if (!m_running) return;  // the hook took the node out again
@@ -204,6 +205,7 @@ void Node::enterTree() {
 
 void Node::exitTree() {
   if (!m_running) return;
+  markNeedsDraw();  // before it leaves: what it showed goes
   m_running = false;
   if (m_actionSlot >= 0) Director::getInstance().getActionManager().detach(*this);
   sortChildren();
@@ -225,13 +227,15 @@ void Node::cleanup() {
 // --- Geometry ---------------------------------------------------------------------------------
 
 void Node::setPosition(const Vec2& position) {
+  if (position == m_position) return;
   m_position = position;
-  m_transformDirty = true;
+  markTransformDirty();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
+  if (anchor == m_anchorPoint) return;
   m_anchorPoint = anchor;
-  m_transformDirty = true;
+  markTransformDirty();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -239,31 +243,28 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setContentSize(const Size& size) {
+  if (size == m_contentSize) return;
   m_contentSize = size;
-  m_transformDirty = true;
+  markTransformDirty();
 }
 
-void Node::setScaleX(float sx) {
-  m_scaleX = sx;
-  m_transformDirty = true;
-}
+void Node::setScaleX(float sx) { setScale(sx, m_scaleY); }
 
-void Node::setScaleY(float sy) {
-  m_scaleY = sy;
-  m_transformDirty = true;
-}
+void Node::setScaleY(float sy) { setScale(m_scaleX, sy); }
 
 void Node::setScale(float s) { setScale(s, s); }
 
 void Node::setScale(float sx, float sy) {
+  if (sx == m_scaleX && sy == m_scaleY) return;
   m_scaleX = sx;
   m_scaleY = sy;
-  m_transformDirty = true;
+  markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
+  if (degrees == m_rotation) return;
   m_rotation = degrees;
-  m_transformDirty = true;
+  markTransformDirty();
 }
 
 const Transform& Node::getNodeToParentTransform() const {
@@ -333,6 +334,18 @@ void Node::setLocalZOrder(int z) {
   m_localZOrder = z;
   m_orderOfArrival = ++g_orderOfArrival;
   if (m_parent) m_parent->m_childrenSorted = false;
+  markNeedsDraw();
+}
+
+void Node::markNeedsDraw() const {
+  if (m_running && isVisibleInTree(*this)) Director::getInstance().setNeedsDraw();
+}
+
+void Node::setVisible(bool visible) {
+  if (visible == m_visible) return;
+  m_visible = visible;
+  // Shown or hidden, it changes the screen when everything above it shows.
+  if (m_running && (m_parent == nullptr || isVisibleInTree(*m_parent))) Director::getInstance().setNeedsDraw();
 }
 
 // --- Actions ----------------------------------------------------------------------------------

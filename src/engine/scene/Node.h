@@ -13,6 +13,11 @@
 // and removes its event listeners, recursively. With cleanup = false the node keeps all of them:
 // they are paused while it is out of the running tree and resume when it is added back.
 //
+// Drawing. Every change to what a visible node of the running tree shows (its geometry,
+// visibility, opacity, colour, flips, z-order, children, a drawable's picture or text) tells the
+// Director that the next frame draws; a setter given the value the node already has, or a
+// change under a hidden node, changes nothing on screen.
+//
 // Child order. Children draw in order of local z (negatives allowed), equal z in the order they
 // were added (later on top); changing a child's z also puts it last among its new equals. Children
 // with a negative z draw before (under) their parent, the others after it. The sorted order is
@@ -141,25 +146,43 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- Looks --------------------------------------------------------------------------------
   bool isVisible() const { return m_visible; }
-  virtual void setVisible(bool visible) { m_visible = visible; }
+  virtual void setVisible(bool visible);
   std::uint8_t getOpacity() const { return m_opacity; }
-  virtual void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+  virtual void setOpacity(std::uint8_t opacity) {
+    if (opacity != m_opacity) markNeedsDraw();
+    m_opacity = opacity;
+  }
   const Color3B& getColor() const { return m_color; }
-  virtual void setColor(const Color3B& color) { m_color = color; }
+  virtual void setColor(const Color3B& color) {
+    if (!(color == m_color)) markNeedsDraw();
+    m_color = color;
+  }
   // Cascading is on by default: a node's displayed opacity and colour are its own multiplied by
   // its parent's displayed ones whenever that parent cascades.
   bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
-  void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
+  void setCascadeOpacityEnabled(bool on) {
+    if (on != m_cascadeOpacity) markNeedsDraw();
+    m_cascadeOpacity = on;
+  }
   bool isCascadeColorEnabled() const { return m_cascadeColor; }
-  void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
+  void setCascadeColorEnabled(bool on) {
+    if (on != m_cascadeColor) markNeedsDraw();
+    m_cascadeColor = on;
+  }
   std::uint8_t getDisplayedOpacity() const;
   Color3B getDisplayedColor() const;
   DrawState getDrawState() const { return {getDisplayedOpacity(), getDisplayedColor()}; }
   // Mirroring flags for drawables (a negative scale mirrors the whole subtree instead).
   bool isFlippedX() const { return m_flippedX; }
-  virtual void setFlippedX(bool on) { m_flippedX = on; }
+  virtual void setFlippedX(bool on) {
+    if (on != m_flippedX) markNeedsDraw();
+    m_flippedX = on;
+  }
   bool isFlippedY() const { return m_flippedY; }
-  virtual void setFlippedY(bool on) { m_flippedY = on; }
+  virtual void setFlippedY(bool on) {
+    if (on != m_flippedY) markNeedsDraw();
+    m_flippedY = on;
+  }
 
   int getLocalZOrder() const { return m_localZOrder; }
   void setLocalZOrder(int z);
@@ -226,7 +249,14 @@ class Node : public std::enable_shared_from_this<Node> {
     return copy;
   }
   // Called when the content size, anchor or a geometric property changed.
-  void markTransformDirty() { m_transformDirty = true; }
+  void markTransformDirty() {
+    m_transformDirty = true;
+    markNeedsDraw();
+  }
+  // Something this node draws changed (a drawable's picture, text or shape): the next frame
+  // draws when the node is on screen. Every setter of what draw() reads calls it; a node out of
+  // the running tree or under a hidden one is not on screen, and its showing draws anyway.
+  void markNeedsDraw() const;
 
  private:
   friend class ActionManager;

@@ -24,17 +24,29 @@ ProgressTimerPtr ProgressTimer::create(const SpritePtr& sprite) {
 
 void ProgressTimer::setSprite(const SpritePtr& sprite) {
   m_sprite = sprite;
+  markNeedsDraw();
   setContentSize(m_sprite ? m_sprite->getContentSize() : Size::ZERO);
 }
 
-void ProgressTimer::setPercentage(float percentage) { m_percentage = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setType(Type type) {
+  if (type != m_type) markNeedsDraw();
+  m_type = type;
+}
+
+void ProgressTimer::setPercentage(float percentage) {
+  const float clamped = std::clamp(percentage, 0.0f, 100.0f);
+  if (clamped != m_percentage) markNeedsDraw();
+  m_percentage = clamped;
+}
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
   m_midpoint = Vec2(std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f));
+  markNeedsDraw();
 }
 
 void ProgressTimer::setBarChangeRate(const Vec2& rate) {
   m_barChangeRate = Vec2(std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f));
+  markNeedsDraw();
 }
 
 Rect ProgressTimer::getShownFraction() const {

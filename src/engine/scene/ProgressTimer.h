@@ -3,6 +3,9 @@
 // midpoint along the axes its change rate names: midpoint (0, y) with rate (1, 0), the usual
 // setting, fills from the left. Anchored at its centre; its size is the sprite's.
 //
+// The sprite is held, not a child: changes go through the timer's own setters (a new sprite
+// is set again), which draw the next frame.
+//
 // Only the bar type is drawn in part; a radial timer (which the client does not use) shows its
 // whole picture.
 #include "engine/scene/Sprite.h"
@@ -24,7 +27,7 @@ class ProgressTimer : public Node {
 
   void setSprite(const SpritePtr& sprite);
   const SpritePtr& getSprite() const { return m_sprite; }
-  void setType(Type type) { m_type = type; }
+  void setType(Type type);
   Type getType() const { return m_type; }
   // 0 to 100; values outside are clamped.
   void setPercentage(float percentage);

@@ -26,7 +26,10 @@ class Scale9Sprite : public Sprite {
 
   const char* getTypeName() const override { return "Scale9Sprite"; }
 
-  void setCapInsets(const Rect& capInsets) { m_capInsets = capInsets; }
+  void setCapInsets(const Rect& capInsets) {
+    if (!(capInsets == m_capInsets)) markNeedsDraw();
+    m_capInsets = capInsets;
+  }
   const Rect& getCapInsets() const { return m_capInsets; }
   // The drawn size; it stays when the picture is swapped.
   void setPreferredSize(const Size& size);

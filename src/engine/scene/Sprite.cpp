@@ -75,6 +75,7 @@ void Sprite::showFrame(std::shared_ptr<SpriteFrame> frame, std::string imageName
   m_frame = std::move(frame);
   m_imageName = std::move(imageName);
   m_fromFile = fromFile;
+  markNeedsDraw();
   // Not the virtual setter: a nine-slice sprite tells a size given by its caller from this one.
   if (m_frame) Node::setContentSize(contentSizeForPicture(*m_frame));
 }

@@ -45,7 +45,10 @@ class Layout : public Widget {
   void setBackGroundImageCapInsets(const Rect& capInsets);
   void removeBackGroundImage() { setBackGroundImage(""); }
 
-  void setClippingEnabled(bool enabled) { m_clipping = enabled; }
+  void setClippingEnabled(bool enabled) {
+    if (enabled != m_clipping) markNeedsDraw();
+    m_clipping = enabled;
+  }
   bool isClippingEnabled() const override { return m_clipping; }
 
   void setLayoutType(Type type);
