@@ -45,6 +45,9 @@ constexpr const char* kUsage =
     "  --drive FILE|-      run the test driver on a script file or on standard input\n"
     "  --help              this text\n";
 
+// What works without a display: the client headless under a driver script, against the local server.
+constexpr const char* kHeadlessCommand = "scripts/run-client build --headless --drive SCRIPT (or --drive - to type)";
+
 struct Options {
   bool headless = false;
   std::optional<std::string> server;
@@ -176,12 +179,21 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::WindowRenderer> window;
   engine::HeadlessRenderer headless;
-  if (!options->headless) window = engine::WindowRenderer::create("mjclient");
+  if (!options->headless) {
+    // A window on no display would run unseen until killed: say so, and how to run without one.
+    std::string problem = engine::WindowRenderer::displayProblem();
+    if (problem.empty()) window = engine::WindowRenderer::create("mjclient");
+    if (!window) {
+      if (problem.empty()) problem = "no window could be opened";
+      std::fprintf(stderr, "mjclient: no display to show a window on (%s); without one, run: %s\n", problem.c_str(),
+                   kHeadlessCommand);
+      return 2;
+    }
+  }
   if (window) {
     director.setRenderer(window.get());
     engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
   } else {
-    if (!options->headless) engine::logLine("mjclient: no window could be opened; running headless");
     director.setRenderer(&headless);
     engine::AudioEngine::setInstance(std::make_unique<engine::HeadlessAudioEngine>());
   }

@@ -2,6 +2,7 @@
 // headless, and its ends (the driver's quit, the end of the script, SIGTERM).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -30,15 +31,16 @@ std::string quoted(const std::string& text) {
   return q + "'";
 }
 
-// Runs the program with the arguments, feeding `script` on standard input.
-ClientRun runClient(const std::vector<std::string>& args, const std::string& script = "") {
+// Runs the program with the arguments, feeding `script` on standard input; `env` goes before the
+// program on the shell's line (such as "env -u DISPLAY").
+ClientRun runClient(const std::vector<std::string>& args, const std::string& script = "", const std::string& env = "") {
   testsupport::TempDir dir;
   const std::string input = dir.file("script.txt");
   if (FILE* f = std::fopen(input.c_str(), "w")) {
     std::fputs(script.c_str(), f);
     std::fclose(f);
   }
-  std::string command = quoted(MJ_CLIENT_PATH);
+  std::string command = env.empty() ? quoted(MJ_CLIENT_PATH) : env + " " + quoted(MJ_CLIENT_PATH);
   for (const auto& a : args) command += " " + quoted(a);
   const std::string errors = dir.file("stderr.txt");
   command += " < " + quoted(input) + " 2>" + quoted(errors);
@@ -79,6 +81,36 @@ TEST(DesktopProgram, AnOptionWithoutItsValueIsNamedNotTheNextOne) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("mjclient: --server needs a value, not the option --writable"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << run.err;
+}
+
+// Without a display a window would run unseen until killed: the program says so in one line,
+// names the command that runs headless, and stops with status 2 before the client starts.
+TEST(DesktopProgram, WithoutAUsableDisplayItStopsWithTheHeadlessCommand) {
+  struct DisplayCase {
+    const char* env;
+    const char* reason;
+  };
+  const DisplayCase cases[] = {
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"env -u WAYLAND_DISPLAY DISPLAY=:4711 SDL_VIDEODRIVER=offscreen", "offscreen driver"},
+      {"env -u DISPLAY WAYLAND_DISPLAY=wayland-4711 SDL_VIDEODRIVER=dummy", "dummy driver"},
+  };
+  for (const DisplayCase& c : cases) {
+    SCOPED_TRACE(c.env);
+    testsupport::TempDir writable;
+    const ClientRun run = runClient({"--writable", writable.path().string(), "--drive", "-"}, "quit\n", c.env);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "") << "the driver never started";
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("scripts/run-client build --headless --drive"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  // The same offscreen driver with --headless: the client runs.
+  testsupport::TempDir writable;
+  const ClientRun run = runClient({"--headless", "--writable", writable.path().string(), "--drive", "-"},
+                                  "fast 0.2\nquit\n", "env DISPLAY=:4711 SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "ok\nok\n");
 }
 
 // The driver's first command finds the login window: a frame has run before it.

@@ -35,6 +35,12 @@ class EndToEndTest : public ::testing::Test {
   // The table mode with these keys over a room that fills at once, and the player in a new room
   // of the create window's choices (8 hands, "xiazui").
   void startTable(const nlohmann::json& keys) {
+    start(tableScenario(keys));
+    if (HasFatalFailure()) return;
+    signInAndCreateRoom();
+  }
+  // That scenario: the table mode with these keys over a room that fills at once.
+  static nlohmann::json tableScenario(const nlohmann::json& keys) {
     nlohmann::json scenario = {{"kind", "table"},
                                {"user", {{"niN", "房主"}, {"diamonds", 6}}},
                                {"room_script", nlohmann::json::array({
@@ -44,14 +50,20 @@ class EndToEndTest : public ::testing::Test {
                                                    {{"do", "start"}, {"after", 0.1}},
                                                })}};
     scenario.update(keys);
-    start(scenario);
-    if (HasFatalFailure()) return;
-    signInAndCreateRoom();
+    return scenario;
   }
 
   // From the login window into a new friend room of the create window's default choices: the
   // sign-in, the hall's notice closed when it shows, `btn_new`, `btn_sure`.
   void signInAndCreateRoom() {
+    signIn();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(m_client->command("tap btn_new").ok());
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+    ASSERT_TRUE(m_client->command("tap btn_sure").ok());
+  }
+  // From the login window into the hall, its notice closed when it shows.
+  void signIn() {
     ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
     ASSERT_TRUE(m_client->command("tap btn_login").ok());
     ASSERT_TRUE(dumpUntil([](const auto& n) { return find(n, "nickName").has_value(); }).size() > 0);
@@ -60,9 +72,6 @@ class EndToEndTest : public ::testing::Test {
       ASSERT_TRUE(m_client->command("tap btn_close").ok());
       ASSERT_TRUE(m_client->command("fast 0.3").ok());
     }
-    ASSERT_TRUE(m_client->command("tap btn_new").ok());
-    ASSERT_TRUE(m_client->command("fast 0.5").ok());
-    ASSERT_TRUE(m_client->command("tap btn_sure").ok());
   }
 
   // Waits for the server to receive `count` frames of `command` (in 0.1 s steps of the client).

@@ -86,7 +86,10 @@ TEST_P(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
              {"wall", wall},
              {"pao_bets", {{"2", 0}, {"3", 0}, {"4", 0}}},
              {"bots", Json::array()},
-             {"bot_delay", 0.3}});
+             {"bot_delay", 0.3},
+             // The road passes the pao bet: each build's room offers 下嘴 first here (the
+             // hongzhong server's own options have none).
+             {"room_config", {{"wanfa", "xiazui|buxiazui"}}}});
   toTheDealtTable();
   if (HasFatalFailure()) return;
 

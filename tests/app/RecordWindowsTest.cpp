@@ -7,6 +7,7 @@
 #include "app/hall/wnds/record/MatchRecordDialog.h"
 #include "app/hall/wnds/record/RecordDialog.h"
 #include "engine/ui/LayoutCheck.h"
+#include "engine/ui/Text.h"
 
 namespace app::test {
 namespace {
@@ -155,8 +156,14 @@ TEST_F(RecordWindowsTest, RoomsThenTheRoundsOfOneFromTheServer) {
 
 TEST_F(RecordWindowsTest, ARepliesRowsAreBuiltAgainAndAListWithoutRowsIsEmpty) {
   auto list = stack().pushWnd<RecordDialog>();
+  // The empty list says it is empty, and only while it is.
+  auto emptyTextShown = [&list] {
+    auto* text = dynamic_cast<engine::ui::Text*>(list->getRoot()->findByName("empty_text"));
+    return text && text->isVisible() && text->getString() == RecordListWnd::kEmptyText;
+  };
   deliver(CODE_TYPE_USER, 50301, Json{{"li", rooms()}});
   ASSERT_NE(rowShowing(*list, 2), nullptr);
+  EXPECT_FALSE(emptyTextShown());
   // A second reply builds the list again: the row that had four players shows three now.
   Json fewer = rooms();
   std::swap(fewer[0], fewer[1]);
@@ -166,10 +173,12 @@ TEST_F(RecordWindowsTest, ARepliesRowsAreBuiltAgainAndAListWithoutRowsIsEmpty) {
     SCOPED_TRACE(reply.dump());
     deliver(CODE_TYPE_USER, 50301, reply);
     EXPECT_EQ(rowShowing(*list, 1), nullptr);
+    EXPECT_TRUE(emptyTextShown());
   }
   // Rows that are no records show empty texts.
   deliver(CODE_TYPE_USER, 50301, Json{{"li", Json::array({7, "x", Json{{"usL", 3}}})}});
   ASSERT_NE(rowShowing(*list, 3), nullptr);
+  EXPECT_FALSE(emptyTextShown());
   EXPECT_EQ(rowText(rowShowing(*list, 1), "room_num"), "");
   EXPECT_EQ(players(rowShowing(*list, 3)), (std::vector<std::string>{" ", " ", " ", " "}));
 }

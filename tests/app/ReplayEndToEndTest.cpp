@@ -141,4 +141,53 @@ TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   EXPECT_TRUE(textsOf(dumpNodes(*m_client), "room_num").empty());
 }
 
+// The scenario `make run` plays (scripts/run-client), as it stands: the record list shows the
+// rooms of the record index, each with its players' summed scores, and a round of one replays.
+TEST_F(ReplayEndToEndTest, MakeRunsScenarioListsTheRecordedRoomsAndARoundReplaysToItsEnd) {
+  ASSERT_TRUE(m_records.started());
+  std::ifstream file(std::string(MJ_PEER_DIR) + "/scenarios/run_client.json");
+  Json scenario = Json::parse(file, nullptr, false);
+  ASSERT_TRUE(scenario.is_object());
+  std::ifstream indexFile(std::string(MJ_PEER_DIR) + "/records/rooms.json");
+  const Json index = Json::parse(indexFile, nullptr, false);
+  ASSERT_TRUE(index.contains("rooms"));
+  for (const Json& room : index["rooms"]) {
+    for (const Json& round : room["rounds"]) m_records.addFile(round["file"], fixture(round["file"]));
+  }
+  scenario["server_info"] = {{"reURL", m_records.base() + "/files/"}};
+  start(scenario);
+
+  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+  ASSERT_TRUE(m_client->command("tap btn_login").ok());
+  ASSERT_TRUE(find(dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); }), "btn_record"));
+  ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  // The notice and the newcomer's tip may stand over the hall; each closes.
+  for (int i = 0; i < 3 && find(dumpNodes(*m_client), "btn_close"); ++i) {
+    ASSERT_TRUE(m_client->command("tap btn_close").ok());
+    ASSERT_TRUE(m_client->command("fast 0.5").ok());
+  }
+
+  ASSERT_TRUE(m_client->command("tap btn_record").ok());
+  auto nodes = dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 4; });
+  EXPECT_EQ(textsOf(nodes, "room_num"), (std::vector<std::string>{"123456", "234567", "345678", "456789"}));
+  EXPECT_FALSE(find(nodes, "empty_text").has_value());
+  // Room 123456: its third hand was 东风's self-drawn win (6 from the others' 2 each).
+  EXPECT_EQ(textsOf(nodes, "player_score_2").front(), "6");
+  EXPECT_EQ(textsOf(nodes, "player_score_1").front(), "-2");
+
+  ASSERT_TRUE(m_client->command("tap record_list_btn").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "record_btn").has_value(); });
+  ASSERT_FALSE(textsOf(nodes, "match_num").empty());
+  ASSERT_TRUE(m_client->command("tap record_btn").ok());
+  nodes = dumpUntil([](const auto& n) { return find(n, "VideoControlLayer").has_value(); });
+  ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/VideoControlLayer")) << "no replay table";
+  bool ended = false;
+  for (int i = 0; i < 80 && !ended; ++i) {
+    ASSERT_TRUE(m_client->command("fast 2").ok());
+    ASSERT_TRUE(m_client->command("wait 0.02").ok());
+    ended = shows(dumpNodes(*m_client), "播放结束，是否退出");
+  }
+  EXPECT_TRUE(ended) << "no end dialog";
+}
+
 }  // namespace

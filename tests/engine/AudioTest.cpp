@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,38 @@ TEST_F(SdlAudioTest, WithoutADeviceFallsBackToHeadlessWithOneLogLine) {
   EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.7f);  // set before the fallback, kept after it
   EXPECT_EQ(log.count("no sound device"), 1u) << log.all();
   EXPECT_EQ(audio.fallback()->calls().size(), 3u);
+}
+
+// With no sound card and no sound server SDL is not asked at all (its ALSA backend would print a
+// page of errors first): one line says the headless backend takes over.
+TEST_F(SdlAudioTest, WithoutASoundCardOrServerTheHeadlessBackendTakesOverWithoutAskingSdl) {
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+  struct SavedVariable {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<SavedVariable> saved;
+  for (const char* name : {"PULSE_SERVER", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+  }
+  const std::string emptyRuntime = m_dir.path().string();
+  ::unsetenv("SDL_AUDIODRIVER");
+  ::unsetenv("PULSE_SERVER");
+  ::setenv("XDG_RUNTIME_DIR", emptyRuntime.c_str(), 1);
+  {
+    LogCapture log;
+    SdlAudioEngine audio(&m_files);
+    EXPECT_NE(audio.playEffect("sound/click.wav"), kInvalidAudioHandle);
+    EXPECT_FALSE(audio.hasDevice());
+    EXPECT_NE(audio.fallback(), nullptr);
+    EXPECT_EQ(log.count("the headless audio backend takes over"), 1u) << log.all();
+    EXPECT_EQ(log.count("no sound card and no sound server"), 1u) << log.all();
+  }
+  for (const SavedVariable& v : saved) {
+    if (v.value) ::setenv(v.name, v.value->c_str(), 1);
+    else ::unsetenv(v.name);
+  }
 }
 
 }  // namespace

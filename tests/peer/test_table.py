@@ -137,6 +137,7 @@ class Table:
         t.assertEqual([p["doW"] for p in body["usII"]][self.order.index(banker)], 1, "the banker sits east")
         self.hand = list(body["clC"])
         t.assertEqual(len(self.hand), 14 if banker == ME else 13)
+        t.assertEqual(self.hand, sorted(self.hand), "a hand is dealt sorted")
         self.turn = banker
         self.next = None
         self.play_id = body["plID"]
@@ -198,11 +199,27 @@ class TableModeTest(unittest.TestCase):
                 self.assertEqual(sorted(r["usID"] for r in body["scI"]), sorted([ME] + BOTS))
                 for row in body["scI"]:
                     self.assertEqual(ROW_KEYS - set(row), set(), "31006 row keys")
+                    self.assertEqual(row["clC"], sorted(row["clC"]), "a hand is shown sorted")
                 peer.send(2, 20011, {"gaI": 10007, "roI": 123456, "ty": 1})
             if answer is not None:
                 answer(table, command, body)
             if command == until:
                 return table, body, results
+
+    def test_each_build_is_sent_its_own_room_configuration(self):
+        # Rule names and base scores of the login's game; the fields all builds share stay.
+        cases = [(10007, "xiazui|buxiazui", ""), (10008, "sanhuaqihu|yifanqihu|kechi", "1|2|5"),
+                 (10006, "zhuangjia2di|wuhongzhongjiayidi|qianggangbaosanjia", "")]
+        for game, wanfa, jiadi in cases:
+            with self.subTest(game=game):
+                peer = Peer(scenario())
+                try:
+                    peer.send(1, 10020, {"ac": "guest", "niN": "房主", "gaI": game})
+                    config = json.loads(peer.until(22013)[-1][2]["coI"])
+                    self.assertEqual((config["gameId"], config["wanfa"], config["jiadi"]), (game, wanfa, jiadi))
+                    self.assertEqual(config["roundSum"], "8|16")
+                finally:
+                    peer.close()
 
     def test_trusteeship_plays_two_short_hands_to_the_standings(self):
         peer = Peer(scenario(trustee=True, wall_size=8, hands=2))
@@ -406,8 +423,17 @@ class TableEventsTest(unittest.TestCase):
         peer = self.run_peer(wins=wins, bots=[])
         start = peer.until(31001)[-1][2]
         self.assertEqual(start["baUID"], ME)
-        self.assertTrue(tiles.Rules().waits(start["clC"][:13]), "a ready hand is dealt")
-        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": start["clC"][13]})
+        hand = start["clC"]
+        self.assertEqual(hand, sorted(hand), "a hand is sent sorted")
+
+        def without(tile):
+            rest = list(hand)
+            rest.remove(tile)
+            return rest
+        # A ready hand is dealt: one of the fourteen tiles goes and the rest waits.
+        extra = next((t for t in hand if tiles.Rules().waits(without(t))), None)
+        self.assertIsNotNone(extra, "a ready hand is dealt")
+        peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": extra})
         frames = peer.until(31011)
         while frames[-1][2]["usID"] != ME:
             frames = peer.until(31011)

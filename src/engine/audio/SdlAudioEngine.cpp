@@ -1,5 +1,7 @@
 #include "engine/audio/SdlAudioEngine.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +22,25 @@ constexpr int kChannels = 32;
 constexpr std::size_t kFallbackKeep = 256;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Why there is plainly no sound device to open, or "" when SDL should try. Without a sound card
+// and without a sound server, SDL's ALSA backend would print a page of its own errors before
+// failing; a driver named in SDL_AUDIODRIVER is always tried.
+std::string missingSoundDevice() {
+  if (isSet("SDL_AUDIODRIVER") || isSet("PULSE_SERVER")) return "";
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return "";
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
+    const std::filesystem::path dir(runtime);
+    if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec)) return "";
+  }
+  return "no sound card and no sound server here";
+}
 
 }  // namespace
 
@@ -60,21 +81,23 @@ struct SdlAudioEngine::Impl {
   bool ensureOpen() {
     if (triedOpen) return open;
     triedOpen = true;
-    std::string why;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      why = SDL_GetError();
-    } else {
-      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        why = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string why = missingSoundDevice();
+    if (why.empty()) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
       } else {
-        open = true;
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+          why = Mix_GetError();
+          Mix_Quit();
+          SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+          open = true;
+        }
       }
     }
     if (!open) {
-      logLine(fmt::format("audio: no sound device ({}); sounds are not played", why));
+      logLine(fmt::format("audio: no sound device ({}); the headless audio backend takes over", why));
       fallback = std::make_unique<HeadlessAudioEngine>(files, kFallbackKeep);
       fallback->setEffectsVolume(effectsVolume);
       fallback->setBackgroundMusicVolume(musicVolume);

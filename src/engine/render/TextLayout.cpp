@@ -88,6 +88,15 @@ bool isCjk(char32_t c) {
          (c >= 0x20000 && c <= 0x3FFFF);   // supplementary ideographs
 }
 
+bool isClosingPunctuation(char32_t c) {
+  switch (c) {
+    case U'。': case U'，': case U'、': case U'！': case U'？': case U'；': case U'：': case U'」': case U'）':
+      return true;
+    default:
+      return false;
+  }
+}
+
 int measureLine(TTF_Font* font, float fontSize, const std::string& line) {
   if (line.empty()) return 0;
   if (font != nullptr) {
@@ -106,15 +115,18 @@ TextLines layoutText(TTF_Font* font, float fontSize, const std::string& text, in
                                    : static_cast<int>(std::ceil(fontSize * 1.2f));
   if (text.empty()) return out;
 
-  auto push = [&](std::string line) {
+  // `fitWidth` is the width of the line without what hangs past the box, -1 when nothing does.
+  auto push = [&](std::string line, int fitWidth = -1) {
     line = trimTrailingSpaces(std::move(line));
     int w = measureLine(font, fontSize, line);
     out.lines.push_back(std::move(line));
     out.widths.push_back(w);
+    out.hangs.push_back(fitWidth < 0 ? 0 : std::max(0, w - fitWidth));
   };
   auto pushMeasured = [&](std::string line, int width) {
     out.lines.push_back(std::move(line));
     out.widths.push_back(width);
+    out.hangs.push_back(0);
   };
 
   std::size_t start = 0;
@@ -135,17 +147,29 @@ TextLines layoutText(TTF_Font* font, float fontSize, const std::string& text, in
     }
     std::string line;
     bool wrapped = false;  // the current line began at a break, so leading spaces go
+    int fitWidth = -1;     // the line's width before punctuation began to hang past the box
+    auto closesClause = [](const Token& token) {
+      std::size_t at = 0;
+      return token.kind == TokenKind::kCjk && isClosingPunctuation(nextCodePoint(token.text, at));
+    };
     for (const Token& token : tokenize(paragraph)) {
       if (token.kind == TokenKind::kSpace && line.empty() && wrapped) continue;
       std::string candidate = line + token.text;
-      if (measureLine(font, fontSize, trimTrailingSpaces(candidate)) <= maxWidth) {
+      if (fitWidth < 0 && measureLine(font, fontSize, trimTrailingSpaces(candidate)) <= maxWidth) {
         line = std::move(candidate);
         continue;
       }
       if (token.kind == TokenKind::kSpace) continue;  // a break point: the spaces go
+      if (closesClause(token) && !trimTrailingSpaces(line).empty()) {
+        // It would start the next line: it hangs at the end of this one instead.
+        if (fitWidth < 0) fitWidth = measureLine(font, fontSize, trimTrailingSpaces(line));
+        line = trimTrailingSpaces(std::move(line)) + token.text;
+        continue;
+      }
       if (!line.empty()) {
-        push(std::move(line));
+        push(std::move(line), fitWidth);
         line.clear();
+        fitWidth = -1;
         wrapped = true;
       }
       if (measureLine(font, fontSize, token.text) <= maxWidth) {
@@ -165,7 +189,7 @@ TextLines layoutText(TTF_Font* font, float fontSize, const std::string& text, in
         line += piece;
       }
     }
-    push(std::move(line));
+    push(std::move(line), fitWidth);
   }
 
   for (int w : out.widths) out.width = std::max(out.width, w);

@@ -4,7 +4,8 @@
 // Lines break at '\n' and, in a box of fixed width, before the word or character that would
 // overflow it: Latin words move whole to the next line (a word wider than the box is cut
 // between characters), and each CJK character is a word of its own, so Chinese wraps anywhere.
-// Spaces at a break are dropped.
+// Spaces at a break are dropped. Closing punctuation (。，、！？；：」）) never starts a line: where it
+// would, it stays at the end of the line before, hanging past the box's edge.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace engine::detail {
 struct TextLines {
   std::vector<std::string> lines;
   std::vector<int> widths;  // pixel width of each line
+  std::vector<int> hangs;   // of each width, the part hung past the box (closing punctuation)
   int lineHeight = 0;       // distance between baselines
   int width = 0;            // widest line
   int height = 0;           // lines × lineHeight
@@ -31,5 +33,8 @@ int measureLine(TTF_Font* font, float fontSize, const std::string& line);
 char32_t nextCodePoint(const std::string& text, std::size_t& pos);
 
 bool isCjk(char32_t c);
+
+// Punctuation that closes a clause or a quote, which a line may not begin with.
+bool isClosingPunctuation(char32_t c);
 
 }  // namespace engine::detail

@@ -106,6 +106,13 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& line) {
   return converted;
 }
 
+// Where line `i` starts in a text box of `width`: aligned without the punctuation it hangs past
+// the box's edge, which is drawn there.
+int lineLeft(const TextRequest& r, const TextLines& lines, int width, std::size_t i) {
+  const int gap = width - 2 * r.outline - (lines.widths[i] - lines.hangs[i]);
+  return r.hAlign == 1 ? gap / 2 : r.hAlign == 2 ? gap : 0;
+}
+
 // The picture of `r` laid out as `layout`, at the size and pads of `out`; null when the canvas
 // cannot be made.
 SDL_Surface* paint(const TextRequest& r, const Layout& layout, const RenderedText& out) {
@@ -116,15 +123,12 @@ SDL_Surface* paint(const TextRequest& r, const Layout& layout, const RenderedTex
   SDL_FillRect(canvas, nullptr, 0);
 
   const TextLines& lines = layout.lines;
-  int innerW = out.width - 2 * r.outline;
   int innerH = out.height - 2 * r.outline;
   int free = innerH - lines.height;
   int top = r.vAlign == 1 ? free / 2 : r.vAlign == 2 ? free : 0;
   for (std::size_t i = 0; i < lines.lines.size(); ++i) {
     if (lines.lines[i].empty()) continue;
-    int gap = innerW - lines.widths[i];
-    int left = r.hAlign == 1 ? gap / 2 : r.hAlign == 2 ? gap : 0;
-    int x = out.padLeft + r.outline + left;
+    int x = out.padLeft + r.outline + lineLeft(r, lines, out.width, i);
     int y = out.padTop + r.outline + top + static_cast<int>(i) * lines.lineHeight;
     if (r.outline > 0) {
       TTF_SetFontOutline(layout.font, r.outline);
@@ -160,6 +164,11 @@ RenderedText draw(const TextRequest& r) {
     out.padLeft = std::max(0, -r.shadowDx);
     out.padTop = std::max(0, r.shadowDy);
     out.padBottom = std::max(0, -r.shadowDy);
+  }
+  for (std::size_t i = 0; i < layout.lines.lines.size(); ++i) {
+    if (layout.lines.hangs[i] == 0) continue;
+    const int end = 2 * r.outline + lineLeft(r, layout.lines, out.width, i) + layout.lines.widths[i];
+    out.padRight = std::max(out.padRight, (r.shadow ? std::max(0, r.shadowDx) : 0) + end - out.width);
   }
   SDL_Surface* canvas = paint(r, layout, out);
   if (canvas == nullptr) return out;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -26,6 +28,33 @@ namespace {
 int pixelsOf(float points) { return std::max(1, static_cast<int>(std::lround(points))); }
 
 }  // namespace
+
+std::string WindowRenderer::displayProblem() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  }
+  auto showsNothing = [](std::string_view driver) { return driver == "offscreen" || driver == "dummy"; };
+  auto onDriver = [](std::string_view driver) {
+    return "SDL's video runs on its " + std::string(driver) + " driver, which shows nothing";
+  };
+  // A driver named in the environment is known without starting SDL's video (and its D-Bus).
+  if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced != nullptr && showsNothing(forced)) {
+    return onDriver(forced);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string problem = std::string("SDL's video cannot start: ") + SDL_GetError();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return problem;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Nothing else of SDL running: what its start took (its D-Bus connection) goes too.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  return showsNothing(name) ? onDriver(name) : "";
+}
 
 std::unique_ptr<WindowRenderer> WindowRenderer::create(const std::string& title) {
   std::unique_ptr<WindowRenderer> self(new WindowRenderer());

@@ -35,6 +35,11 @@ class WindowRenderer : public Renderer {
  public:
   // Opens the window; null (with a log line) when there is no display or no renderer.
   static std::unique_ptr<WindowRenderer> create(const std::string& title);
+
+  // Why a window would show nothing here, or "" when a display is there: neither DISPLAY nor
+  // WAYLAND_DISPLAY is set, SDL's video cannot start, or SDL starts on its offscreen or dummy
+  // driver, which draws into nothing.
+  static std::string displayProblem();
   ~WindowRenderer() override;
   WindowRenderer(const WindowRenderer&) = delete;
   WindowRenderer& operator=(const WindowRenderer&) = delete;

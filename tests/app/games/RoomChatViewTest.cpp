@@ -71,6 +71,31 @@ TEST_F(RoomChatViewTest, ListsElevenPhrasesInBandsAndTwentyFourFacesInSixRowsOfF
   EXPECT_EQ(wnd->getFaceList()->getItem(0)->getContentSize().height, 123);
 }
 
+// The longest phrase of the table does not fit its strip at the layout's size: it shrinks to fit,
+// whole, with the layout's left margin on the right too; a short one keeps the layout's size.
+TEST_F(RoomChatViewTest, APhraseTooLongForItsStripShrinksToFitWhole) {
+  const std::string longest = "我们交个朋友吧，能告诉我你的联系方式吗";
+  auto wnd = stack().pushWnd<RoomChatView>(std::vector<std::string>{"短语1", longest, "你的牌打得也太好了"});
+  frames(1);
+  std::vector<float> sizes;
+  for (int n = 1; n <= 3; ++n) {
+    auto* bg = wnd->getPhraseRow(n);
+    ASSERT_NE(bg, nullptr);
+    auto* label = engine::ui::findWidget<engine::ui::Text>(bg->getParent(), "lb_txt");
+    ASSERT_NE(label, nullptr);
+    const engine::Rect strip = bg->getBoundingBox();
+    const float margin = label->getPosition().x - strip.getMinX();
+    EXPECT_LE(label->getPosition().x + label->getAutoRenderSize().width, strip.getMaxX() - margin + 0.5f) << n;
+    sizes.push_back(label->getFontSize());
+  }
+  EXPECT_EQ(sizes[0], 26);
+  EXPECT_EQ(sizes[2], 26);
+  EXPECT_LT(sizes[1], 26);
+  EXPECT_GE(sizes[1], 18) << "no smaller than it needs";
+  auto* label = engine::ui::findWidget<engine::ui::Text>(wnd->getPhraseRow(2)->getParent(), "lb_txt");
+  EXPECT_EQ(label->getString(), longest);
+}
+
 TEST_F(RoomChatViewTest, AnEmptyTextIsNotSentAndTheWindowStays) {
   auto wnd = open();
   wnd->onClickButton(engine::ui::findWidget<engine::ui::Button>(wnd->getRoot().get(), "btn_send"),

@@ -41,6 +41,12 @@ Scenario keys of this mode (all optional):
   rounds        the rounds of each past room, by its room id as text: {"123456": [{"gaST",
                 "gaSD", "usL", "plBF"}]}; plBF names a record file (served by http_server.py
                 under /files/); default none
+  record_rooms  an index of past rooms over record files (a path; a relative one is taken
+                from the peer's folder, e.g. "records/rooms.json"): {"rooms": [{"roID", "ti",
+                "da", "rounds": [{"file", "gaST"}]}]}; the rows of "records" and "rounds" are
+                made from it, each round's players and scores read from its file (the names of
+                its 31001, the toG of its 31006) and a room's scores summed over its rounds.
+                "records" and "rounds" given beside it win
 
 Account services (code type 5), before and after a login; see the section at the end:
 
@@ -76,10 +82,15 @@ Account services (code type 5), before and after a login; see the section at the
   reset_result  re of the 50037 reply (default 1)
   account       the account name the 50037 reply names (default "player001")
 
+The room configuration (22013) is the build's own: `BUILD_ROOM_CONFIGS` lays the rule names
+and base scores of the game id (10008 the changzhou rules, 10006 the hongzhong rules) over
+`DEFAULT_ROOM_CONFIG`, whose options are the xuzhou build's (10007).
+
 Every frame received is logged as usual, so a test reads the login request from the log.
 """
 
 import json
+import os
 
 from . import server
 
@@ -115,6 +126,58 @@ DEFAULT_SERVER_INFO = {
     "reT": "请联系客服购买钻石",
     "reURL": "http://127.0.0.1/record/",
 }
+
+
+# What each build's server offers at creation besides the common fields: its rule options
+# (`wanfa`) and, for the changzhou rules, its base scores (`jiadi`).
+BUILD_ROOM_CONFIGS = {
+    10008: {"wanfa": "sanhuaqihu|yifanqihu|kechi", "jiadi": "1|2|5"},
+    10006: {"wanfa": "zhuangjia2di|wuhongzhongjiayidi|qianggangbaosanjia"},
+}
+
+PEER_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def room_config_for(game_id):
+    """The room configuration a server of that game sends before a scenario's own fields."""
+    return dict(DEFAULT_ROOM_CONFIG, gameId=game_id, **BUILD_ROOM_CONFIGS.get(game_id, {}))
+
+
+def records_from_index(path):
+    """The past rooms and their rounds of a record index: ([50301 rows], {room id: [50303 rows]})."""
+    if not os.path.isabs(path):
+        path = os.path.join(PEER_DIR, path)
+    with open(path, encoding="utf-8") as f:
+        index = json.load(f)
+    folder = os.path.dirname(path)
+    rooms, rounds = [], {}
+    for room in index.get("rooms", []):
+        totals = {}  # name -> score, in seat order
+        rows = []
+        for item in room.get("rounds", []):
+            names, scores = _round_people(os.path.join(folder, item["file"]))
+            for name in names:
+                totals[name] = totals.get(name, 0) + scores.get(name, 0)
+            rows.append({"gaST": item.get("gaST", room.get("ti", "")), "gaSD": item.get("gaSD", room.get("da", "")),
+                         "usL": [{"niN": n, "ca": scores.get(n, 0)} for n in names], "plBF": item["file"]})
+        rooms.append({"ti": room.get("ti", ""), "da": room.get("da", ""), "roID": room["roID"],
+                      "usL": [{"niN": n, "ca": c} for n, c in totals.items()]})
+        rounds[str(room["roID"])] = rows
+    return rooms, rounds
+
+
+def _round_people(path):
+    """The seats' names (from the hand's start) and each one's result (toG) of one record file."""
+    with open(path, encoding="utf-8") as f:
+        messages = json.load(f).get("messages", [])
+    names, scores = [], {}
+    for m in messages:
+        body = json.loads(m.get("jsonContent") or "{}")
+        if m.get("code") == 31001 and not names:
+            names = [p.get("niN", "") for p in body.get("usII", [])]
+        elif m.get("code") == 31006 and not scores:
+            scores = {r.get("niN", ""): r.get("toG", 0) for r in body.get("scI", [])}
+    return names, scores
 
 
 def _merged(base, extra):
@@ -213,7 +276,7 @@ class HallScenario(server.Scenario):
             (CODE_INSERT, 1003, [{"keyID": key, "privateRoomDiamond": self.user["diamonds"],
                                   "takenCash": self.user.get("beans", 0), "cash": 0}]),
             (CODE_ROOM, 22013, {"coI": json.dumps(
-                _merged(dict(DEFAULT_ROOM_CONFIG, gameId=self.game_id()), self.data.get("room_config")),
+                _merged(room_config_for(self.game_id()), self.data.get("room_config")),
                 ensure_ascii=False)}),
         ]
         system_config = self.data.get("system_config")
@@ -296,13 +359,20 @@ class HallScenario(server.Scenario):
             50302: self.on_match_record_info,
         })
 
+    def _past_games(self, key):
+        """The scenario's "records" or "rounds", else those made from its "record_rooms" index."""
+        if key in self.data or not self.data.get("record_rooms"):
+            return self.data.get(key)
+        rooms, rounds = records_from_index(self.data["record_rooms"])
+        return rooms if key == "records" else rounds
+
     def on_record_info(self, conn, frame):
-        rooms = self.data.get("records")
+        rooms = self._past_games("records")
         self._send(conn, CODE_USER, 50301, {"li": rooms if isinstance(rooms, list) else []})
 
     def on_match_record_info(self, conn, frame):
         room = self._body(frame).get("roI")
-        by_room = self.data.get("rounds")
+        by_room = self._past_games("rounds")
         rounds = by_room.get(str(room)) if isinstance(by_room, dict) and room is not None else None
         self._send(conn, CODE_USER, 50303, {"li": rounds if isinstance(rounds, list) else []})
 

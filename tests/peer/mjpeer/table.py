@@ -120,6 +120,12 @@ GANGS = (A_MGANG, A_JGANG, A_AGANG)
 
 SEATS = 4
 HAND = 13
+
+
+def shown_hand(hand):
+    """A hand as the server sends it (`clC`): kept sorted, as a server that keeps hands does,
+    whatever order the tiles were dealt and drawn in."""
+    return sorted(hand)
 START_DELAY = 1.0
 RESULT_DELAY = 0.5
 ROOM_END_TEXT = "房间已结束"
@@ -373,7 +379,7 @@ class TableScenario(friend_room.FriendRoomScenario):
             "xi": [0, 1, 2] if self.pao else [],
             "baUID": self.seats[self.banker].usI,
             "ba": 1,
-            "clC": list(me.hand),
+            "clC": shown_hand(me.hand),
             "plID": self.play_id(),
             "reC": len(self.wall),
             "di": list(self.data.get("dice", [3, 4])),
@@ -1028,7 +1034,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         if isinstance(s.mo, (int, float)):
             s.mo += gold
         return {"usID": s.usI, "niN": s.niN, "toG": gold, "taC": s.mo, "laC": last,
-                "clC": close, "PoN": list(names), "PoS": list(scores)}
+                "clC": shown_hand(close), "PoN": list(names), "PoS": list(scores)}
 
     def _wall_out(self):
         if self.phase != "play":
@@ -1163,7 +1169,7 @@ class TableScenario(friend_room.FriendRoomScenario):
             "anGC": offers.get("anGC", []),
             "baUID": self.seats[self.banker].usI,
             "ba": 1,
-            "clC": list(me.hand),
+            "clC": shown_hand(me.hand),
             "flCM": [],
             "neUID": self.seats[turn].usI,
             "plID": self.play_id(),

@@ -1,5 +1,8 @@
 #include "app/games/common/wnd/RoomChatView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "app/common/DevicePlatform.h"
@@ -26,6 +29,22 @@ engine::ui::WidgetPtr loadRow(const char* layout) {
   engine::ui::LayoutLoad loaded = engine::ui::LayoutLoader::load(layout);
   if (!loaded) Log::i("RoomChatView", "no row layout", layout, loaded.reason);
   return loaded.root;
+}
+
+// A phrase longer than its strip shrinks its font until it fits between the strip's edges, with
+// the same margin on the right as the layout gives it on the left.
+void fitPhrase(engine::ui::Text& label, const engine::ui::Widget& strip) {
+  const engine::Rect box = strip.getBoundingBox();
+  const float left = label.getPosition().x;
+  const float room = box.getMaxX() - (left - box.getMinX()) - left;
+  if (room <= 0) return;
+  float size = label.getFontSize();
+  for (float width = label.getAutoRenderSize().width; width > room && size > 1;
+       width = label.getAutoRenderSize().width) {
+    const float smaller = std::floor(size * room / width);
+    size = std::max(1.0f, smaller < size ? smaller : size - 1);
+    label.setFontSize(size);
+  }
 }
 
 }  // namespace
@@ -80,8 +99,10 @@ void RoomChatView::buildPhrases() {
     }
     // The driver names a phrase by its row ("phrase_3/img_bg").
     row->setName("phrase_" + std::to_string(number));
-    if (auto* label = engine::ui::findWidget<engine::ui::Text>(row, "lb_txt")) label->setString(m_phrases[i]);
+    auto* label = engine::ui::findWidget<engine::ui::Text>(row, "lb_txt");
+    if (label) label->setString(m_phrases[i]);
     auto* bg = engine::ui::findWidget<engine::ui::ImageView>(row, "img_bg");
+    if (label && bg && label->getParent() == bg->getParent()) fitPhrase(*label, *bg);
     if (!bg) {
       m_phraseRows.push_back(nullptr);
       continue;

@@ -16,6 +16,13 @@ namespace app {
 
 using engine::Json;
 
+namespace {
+
+constexpr float kEmptyFontSize = 30;
+constexpr engine::Color3B kEmptyColor{120, 96, 70};
+
+}  // namespace
+
 RecordListWnd::RecordListWnd(std::string layout, const Json* data)
     : UIWndBase(std::move(layout), data), m_socketProcesser(std::make_shared<HallSocketProcesser>(this)) {
   SocketManager::getInstance().addSocketProcesser(m_socketProcesser);
@@ -46,7 +53,18 @@ void RecordListWnd::onClose() {
 
 void RecordListWnd::showRows(const Json& reply, float gapY, ClientScrollview::Fill fill) {
   if (!m_scrollView || !m_item) return;
-  m_list = new_cScrollView(m_scrollView, m_item.get(), engine::jsonArray(reply, "li"), std::move(fill), 0, gapY);
+  const engine::Json& rows = engine::jsonArray(reply, "li");
+  m_list = new_cScrollView(m_scrollView, m_item.get(), rows, std::move(fill), 0, gapY);
+  if (rows.empty() && !m_emptyText && m_scrollView->getParent()) {
+    auto text = engine::ui::Text::create(kEmptyText, "", kEmptyFontSize);
+    text->setName("empty_text");
+    text->setTextColor(kEmptyColor);
+    const engine::Rect box = m_scrollView->getBoundingBox();
+    text->setPosition(box.getMidX(), box.getMidY());
+    m_emptyText = text.get();
+    m_scrollView->getParent()->addChild(text);
+  }
+  if (m_emptyText) m_emptyText->setVisible(rows.empty());
 }
 
 std::string RecordListWnd::cellText(const Json& value) {

@@ -9,7 +9,8 @@
 // list ("scrollView"), a hidden row template ("scrollViewItem") and "close_btn", which (with the
 // click effect) and the back key close the window. A reply builds the rows again from its `li`
 // through the recycling list (new_cScrollView): each time a pooled row shows a row, the window
-// fills it. A reply without `li`, or with an empty one, shows an empty list.
+// fills it. A reply without `li`, or with an empty one, shows an empty list and, in its middle,
+// the label "empty_text" with kEmptyText, so an empty panel does not read as one still loading.
 //
 // Rows show their texts as they came: a text as it is, a number in its decimal form. The
 // players of a row fill the labels "player_name_%d" and "player_score_%d" from 1 in the order of
@@ -24,6 +25,7 @@
 namespace engine::ui {
 class Button;
 class ScrollView;
+class Text;
 }  // namespace engine::ui
 
 namespace app {
@@ -33,6 +35,8 @@ class HallSocketProcesser;
 class RecordListWnd : public UIWndBase {
  public:
   ~RecordListWnd() override;
+
+  static constexpr const char* kEmptyText = "暂无战绩，打完一局好友房后可在这里回放";
 
   void onInit() override;
   void onClose() override;
@@ -64,6 +68,7 @@ class RecordListWnd : public UIWndBase {
   // Kept alive apart from the layout: the recycling list empties the scroll view it is built on.
   engine::ui::WidgetPtr m_item;
   engine::ui::Button* m_btnClose = nullptr;
+  engine::ui::Text* m_emptyText = nullptr;  // made with the first empty reply, a child of the layout
 };
 
 }  // namespace app
