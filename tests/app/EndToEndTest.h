@@ -22,7 +22,7 @@ namespace testsupport {
 class EndToEndTest : public ::testing::Test {
  protected:
   void start(const nlohmann::json& scenario) {
-    m_peer = std::make_unique<GameServerPeer>(scenario);
+    m_peer = std::make_unique<GameServerPeer>(scenario, m_peerArgs);
     ASSERT_TRUE(m_peer->started()) << m_peer->error();
     std::vector<std::string> args{"--headless", "--writable", m_dir.path(), "--server",
                                   "127.0.0.1:" + std::to_string(m_peer->port())};
@@ -105,6 +105,7 @@ class EndToEndTest : public ::testing::Test {
 
   TempDir m_dir;
   std::vector<std::string> m_clientArgs;  // more of the program's options, before the driver's
+  std::vector<std::string> m_peerArgs;    // more of the server's options (a later one wins)
   std::unique_ptr<GameServerPeer> m_peer;
   std::unique_ptr<DesktopClient> m_client;
 };

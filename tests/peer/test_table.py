@@ -642,6 +642,142 @@ class RoadsTest(unittest.TestCase):
         self.assertLess(lines.index(hands[0]), [i for i, r in enumerate(lines) if r.get("command") == 31001][0])
 
 
+class ChaosTest(unittest.TestCase):
+    """The seeded fault schedule (`chaos`): each fault as it reaches a client, and its log."""
+
+    def run_peer(self, chaos, **keys):
+        keys.setdefault("hands", 1)
+        peer = Peer(scenario(chaos=chaos, **keys))
+        self.addCleanup(peer.close)
+        peer.sign_in_and_open_room(hands=keys["hands"])
+        return peer
+
+    @staticmethod
+    def faults(peer, kind=None, at_least=0):
+        """The schedule's records (of one kind); waits a moment for `at_least` of them, since
+        a record may follow the frame it is about."""
+        deadline = time.monotonic() + 2
+        while True:
+            found = [r for r in peer.log() if r["event"] == "chaos" and r["do"] != "own"
+                     and (kind is None or r["do"] == kind)]
+            if len(found) >= at_least or time.monotonic() > deadline:
+                return found
+            time.sleep(0.02)
+
+    def frames_to_result(self, peer, seconds=20):
+        """Every frame up to the hand's result, with the time it came."""
+        deadline = time.monotonic() + seconds
+        got = []
+        while True:
+            _, command, body = peer.next(deadline)
+            got.append((time.monotonic(), command, body))
+            if command == 31006:
+                return got
+
+    def test_a_seed_replays_its_faults_and_each_does_what_it_logs(self):
+        chaos = {"seed": 11, "rate": 0.5, "kinds": ["repeat", "resync", "delay"], "delay": 0.3}
+        runs = []
+        for _ in range(2):
+            peer = self.run_peer(chaos, trustee=True, wall_size=8, bots=[])
+            got = self.frames_to_result(peer)
+            faults = self.faults(peer)
+            runs.append([(f["do"], f.get("command", f.get("after"))) for f in faults])
+            stream = [(c, b) for _, c, b in got]
+            kinds = {f["do"] for f in faults}
+            self.assertEqual(kinds, {"repeat", "resync", "delay"}, faults)
+            # A repeated frame comes twice in a row; the resyncs were never asked for.
+            pairs = sum(1 for a, b in zip(stream, stream[1:]) if a == b)
+            self.assertGreaterEqual(pairs, len(self.faults(peer, "repeat")))
+            self.assertEqual(sum(1 for c, _ in stream if c == 31009), len(self.faults(peer, "resync")))
+            snapshot = next(b for c, b in stream if c == 31009)
+            self.assertEqual(RESUME_KEYS - set(snapshot), set(), "a true snapshot")
+            # Delays hold the stream: the play takes at least their sum.
+            first = next(t for t, c, _ in got if c == 31003)
+            held = sum(f["seconds"] for f in self.faults(peer, "delay"))
+            self.assertGreaterEqual(got[-1][0] - first, 0.8 * held - 0.3)
+            self.assertEqual(self.faults(peer)[0]["do"], runs[-1][0][0])
+        self.assertEqual(runs[0], runs[1], "the same seed, the same faults")
+
+    def test_a_silence_holds_every_answer_then_lets_it_go(self):
+        # The server takes the seat at the first turn: its 30008 is the first frame of the play,
+        # and the silence begins before it; the next frame only comes seconds later.
+        peer = self.run_peer({"seed": 2, "rate": 1.0, "kinds": ["silence"], "silence": [1.5, 1.5]},
+                             trustee=True, bots=[], bot_delay=5)
+        peer.until(31001)
+        silence = self.faults(peer, "silence", at_least=1)
+        self.assertEqual(len(silence), 1)
+        self.assertEqual(silence[0]["seconds"], 1.5)
+        sent = time.monotonic()
+        peer.send(0, 255, None)
+        got = peer.until(255)
+        self.assertGreaterEqual(time.monotonic() - sent, 1.2, "the heartbeat's answer waits too")
+        # What was held goes out in order, on the same connection: nothing is lost.
+        self.assertEqual([c for _, c, _ in got], [30008, 255])
+        self.assertEqual([r["conn"] for r in peer.log() if r["event"] == "connect"], [1])
+
+    def test_a_drop_closes_after_the_frame(self):
+        peer = self.run_peer({"seed": 1, "rate": 1.0, "kinds": ["drop"]}, trustee=True, bots=[])
+        peer.until(31001)
+        with self.assertRaisesRegex(AssertionError, "the server closed"):
+            peer.until(99999)
+        drops = self.faults(peer, "drop")
+        self.assertEqual(len(drops), 1)
+        self.assertEqual(peer.seen[-1][0], drops[0]["after"], "closed right after the frame")
+        deadline = time.monotonic() + 2
+        while not [r for r in peer.log() if r["event"] == "close"] and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertIn({"conn": 1, "by": "server"},
+                      [{"conn": r["conn"], "by": r["by"]} for r in peer.log() if r["event"] == "close"])
+
+    def test_flowers_in_flight_opening_flowers_as_actions_and_a_start_after_the_leave(self):
+        peer = self.run_peer({"seed": 4, "kinds": ["flight", "flower", "late"]}, flowers=True, trustee=True,
+                             bots=[], seed=2)
+        got = self.frames_to_result(peer)
+        flights = self.faults(peer, "flight")
+        openings = self.faults(peer, "flower")
+        self.assertTrue(flights and openings, self.faults(peer))
+        own = [t for t, c, b in got if c == 31004 and b.get("acID") == 23 and b["usID"] == ME]
+        resyncs = [t for t, c, _ in got if c == 31009]
+        self.assertEqual(len(resyncs), len(flights))
+        for t in resyncs:
+            self.assertTrue(any(0 <= t - f <= 0.7 + 0.2 for f in own), "a resync inside an own flower's flight")
+        first_draw = next(i for i, (_, c, _) in enumerate(got) if c in (31003, 31011))
+        live = [b for _, c, b in got[:first_draw] if c == 31004 and b.get("acID") == 23 and b["usID"] != ME]
+        self.assertEqual(len(live), len(openings), "each opening flower so chosen came as a live 31004")
+        for b in live:
+            self.assertEqual(b["ca"], 0, "a bot's replacement stays hidden")
+        peer.send(2, 20014, {})
+        after = peer.until(31001)
+        self.assertEqual([c for _, c, _ in after][-2:], [20014, 31001])
+        self.assertEqual(len(self.faults(peer, "late")), 1)
+
+    def test_the_clients_requests_are_judged(self):
+        peer = self.run_peer({"seed": 1, "rate": 0.0}, banker=2, bots=[], turn_timeout=0.5, wall=[])
+        start = peer.until(31001)[-1][2]
+        play = start["plID"]
+        peer.send(3, 31002, {"plID": play, "usID": ME, "ca": start["clC"][0]})   # nothing open yet
+        draw = peer.until(31011, seconds=20)
+        while draw[-1][2]["usID"] != ME:
+            draw = peer.until(31011, seconds=20)
+        tile = draw[-1][2]["ca"]
+        peer.send(3, 31002, {"plID": play, "usID": ME, "ca": tile})
+        peer.send(3, 31002, {"plID": play, "usID": ME, "ca": tile})               # twice in one turn
+        peer.until(31003)
+        # The next own turn times out: the server plays the seat, and a discard after that is late.
+        draw = peer.until(31011, seconds=20)
+        while draw[-1][2]["usID"] != ME:
+            draw = peer.until(31011, seconds=20)
+        peer.until(30008)
+        peer.until(31003)
+        peer.send(3, 31002, {"plID": play, "usID": ME, "ca": draw[-1][2]["ca"]})
+        peer.until(31002)
+        verdicts = [(f["command"], f["verdict"]) for f in self.faults(peer, "request", at_least=4)]
+        self.assertEqual(verdicts, [(31002, "out"), (31002, "ok"), (31002, "double"), (31002, "late")])
+        own = [r for r in peer.log() if r["event"] == "chaos" and r["do"] == "own"]
+        self.assertEqual((own[0]["hand"], own[0]["melds"]), (13, 0))
+        self.assertIn(14, [r["hand"] for r in own])
+
+
 class RulesTest(unittest.TestCase):
     def test_wins(self):
         cases = [

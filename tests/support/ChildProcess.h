@@ -73,6 +73,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   [[nodiscard]] bool started() const { return m_pid > 0; }
+  [[nodiscard]] pid_t pid() const { return m_pid; }
   [[nodiscard]] const std::string& error() const { return m_error; }
 
   // One line on the child's standard input.

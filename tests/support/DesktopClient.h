@@ -31,6 +31,8 @@ class DesktopClient {
 
   [[nodiscard]] bool started() const { return m_process.started(); }
   [[nodiscard]] const std::string& error() const { return m_process.error(); }
+  // The program's process id while it runs (for its memory figures), else -1.
+  [[nodiscard]] pid_t pid() const { return m_process.pid(); }
 
   // Sends one command and reads its answer, waiting at most `timeout` of real time.
   Answer command(std::string_view line, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {

@@ -97,6 +97,10 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
                   {"do": "silence", "seconds"}        the player's connection goes silent for
                                                       that long, both ways (go_silent_for)
   players       as in the friend-room mode; a player may also carry "mo" and "icID"
+  chaos         a seeded fault schedule (`chaos.py`): drops, silences, unasked resyncs (also
+                inside an own flower's flight), repeated and delayed frames, opening flowers as
+                live 31004, a hand start after the leave; each logged as a "chaos" record, with
+                the own seat's tiles and the verdict on each of the client's play requests
 
 A `seated` player with `gaT` 5 finds a hand four discards in: its 30005 is answered with the
 snapshot, and play goes on from there. The game goes on while the client is away (the player's
@@ -108,7 +112,7 @@ import random
 import sys
 import traceback
 
-from . import friend_room, hall, server, tiles
+from . import chaos, friend_room, hall, server, tiles
 from .recorder import Recorder
 
 CODE_ROOM = hall.CODE_ROOM
@@ -197,6 +201,8 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.trustee_hand = 0     # the hand whose 30008 told the client of the trusteeship
         self.forced = None
         self.continued = []       # the user ids ready for the next hand
+        self.chaos = chaos.Chaos.of(self)   # the seeded fault schedule, when asked for
+        self._refused = False     # the request being handled was refused
         if isinstance(self.data.get("seated"), dict) and int(self.data["seated"].get("gaT", 4)) == 5:
             self._seat_all()
 
@@ -213,7 +219,16 @@ class TableScenario(friend_room.FriendRoomScenario):
         if self.recorder is not None:
             value, text = frame.decoded()
             self.recorder.received(frame.code, frame.command, value if text is None else text)
-        self._guarded("frame %d" % frame.command, lambda: super(TableScenario, self).on_frame(conn, frame))
+        self._guarded("frame %d" % frame.command, lambda: self._judged(conn, frame))
+
+    def _judged(self, conn, frame):
+        """Handles a frame; under the fault schedule a play request's verdict is logged."""
+        judged = self.chaos is not None and frame.command in (31002, 31004) and \
+            self._body(frame).get("acID") != A_PAO
+        self._refused = False
+        super(TableScenario, self).on_frame(conn, frame)
+        if judged:
+            self.chaos.request(frame.command, not self._refused)
 
     def _guarded(self, where, fn):
         """A fault of the table's play is logged (and printed), and the server goes on: a
@@ -228,7 +243,15 @@ class TableScenario(friend_room.FriendRoomScenario):
     def _emit(self, code, command, body):
         if self.quiet or self.conn is None or self.conn.closed:
             return
-        self._send(self.conn, code, command, body)
+        if self.chaos is not None:
+            self.chaos.emit(self.conn, code, command, body)
+        else:
+            self._send(self.conn, code, command, body)
+
+    def _chaos(self, event):
+        """Tells the fault schedule, when there is one, of a change of what the client may answer."""
+        if self.chaos is not None:
+            getattr(self.chaos, event)()
 
     def _game(self, command, body):
         self._emit(CODE_GAME, command, body)
@@ -509,10 +532,10 @@ class TableScenario(friend_room.FriendRoomScenario):
         for s in seats:
             for f in [t for t in s.hand if tiles.is_flower(t)]:
                 s.hand.remove(f)
-                new = self._lay_out_flower(s, f, s.index == self.banker)
+                new = self._lay_out_flower(s, f, s.index == self.banker, opening=True)
                 while tiles.is_flower(new):
                     s.hand.remove(new)
-                    new = self._lay_out_flower(s, new, s.index == self.banker)
+                    new = self._lay_out_flower(s, new, s.index == self.banker, opening=True)
         self.drawn = self.seats[self.banker].hand[-1] if self.seats[self.banker].hand else 0
         self._later(self.bot_delay, lambda: self._turn_start(self.banker))
 
@@ -551,7 +574,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.drawn = t
         return True
 
-    def _lay_out_flower(self, s, flower, turn=True):
+    def _lay_out_flower(self, s, flower, turn=True, opening=False):
         """One flower goes out; its replacement (maybe a flower again) comes from the wall's
         end into the hand. 0 when the wall is out. On the player's own turn the message also
         names what the replacement opens to it (`ac1`, with the kong candidates)."""
@@ -559,7 +582,8 @@ class TableScenario(friend_room.FriendRoomScenario):
         new = self.wall.pop() if self.wall else 0
         if new:
             s.hand.append(new)
-        if s.bot and self.game_id() != GAME_ID_CHANGZHOU:
+        if s.bot and self.game_id() != GAME_ID_CHANGZHOU and not (
+                opening and self.chaos is not None and self.chaos.opening_flower_as_action()):
             self._game(31008, {"usID": s.usI, "flC": flower, "ca": 0})
             return new
         body = {"usID": s.usI, "acID": A_FLOWER, "acR": 1, "acC0": flower, "ca": 0 if s.bot else new}
@@ -675,6 +699,7 @@ class TableScenario(friend_room.FriendRoomScenario):
             if acts:
                 body.update({"neP": me.usI, "ac0": acts})
                 self.offer = {"kind": "claim", "actions": acts, "tile": tile, "from": s.index}
+                self._chaos("claim_opened")
                 self._game(31003, body)
                 self._later(self.claim_timeout, self._claim_lapsed)
                 return
@@ -846,6 +871,7 @@ class TableScenario(friend_room.FriendRoomScenario):
 
     def _claim_lapsed(self):
         if self.offer and self.offer["kind"] == "claim":
+            self._chaos("taken_away")
             self._pass_claim()
 
     def _pass_claim(self):
@@ -894,6 +920,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.turn = self.me
         me = self.seats[self.me]
         self.offer = {"kind": "turn", "actions": self._turn_offers(self.me)["ac"]}
+        self._chaos("opened")
         if self.quiet:
             self._later(0, self._auto_play)
             return
@@ -911,6 +938,8 @@ class TableScenario(friend_room.FriendRoomScenario):
 
     def _set_trustee(self, on):
         me = self.seats[self.me]
+        if on:
+            self._chaos("taken_away")
         me.trustee = on
         self.trustee_hand = self.hand_no
         self._game(30008, {"maPI": me.usI, "isM": 1 if on else 0})
@@ -919,11 +948,13 @@ class TableScenario(friend_room.FriendRoomScenario):
         me = self.seats[self.me]
         if self.phase != "play" or self.turn != self.me or not (me.trustee or self.quiet):
             return
+        self._chaos("taken_away")
         self._discard(me, self._choice(me))
 
     # --- the player's requests ---
 
     def _refuse(self, command):
+        self._refused = True
         self._game(command, {"opS": -1})
 
     def _live(self):
@@ -1041,6 +1072,7 @@ class TableScenario(friend_room.FriendRoomScenario):
             return
         self.phase = "over"
         self._step()
+        self._chaos("taken_away")
         self._game(31006, {"wi": 3, "haHC": 0, "scI": [self._row(s) for s in self.seats]})
         self._hand_over()
 
@@ -1049,6 +1081,8 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.phase = "over"
         self._step()
         self.offer = None
+        if w.bot:
+            self._chaos("taken_away")
         zimo = s is None
         script = next((x for x in self.script_wins if (int(x.get("seat", 2)) - 1) % SEATS == w.index), {})
         self._game(31004, {"acID": A_ZIMO if zimo else A_DIANPAO, "acR": 1, "acC0": tile, "cbC": [],
@@ -1114,6 +1148,8 @@ class TableScenario(friend_room.FriendRoomScenario):
             self.phase = "ended"
             self.epoch += 1
             self._step()
+            if self.chaos is not None:
+                self.chaos.after_leave(conn)
 
     def on_table_resume(self, conn, frame):
         body = self._body(frame)

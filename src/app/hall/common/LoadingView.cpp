@@ -4,6 +4,7 @@
 
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -78,6 +79,8 @@ void LoadingView::show(std::optional<std::string> text, std::optional<double> se
     m_imgLoad->runAction(engine::RepeatForever::create(engine::RotateBy::create(2, 360)));
   }
   if (m_txtLoad) m_txtLoad->setString(text.value_or(kDefaultText));
+  // A soak through the desktop program checks each shown spinner against the running scene.
+  Log::i("LoadingView", "shown", text.value_or(kDefaultText));
 
   if (delay > 0) {
     m_loadingView->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
@@ -85,7 +88,10 @@ void LoadingView::show(std::optional<std::string> text, std::optional<double> se
   }
 }
 
-void LoadingView::hide() { m_pWidget->setVisible(false); }
+void LoadingView::hide() {
+  if (m_pWidget->isVisible()) Log::i("LoadingView", "hidden");
+  m_pWidget->setVisible(false);
+}
 
 bool LoadingView::getVisible() const { return m_pWidget->isVisible(); }
 

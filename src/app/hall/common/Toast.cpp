@@ -4,6 +4,7 @@
 
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
+#include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -64,6 +65,8 @@ void Toast::show(std::optional<std::string> text) {
   removeToasts(*m_pWidget);
   m_pWidget->addChild(panel);
   Widget* layer = m_pWidget.get();
+  // A soak through the desktop program checks each shown toast against the running scene.
+  Log::i("Toast", "shown", text.value_or(kDefaultText));
   panel->runAction(engine::Sequence::create(
       engine::MoveBy::create(kRiseSeconds, engine::Vec2{0, display().height * 0.2f}),
       engine::CallFunc::create([layer] { removeToasts(*layer); })));
