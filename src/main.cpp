@@ -192,6 +192,12 @@ int main(int argc, char** argv) {
   }
   if (window) {
     director.setRenderer(window.get());
+    // The desktop's background and foreground: a minimised or unfocused window is away, a
+    // restored or focused one is back (the music pauses and resumes with it).
+    window->setWindowStateHandler([&director](engine::WindowRenderer::WindowState state) {
+      using State = engine::WindowRenderer::WindowState;
+      director.setInBackground(state == State::Minimized || state == State::FocusLost);
+    });
     engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
   } else {
     director.setRenderer(&headless);

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FeeCase{"EqualFeePasses", 2, "2", "Y", true, nullptr},
                       FeeCase{"FreeRoomsSkipTheCheck", 0, "2", "N", true, nullptr},
                       FeeCase{"FeeNotANumber", 9, "two", "Y", false, FriendRoomCreateBase::kBadFeeText},
-                      FeeCase{"NoFeeWhenOneIsDue", 9, "", "Y", false, FriendRoomCreateBase::kBadFeeText},
+                      // A priced room whose configuration names no fee is checked by the server.
+                      FeeCase{"PricedRoomWithAnEmptyFee", 0, "", "Y", true, nullptr},
+                      FeeCase{"PricedRoomWithoutRoFS", 0, nullptr, "Y", true, nullptr},
                       FeeCase{"FreeRoomWithoutRoFS", 0, nullptr, "N", true, nullptr},
                       FeeCase{"FreeRoomWithAnEmptyFee", 0, "", "N", true, nullptr},
                       FeeCase{"FreeRoomWhateverTheFeeSays", 0, "two", "N", true, nullptr}),

@@ -1,6 +1,7 @@
 // The waiting room: seats, leave and dismiss, chat, voice and the invitation.
 #include "FriendRoomWindowFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "app/hall/main/HallMain.h"
 #include "app/hall/socket/HallSocketCmd.h"
 #include "engine/files/FileUtils.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -193,6 +195,64 @@ TEST_F(FriendRoomSceneTest, ChatKeepsTwentyMessagesNewestOnTopAndOnlySeatedPlaye
   EXPECT_EQ(after.front(), "房主: 第18");
   EXPECT_NE(after.back().find("WWW"), std::string::npos);
   shot("FriendRoomScene_chat");
+}
+
+// The shell measures each character class with a label of the chat's font and size: a line of
+// wide capitals breaks sooner, and one of narrow letters later, than half the font size each
+// would give.
+TEST_F(FriendRoomSceneTest, ChatLinesBreakWhereTheFontsMeasuredWidthsSay) {
+  auto scene = open();
+  const std::string font = engine::ui::Text::create("", "", FriendRoomScene::kLineFontSize)->getFontName();
+  const auto width = [&](const std::string& c) {
+    return engine::Label::createWithSystemFont(c, font, FriendRoomScene::kLineFontSize)->getContentSize().width;
+  };
+  const float wide = width("W");
+  const float narrow = width("i");
+  ASSERT_GT(wide, FriendRoomScene::kLineFontSize / 2.0F) << "the font's W is wider than the estimate";
+  ASSERT_LT(narrow, FriendRoomScene::kLineFontSize / 2.0F);
+  // The head "老王: " is two CJK characters (measured with the first met), then ':' and ' ',
+  // which count as the class of "a".
+  const float head = 2 * width("老") + 2 * width("a");
+  for (const std::string& letter : {std::string("W"), std::string("i")}) {
+    SCOPED_TRACE(letter);
+    const float w = letter == "W" ? wide : narrow;
+    std::vector<std::size_t> expected;  // letters on each line
+    float used = head;
+    std::size_t onLine = 0;
+    for (int n = 0; n < 40; ++n) {
+      if (used + w > FriendRoomScene::kLineWidth) {
+        expected.push_back(onLine);
+        used = 0;
+        onLine = 0;
+      }
+      used += w;
+      ++onLine;
+    }
+    expected.push_back(onLine);
+    const std::size_t before = scene->getChatLines().size();
+    deliver(CODE_FRIEND_ROOM_SAYMSG, say(3, std::string(40, letter[0])));
+    const auto lines = scene->getChatLines();
+    ASSERT_EQ(lines.size() - before, expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const std::string& line = lines[i];
+      EXPECT_EQ(static_cast<std::size_t>(std::count(line.begin(), line.end(), letter[0])), expected[i]) << line;
+    }
+  }
+  EXPECT_EQ(scene->getChatLines().front(), "老王: " + std::string(40, 'i')) << "narrow letters stay on one line";
+  shot("FriendRoomScene_chat_widths");
+}
+
+// An uploaded voice message (the host's report) goes to the room through the shell's wiring.
+TEST_F(FriendRoomSceneTest, TheHostsUploadReportSendsOneVoiceMessageToTheRoom) {
+  connectPeer();
+  auto scene = open();
+  NativeActiveCallUpLoad(Json{{"fileUrl", "http://127.0.0.1/voice/1.amr"}});
+  frames(1);  // the report is taken up 0.01 s later
+  ASSERT_TRUE(waitReceived(CODE_FRIEND_ROOM_SAYMSG, 1)) << "no voice message sent";
+  settle();
+  EXPECT_EQ(received(CODE_FRIEND_ROOM_SAYMSG),
+            (std::vector<Json>{{{"usI", kMe}, {"niN", "阿明"}, {"roI", 777}, {"ty", 1},
+                                {"co", "http://127.0.0.1/voice/1.amr"}}}));
 }
 
 TEST_F(FriendRoomSceneTest, SendingTextNeedsText) {

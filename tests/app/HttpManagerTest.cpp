@@ -297,17 +297,32 @@ TEST_F(HeadPictureTest, OneRequestPerUserAndEveryWaitingAskerIsTold) {
 }
 
 // Only an image of a sane size is kept, and only while someone waits for it.
+// The window that asked closed before the answer: it hears nothing, but the picture is in the
+// cache folder for the next window, which shows it without asking again.
+TEST_F(HeadPictureTest, APictureWhoseWindowClosedIsStillStored) {
+  m_peer.addFile("late.png", pngBytes());
+  HttpManager::HeadPicture picture = ask(m_peer.fileUrl("late.png"));
+  ASSERT_NE(picture.request, nullptr);
+  picture.request.reset();
+  ASSERT_TRUE(runUntilIdle());
+  EXPECT_TRUE(m_told.empty());
+  EXPECT_TRUE(std::filesystem::exists(file()));
+  const std::size_t asked = m_peer.requests("/files/late.png").size();
+  HttpManager::HeadPicture again = ask(m_peer.fileUrl("late.png"));
+  EXPECT_EQ(again.file, file());
+  EXPECT_EQ(again.request, nullptr) << "the kept address is the icon's: not fetched again";
+  EXPECT_EQ(m_peer.requests("/files/late.png").size(), asked);
+}
+
 TEST_F(HeadPictureTest, WhatIsNotKept) {
   struct Case {
     const char* name;
     std::string body;
-    bool dropAsker;
   };
   const std::vector<Case> cases = {
-      {"not an image", "\xFF\xD8 head image bytes", false},
-      {"a header past 2048 points", pngHeader(4096, 16), false},
-      {"a header without the picture", pngHeader(120, 120), false},
-      {"nobody waits any more", pngBytes(), true},
+      {"not an image", "\xFF\xD8 head image bytes"},
+      {"a header past 2048 points", pngHeader(4096, 16)},
+      {"a header without the picture", pngHeader(120, 120)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -315,7 +330,6 @@ TEST_F(HeadPictureTest, WhatIsNotKept) {
     m_peer.addFile("bad.png", c.body);
     HttpManager::HeadPicture picture = ask(m_peer.fileUrl("bad.png"));
     ASSERT_NE(picture.request, nullptr);
-    if (c.dropAsker) picture.request.reset();
     ASSERT_TRUE(runUntilIdle());
     EXPECT_TRUE(m_told.empty());
     EXPECT_FALSE(std::filesystem::exists(file()));

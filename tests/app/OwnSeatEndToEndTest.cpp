@@ -79,6 +79,7 @@ TEST_P(OwnSeatEndToEndTest, APengFromTheBarLaysTheMeldAndTheOverlayEndsTrusteesh
   EXPECT_EQ(body["acID"], 2);
   EXPECT_EQ(body["acR"], 1);
   EXPECT_EQ(body["acC0"], 25);
+  EXPECT_EQ(body["plID"].dump(), "900001001") << "the server's number, not its digits as text";
 
   // The echo lays the meld: three 25s, the row one meld (165 px) further right.
   nodes = dumpUntil([](const auto& n) { return std::count_if(n.begin(), n.end(), [](const Json& j) {

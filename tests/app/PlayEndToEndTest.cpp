@@ -54,15 +54,9 @@ class PlayEndToEndTest : public testsupport::GameIdEndToEndTest {
     ASSERT_TRUE(m_client->command("tap btn_1zui").ok());
     nodes = dumpUntil([](const auto& n) { return find(n, "status_panel").has_value(); });
     ASSERT_TRUE(find(nodes, "status_panel").has_value()) << "no table";
-    m_room = nodes.empty() ? "" : [&] {
-      const auto label = find(nodes, "room_number");
-      return label ? label->value("text", "") : std::string();
-    }();
     // The dice (0.82 s), then the own seat dealt 0.15 s later for 5.25 s.
     ASSERT_TRUE(m_client->command("fast 6.5").ok());
   }
-
-  std::string m_room;
 };
 
 TEST_P(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
@@ -109,7 +103,8 @@ TEST_P(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
   EXPECT_EQ(discards[0]["code"], 3);
   EXPECT_EQ(discards[0]["body"]["ca"], 19);
   EXPECT_EQ(discards[0]["body"]["usID"], kOwn);
-  EXPECT_EQ(discards[0]["body"]["plID"], "900001-" + m_room + "-1");
+  // The play id goes back as the number the server sent (hand 1 of play id 900001).
+  EXPECT_EQ(discards[0]["body"]["plID"].dump(), "900001001");
 
   // The echo (31003 naming the player) reaches the table: no rebuild asked, 13 tiles left.
   ASSERT_TRUE(m_client->command("fast 0.5").ok());
@@ -132,6 +127,13 @@ TEST_P(PlayEndToEndTest, TheBankersTwoTapsAndALaterDragSendTheirDiscards) {
   EXPECT_EQ(handTiles(nodes).size(), 13u);
   EXPECT_FALSE(find(nodes, "drag_mj").has_value()) << "the dragged copy is gone";
   EXPECT_EQ(framesOf(*m_peer, 30005).size(), 0u);
+  EXPECT_EQ(second[1]["body"]["plID"].dump(), "900001001");
+
+  // A refused discard asks for the running hand, with the play id still the server's number.
+  ASSERT_TRUE(m_peer->command(R"(push {"code": 3, "command": 31002, "body": {"opS": -1}})"));
+  const std::vector<Json> resumes = framesAwaited(30005);
+  ASSERT_EQ(resumes.size(), 1u);
+  EXPECT_EQ(resumes[0]["body"].dump(), R"({"plID":900001001})");
   const std::string shot = (m_dir.path() / "play.png").string();
   ASSERT_TRUE(m_client->command("shot " + shot).ok());
   if (const char* folder = std::getenv("MJ_WINDOW_SHOTS")) {

@@ -217,12 +217,23 @@ class CentreClosingTest : public PlayerInfoTest {
 };
 
 TEST_F(CentreClosingTest, WithoutAChangeTheCentrePopsAtOnceAndSendsNothing) {
+  // A short head text outside 1-7 that the gender's list leaves alone ("0" for a man) stays the
+  // chosen value: nothing differs on closing, though the picture shows the gender's first head.
   open("2");
-  stack().disPatchKeyBackEvent();
-  EXPECT_EQ(countOf("PlayerInfoWnd"), 0u);
-  settle();
-  EXPECT_TRUE(peerFrames(50007).empty());
-  EXPECT_TRUE(peerFrames(50206).empty());
+  for (const char* head : {"2", "0"}) {
+    SCOPED_TRACE(head);
+    if (std::string(head) != "2") {
+      deliverUser(Json{{"imgId", head}});
+      m_centre = openCentre();
+      EXPECT_EQ(widget<engine::ui::ImageView>(*m_centre, "img_head")->getTextureName(), PlayerInfoWnd::headImage(1));
+    }
+    stack().disPatchKeyBackEvent();
+    EXPECT_EQ(countOf("PlayerInfoWnd"), 0u);
+    settle();
+    EXPECT_TRUE(peerFrames(50007).empty());
+    EXPECT_TRUE(peerFrames(50206).empty());
+    stack().popAllWnd();
+  }
 }
 
 TEST_F(CentreClosingTest, AGenderChangeWithAPictureHeadSendsTheGenderAndTheReplyCloses) {
@@ -236,6 +247,15 @@ TEST_F(CentreClosingTest, AGenderChangeWithAPictureHeadSendsTheGenderAndTheReply
   EXPECT_TRUE(peerFrames(50206).empty());
   EXPECT_FALSE(loadingVisible());
   EXPECT_EQ(kUserInfo().getUserSex(), 1);  // the server's sync
+}
+
+// The gender's reply closes the centre and, when it carries an award, still shows it.
+TEST_F(CentreClosingTest, AnAwardWithTheGendersReplyShowsAsTheCentreCloses) {
+  open("ab.jpg", Json{{"award", 500}});
+  press(*m_centre, "btn_female");
+  press(*m_centre, "btn_back");
+  ASSERT_TRUE(awaitClosed());
+  EXPECT_EQ(toast(), std::optional<std::string>("恭喜您获赠500金豆"));
 }
 
 TEST_F(CentreClosingTest, ARefusedGenderChangeToastsAndStillCloses) {

@@ -2,6 +2,9 @@
 // server, their rows, the record download of a round and the replay it starts.
 #include "RecordServerSupport.h"
 
+#include "NetTestSupport.h"
+#include "app/games/GameModules.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/network/SocketProcesser.h"
 #include "app/hall/socket/HallSocketProcesser.h"
 #include "app/hall/wnds/record/MatchRecordDialog.h"
@@ -152,6 +155,56 @@ TEST_F(RecordWindowsTest, RoomsThenTheRoundsOfOneFromTheServer) {
   EXPECT_EQ(topClass(), "HallMain");
   // Each list took its processor out of the chain when it closed.
   EXPECT_EQ(SocketManager::getInstance().processerCount(), 1u);
+}
+
+// The round list leads only to a replay. A build whose table plays none back (the changzhou
+// rules, as the client registers its variants) keeps every room's button shut; a row that
+// names no room opens nothing in any build; the replay start refuses such a build too.
+TEST_F(RecordWindowsTest, ARoomsButtonOpensNothingWithoutAReplayingTableOrWithoutARoom) {
+  loginWithRecords(Json{{"records", rooms()}});
+  stack().popAllWnd();
+  GameModules::registerAll();
+  struct Case {
+    int gameId;
+    Json roomId;  // null: the row has no `roID`
+    bool opens;
+  };
+  const Case cases[] = {
+      {10008, 123456, false}, {10008, "654321", false}, {10007, Json(), false},
+      {10007, "", false},     {10006, Json(), false},   {10006, 123456, true},
+      {10007, "654321", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gameId) + " " + c.roomId.dump());
+    G().CONFIG_GAEMID = c.gameId;
+    FriendRoomInfo::releaseInstance();  // the game type follows the build's game id
+    Json row = rooms()[0];
+    if (c.roomId.is_null()) {
+      row.erase("roID");
+    } else {
+      row["roID"] = c.roomId;
+    }
+    const std::size_t asked = peerFrames(50302).size();
+    auto list = stack().pushWnd<RecordDialog>();
+    // The server's own two rooms first, then the row of the case in their place.
+    ASSERT_TRUE(runUntil([&] { return rowShowing(*list, 2) != nullptr; }));
+    deliver(CODE_TYPE_USER, 50301, Json{{"li", Json::array({row})}});
+    ASSERT_EQ(rowShowing(*list, 2), nullptr);
+    tapRowButton(*list, 1, "record_list_btn");
+    if (c.opens) runUntil([&] { return peerFrames(50302).size() > asked; });
+    settle();
+    EXPECT_EQ(topClass(), c.opens ? "MatchRecordDialog" : "RecordDialog");
+    EXPECT_EQ(peerFrames(50302).size(), asked + (c.opens ? 1 : 0));
+    stack().popAllWnd();
+  }
+
+  G().CONFIG_GAEMID = 10008;
+  FriendRoomInfo::releaseInstance();
+  writeRecord("r_1.json", aRound());
+  LogCapture log(1);
+  EXPECT_FALSE(VideotapeManager::getInstance().reSponseInfo("r_1.json", Json(123456)));
+  EXPECT_TRUE(m_entries.empty()) << "no game entered";
+  EXPECT_TRUE(log.contains("no replay mode")) << "the refusal is logged";
 }
 
 TEST_F(RecordWindowsTest, ARepliesRowsAreBuiltAgainAndAListWithoutRowsIsEmpty) {

@@ -42,42 +42,53 @@ bool shows(const std::vector<Json>& nodes, const std::string& text) {
   return false;
 }
 
-class ReplayEndToEndTest : public testsupport::EndToEndTest {
- protected:
-  app::test::HttpPeer m_records;
-};
-
-TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundReplaysToTheEnd) {
-  ASSERT_TRUE(m_records.started());
-  m_records.addFile("plain.json", fixture("plain.json"));
-  const Json rooms = Json::array({
+Json twoRooms() {
+  return Json::array({
       {{"ti", "20:15"}, {"da", "2026-12-28"}, {"roID", 123456},
        {"usL", people({{"房主", 12}, {"东风", -4}, {"南风", -6}, {"西风", -2}})}},
       {{"ti", "09:02"}, {"da", "2026-12-27"}, {"roID", 654321},
        {"usL", people({{"房主", -3}, {"甲", 1}, {"乙", 2}, {"丙", 0}})}},
   });
-  const Json rounds = Json::array({{{"gaST", "20:16"}, {"gaSD", "2026-12-28"}, {"plBF", "plain.json"},
-                                    {"usL", people({{"房主", 0}, {"东风", 0}, {"南风", 0}, {"西风", 0}})}}});
-  start(Json{{"kind", "hall"},
-             {"notice", nullptr},
-             {"records", rooms},
-             {"rounds", {{"123456", rounds}, {"654321", rounds}}},
-             {"server_info", {{"reURL", m_records.base() + "/files/"}}}});
+}
 
-  ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
-  ASSERT_TRUE(m_client->command("tap btn_login").ok());
-  ASSERT_TRUE(find(dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); }), "btn_record"));
-  // A first run shows the newcomer's tip over the hall once the login's records are in.
-  if (find(dumpUntil([](const auto& n) { return find(n, "txt_content").has_value(); }, 30), "txt_content")) {
-    ASSERT_TRUE(m_client->command("fast 0.5").ok());  // it has opened
-    const auto closed = m_client->command("tap btn_close");
-    ASSERT_TRUE(closed.ok()) << closed.last;
-    ASSERT_TRUE(m_client->command("fast 0.3").ok());
+// The build's game id on the program's command line: the table that replays (xuzhou 10007,
+// hongzhong 10006) or the one that has no replay mode (changzhou 10008).
+class ReplayEndToEndTest : public testsupport::GameIdEndToEndTest {
+ protected:
+  // Signs in to a hall that lists `rooms` and serves `rounds`, and opens the room list.
+  void toTheRoomList(const Json& rooms, const Json& rounds) {
+    start(Json{{"kind", "hall"},
+               {"notice", nullptr},
+               {"records", rooms},
+               {"rounds", rounds},
+               {"server_info", {{"reURL", m_records.base() + "/files/"}}}});
+    ASSERT_FALSE(dumpUntil([](const auto& n) { return find(n, "btn_login").has_value(); }).empty());
+    ASSERT_TRUE(m_client->command("tap btn_login").ok());
+    ASSERT_TRUE(find(dumpUntil([](const auto& n) { return find(n, "btn_record").has_value(); }), "btn_record"));
+    // A first run shows the newcomer's tip over the hall once the login's records are in.
+    if (find(dumpUntil([](const auto& n) { return find(n, "txt_content").has_value(); }, 30), "txt_content")) {
+      ASSERT_TRUE(m_client->command("fast 0.5").ok());  // it has opened
+      const auto closed = m_client->command("tap btn_close");
+      ASSERT_TRUE(closed.ok()) << closed.last;
+      ASSERT_TRUE(m_client->command("fast 0.3").ok());
+    }
+    const auto opened = m_client->command("tap btn_record");
+    ASSERT_TRUE(opened.ok()) << opened.last;
   }
 
+  app::test::HttpPeer m_records;
+};
+
+TEST_P(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundReplaysToTheEnd) {
+  ASSERT_TRUE(m_records.started());
+  m_records.addFile("plain.json", fixture("plain.json"));
+  const Json rooms = twoRooms();
+  const Json rounds = Json::array({{{"gaST", "20:16"}, {"gaSD", "2026-12-28"}, {"plBF", "plain.json"},
+                                    {"usL", people({{"房主", 0}, {"东风", 0}, {"南风", 0}, {"西风", 0}})}}});
+  toTheRoomList(rooms, {{"123456", rounds}, {"654321", rounds}});
+  if (HasFatalFailure()) return;
+
   // The rooms: one request without a body, every row's time, date, room and players.
-  const auto opened = m_client->command("tap btn_record");
-  ASSERT_TRUE(opened.ok()) << opened.last;
   auto nodes = dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 2; });
   const std::vector<Json> asks = framesOf(*m_peer, 50300);
   ASSERT_EQ(asks.size(), 1u);
@@ -91,17 +102,17 @@ TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   }
 
   // A room's rounds.
-  ASSERT_TRUE(m_client->command("tap record_list_btn").ok());
+  // The first row's button, as a script names it among the rows' equal names.
+  const auto firstRoom = m_client->command("tap record_list_btn#1");
+  ASSERT_TRUE(firstRoom.ok()) << firstRoom.last;
   nodes = dumpUntil([](const auto& n) { return find(n, "record_btn").has_value(); });
   const std::vector<Json> roundAsks = framesOf(*m_peer, 50302);
   ASSERT_EQ(roundAsks.size(), 1u);
-  // The driver taps the front-most row's button; either row asks for its own room.
-  const Json asked = roundAsks[0]["body"];
-  EXPECT_TRUE(asked == (Json{{"roI", 123456}}) || asked == (Json{{"roI", 654321}})) << asked.dump();
+  EXPECT_EQ(roundAsks[0]["body"], (Json{{"roI", 123456}}));
   EXPECT_EQ(textsOf(nodes, "match_num"), (std::vector<std::string>{"第1局"}));
 
   // The round replays at the table, with its controls, to the end dialog.
-  ASSERT_TRUE(m_client->command("tap record_btn").ok());
+  ASSERT_TRUE(m_client->command("tap record_btn#1").ok());
   nodes = dumpUntil([](const auto& n) { return find(n, "VideoControlLayer").has_value(); });
   ASSERT_TRUE(hasPath(nodes, "MjGameScene/GameLayer/VideoControlLayer")) << "no replay table";
   EXPECT_TRUE(find(nodes, "btn_back").has_value());
@@ -141,9 +152,39 @@ TEST_F(ReplayEndToEndTest, TheRecordButtonListsRoomsARoomItsRoundsAndARoundRepla
   EXPECT_TRUE(textsOf(dumpNodes(*m_client), "room_num").empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Builds, ReplayEndToEndTest, ::testing::Values(10007, 10006), testsupport::gameIdCaseName);
+
+// The changzhou table has no replay mode: its build keeps the rooms' buttons shut.
+class ChangzhouRecordEndToEndTest : public ReplayEndToEndTest {};
+
+TEST_P(ChangzhouRecordEndToEndTest, ARoomsButtonAsksForNoRoundsAndOpensNothing) {
+  ASSERT_TRUE(m_records.started());
+  const Json rounds = Json::array({{{"gaST", "20:16"}, {"gaSD", "2026-12-28"}, {"plBF", "plain.json"},
+                                    {"usL", people({{"房主", 0}, {"东风", 0}, {"南风", 0}, {"西风", 0}})}}});
+  toTheRoomList(twoRooms(), {{"123456", rounds}, {"654321", rounds}});
+  if (HasFatalFailure()) return;
+  auto nodes = dumpUntil([](const auto& n) { return textsOf(n, "room_num").size() == 2; });
+  ASSERT_EQ(textsOf(nodes, "room_num").size(), 2u) << "the rooms are listed as in every build";
+  ASSERT_TRUE(m_client->command("tap record_list_btn").ok());
+  ASSERT_TRUE(m_client->command("fast 1").ok());
+  ASSERT_TRUE(m_client->command("wait 0.3").ok());
+  nodes = dumpNodes(*m_client);
+  EXPECT_TRUE(framesOf(*m_peer, 50302).empty()) << "no rounds asked for";
+  EXPECT_FALSE(find(nodes, "record_btn").has_value()) << "no round list";
+  EXPECT_EQ(textsOf(nodes, "room_num").size(), 2u) << "the room list stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ChangzhouRecordEndToEndTest, ::testing::Values(10008), testsupport::gameIdCaseName);
+
 // The scenario `make run` plays (scripts/run-client), as it stands: the record list shows the
 // rooms of the record index, each with its players' summed scores, and a round of one replays.
-TEST_F(ReplayEndToEndTest, MakeRunsScenarioListsTheRecordedRoomsAndARoundReplaysToItsEnd) {
+// The build of the program's own settings (no game id on its command line).
+class MakeRunReplayEndToEndTest : public testsupport::EndToEndTest {
+ protected:
+  app::test::HttpPeer m_records;
+};
+
+TEST_F(MakeRunReplayEndToEndTest, MakeRunsScenarioListsTheRecordedRoomsAndARoundReplaysToItsEnd) {
   ASSERT_TRUE(m_records.started());
   std::ifstream file(std::string(MJ_PEER_DIR) + "/scenarios/run_client.json");
   Json scenario = Json::parse(file, nullptr, false);

@@ -112,6 +112,37 @@ TEST(VideotapeFile, TheRoomNumberIsTheMiddleFieldOfThePlayIdInOneToNineDigits) {
   }
 }
 
+// A number's digits hold no room: a numeric play id takes the room of the list the round was
+// picked from, while a text one is still cut, whatever the list says.
+TEST(VideotapeFile, ANumericPlayIdTakesTheRoomOfTheRoundList) {
+  struct Case {
+    Json playId;
+    Json listRoom;
+    std::optional<std::string> room;
+  };
+  const Case cases[] = {
+      {900001001, 654321, "654321"},
+      {900001001, "654321", "654321"},
+      {Json::parse("9007199254740993"), 7, "7"},
+      {900001001, Json(), std::nullopt},
+      {900001001, "", std::nullopt},
+      {900001001, "65a321", std::nullopt},
+      {900001001, 1234567890, std::nullopt},
+      {"900001-123456-1", 654321, "123456"},
+      {"123456-1", 654321, std::nullopt},
+      {true, 654321, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.playId.dump() + " " + c.listRoom.dump());
+    VideotapeRead read =
+        VideotapeFile::parse(recordText({to(10086, 31001, start({{"plID", c.playId}}))}), 10086, c.listRoom);
+    ASSERT_EQ(read.file.has_value(), c.room.has_value()) << read.error;
+    if (read.file) {
+      EXPECT_EQ(read.file->roomNumber, *c.room);
+    }
+  }
+}
+
 TEST(VideotapeFile, RefusesARecordWithoutMessagesOrWithoutTheOwnStart) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "not"},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ImageCompare.h"
 #include "RecordingContext.h"
@@ -455,6 +458,48 @@ TEST_F(RenderTest, WindowRendererDrawsFramesWithoutADisplay) {
   EXPECT_EQ(window->getFrameCount(), 2u);
   EXPECT_TRUE(window->pumpEvents());
   director.setRenderer(nullptr);
+}
+
+// The window's minimise, restore and focus events reach the program as they come; mapped as the
+// desktop program maps them, each change of the window's state raises one background or
+// foreground notice, not one per event.
+TEST_F(RenderTest, WindowStateEventsBecomeOneBackgroundAndOneForegroundNotice) {
+  Director& director = Director::getInstance();
+  director.setFrameSize(160, 100);
+  auto window = WindowRenderer::create("render test");
+  if (!window) GTEST_SKIP() << "no video driver here";
+  struct Notices : AppLifecycleListener {
+    std::vector<std::string> said;
+    void applicationDidEnterBackground() override { said.push_back("background"); }
+    void applicationWillEnterForeground() override { said.push_back("foreground"); }
+  } notices;
+  director.addLifecycleListener(&notices);
+  std::vector<WindowRenderer::WindowState> states;
+  window->setWindowStateHandler([&](WindowRenderer::WindowState state) {
+    states.push_back(state);
+    director.setInBackground(state == WindowRenderer::WindowState::Minimized ||
+                             state == WindowRenderer::WindowState::FocusLost);
+  });
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  const auto push = [](std::uint8_t event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  };
+  push(SDL_WINDOWEVENT_MINIMIZED);
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(window->pumpEvents());
+  EXPECT_EQ(notices.said, std::vector<std::string>{"background"});
+  push(SDL_WINDOWEVENT_RESTORED);
+  push(SDL_WINDOWEVENT_FOCUS_GAINED);
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(window->pumpEvents());
+  EXPECT_EQ(states.size(), 5u);
+  EXPECT_EQ(notices.said, (std::vector<std::string>{"background", "foreground", "background"}));
+  EXPECT_TRUE(director.isInBackground());
+  director.removeLifecycleListener(&notices);
 }
 
 }  // namespace

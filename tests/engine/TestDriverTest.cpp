@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 #include <nlohmann/json.hpp>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -47,6 +49,7 @@ TEST(DriverCommandParse, ReadsEveryCommand) {
       {"type tf  two leading", Kind::Type, 0, "tf", " two leading", ""},
       {"type tf", Kind::Type, 0, "tf", "", ""},
       {"dump", Kind::Dump, 0, "", "", ""},
+      {"dump scrollView", Kind::Dump, 0, "scrollView", "", ""},
       {"shot /tmp/a b.png", Kind::Shot, 0, "", "", "/tmp/a b.png"},
       {"quit\r", Kind::Quit, 0, "", "", ""},
   };
@@ -69,6 +72,24 @@ TEST(DriverCommandParse, DragReadsItsDistances) {
     ASSERT_TRUE(p.command.has_value()) << line << ": " << p.error;
     EXPECT_DOUBLE_EQ(p.command->dx, d.first) << line;
     EXPECT_DOUBLE_EQ(p.command->dy, d.second) << line;
+  }
+}
+
+// NAME#N splits into the name and the index; the last '#' followed by digits counts.
+TEST(DriverCommandParse, ANameMayPickItsNthMatch) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"tap record_btn#2", "record_btn", 2},
+      {"tap scrollView/record_btn#1", "scrollView/record_btn", 1},
+      {"drag hand_19#3 0 150", "hand_19", 3},
+      {"dump record_list_btn#12", "record_list_btn", 12},
+      {"tap a#b#4", "a#b", 4},
+      {"tap record_btn", "record_btn", 0},
+  };
+  for (const auto& [line, name, index] : cases) {
+    const auto p = parseDriverCommand(line);
+    ASSERT_TRUE(p.command.has_value()) << line << ": " << p.error;
+    EXPECT_EQ(p.command->name, name) << line;
+    EXPECT_EQ(p.command->index, index) << line;
   }
 }
 
@@ -106,7 +127,13 @@ TEST(DriverCommandParse, BadLinesGiveReasons) {
       {"key", "key needs a key name"},
       {"type", "type needs a widget name"},
       {"shot", "shot needs a file path"},
-      {"dump all", "dump takes no argument"},
+      {"dump a b", "dump takes at most one name"},
+      {"tap a#0", "bad name \"a#0\""},
+      {"tap a#x", "bad name \"a#x\""},
+      {"tap a#", "bad name \"a#\""},
+      {"tap #2", "bad name \"#2\""},
+      {"drag a#-1 0 1", "bad name \"a#-1\""},
+      {"dump a#99999999999", "bad name"},
       {"quit now", "quit takes no argument"},
   };
   for (const auto& c : cases) {
@@ -246,6 +273,35 @@ TEST_F(TestDriverTest, TapChangesTheLabelAsDumpShows) {
   // Hidden nodes are listed as hidden; a widget's own drawables are not listed.
   EXPECT_EQ((*byName(first, "pan_cover"))["visible"], false);
   for (const auto& l : first) EXPECT_NE(l["type"], "Scale9Sprite") << l.dump();
+}
+
+// Two rows with the same button: NAME#N reaches the N-th in dump order, not only the
+// front-most, and `dump NAME#N` lists that one alone.
+TEST_F(TestDriverTest, TheNthMatchOfANameIsTappedAndDumped) {
+  auto* hello = findWidget<Button>(m_root.get(), "btn_hello");
+  std::vector<std::string> tapped;
+  for (int row = 1; row <= 2; ++row) {
+    auto panel = Widget::create();
+    panel->setName("row_" + std::to_string(row));
+    panel->setPosition(Vec2(200, 200 + 150 * row));
+    auto button = std::dynamic_pointer_cast<Button>(hello->clone());
+    ASSERT_NE(button, nullptr);
+    button->setName("row_btn");
+    button->setPosition(Vec2(0, 0));
+    button->addClickEventListener([&tapped, row](Widget*) { tapped.push_back("row " + std::to_string(row)); });
+    panel->addChild(button);
+    m_root->addChild(panel);
+  }
+  startScript("tap row_btn#1\ntap row_btn#2\ntap row_btn\ntap row_btn#3\ndump row_btn#2\nquit\n");
+  runLoop();
+  EXPECT_EQ(tapped, (std::vector<std::string>{"row 1", "row 2", "row 2"}));
+  const auto said = answers();
+  ASSERT_EQ(said.size(), 6u);
+  EXPECT_EQ(said[3], "error: no row_btn#3: 2 visible node(s) named row_btn");
+  const auto lines = dumpLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0]["path"], "Scene/root/row_2/row_btn");
+  for (const auto& l : lines) EXPECT_EQ(l["path"].get<std::string>().rfind("Scene/root/row_2/row_btn", 0), 0u);
 }
 
 TEST_F(TestDriverTest, DragGoesDownAtTheCentreMovesOverFourFramesAndLiftsAtTheEnd) {

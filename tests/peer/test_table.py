@@ -282,6 +282,23 @@ class TableModeTest(unittest.TestCase):
         finally:
             peer.close()
 
+    def test_the_play_id_is_a_number_and_a_request_must_echo_its_type(self):
+        for keys, expect in (({}, 900001001), ({"text_play_id": True}, "900001-123456-1")):
+            with self.subTest(keys=keys):
+                peer = Peer(scenario(hands=1, bots=[], turn_timeout=30, **keys))
+                try:
+                    peer.sign_in_and_open_room(hands=1)
+                    start = peer.until(31001)[-1][2]
+                    self.assertEqual(start["plID"], expect)
+                    other = str(expect) if isinstance(expect, int) else 900001001
+                    peer.send(3, 31002, {"plID": other, "usID": ME, "ca": start["clC"][0]})
+                    self.assertEqual(peer.until(31002)[-1][2], {"opS": -1}, "the other type is refused")
+                    peer.send(3, 31002, {"plID": start["plID"], "usID": ME, "ca": start["clC"][0]})
+                    echo = peer.until(31003)[-1][2]
+                    self.assertEqual((echo["pl"], echo["plC"]), (ME, start["clC"][0]))
+                finally:
+                    peer.close()
+
     def test_resume_rebuilds_the_running_hand(self):
         peer = Peer(scenario(bot_delay=0.2, hands=1))
         try:

@@ -21,9 +21,10 @@
 // The host's own calls. Besides the answers, the host calls two global entries on its own:
 // `NativeActiveCallUpLoad` (a recorded voice message was uploaded; sent to the room as chat
 // message 23000 after 0.01 s) and `NativeCallPlayerFinish` (a voice message stopped playing;
-// told after 0.1 s to the waiting room while it is open, else to the running game). The
-// friend-room processor installs the chat sender, and the waiting room and the game's mediator
-// register their speaking listeners; the bridge never creates any of them.
+// told after 0.1 s to the waiting room while it is open, else to the running game). The shell's
+// wiring (MainScene) installs the chat sender, the friend-room processor's `sendSayMsg`, and the
+// waiting room and the game's mediator register their speaking listeners; the bridge never
+// creates any of them.
 //
 // Credentials. Every record the bridge writes to the log goes through maskForLog first, the
 // one masking of every log line (SecretMask.h), with the record's `cmd` as its command.
@@ -159,7 +160,7 @@ class NativeCall {
   static std::unique_ptr<NativeHost> makePlatformHost();
 
   // --- the host's own calls -------------------------------------------------------------------
-  // The friend-room processor's `sendSayMsg`: sends one chat message 23000 with the body given.
+  // Sends one chat message 23000 with the body given (the friend-room processor's `sendSayMsg`).
   void setSayMsgSender(SayMsgSender sender);
   void setHallContext(HallContext context);
   // Registers the listener of finished voice playback (replacing any earlier one of that kind);

@@ -11,6 +11,7 @@
 #include "app/hall/common/CommonTipsDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
+#include "app/hall/common/LibFont.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/SoundManager.h"
@@ -23,6 +24,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
 #include "app/hall/main/HallLogin.h"
 #include "app/hall/main/HallMain.h"
 #include "app/hall/network/HttpManager.h"
@@ -110,6 +112,17 @@ void MainScene::wireShell() {
         if (roomId.is_null()) return engine::Json();
         return engine::Json{{"usI", kUserInfo().getUserId()}, {"niN", kUserInfo().getUserName()}, {"roI", roomId}};
       }});
+  // An uploaded voice message goes to the room as chat, from the waiting room and the table.
+  NativeCall::getInstance().setSayMsgSender([](const engine::Json& body) { FriendRoomSocketProcesser::sendSayMsg(body); });
+
+  // Text cut to a width (the waiting room's chat lines) measures a sample label per character
+  // class, font and size, as the label will draw it.
+  LibFont::setMeasurer([](std::string_view sample, std::string_view fontName, int fontSize) {
+    auto label = engine::Label::createWithSystemFont(std::string(sample), std::string(fontName),
+                                                     static_cast<float>(fontSize));
+    const engine::Size size = label->getContentSize();
+    return LibFont::CharSize{size.width, size.height};
+  });
 
   // The bold face: the default CJK font in the text renderer's bold style, under both names
   // the windows use.

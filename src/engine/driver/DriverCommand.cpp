@@ -37,6 +37,27 @@ DriverParse fail(std::string reason) {
   return p;
 }
 
+// NAME or NAME#N into the command's name and index; false for a #N that is no whole number
+// from 1 (or a NAME left empty).
+bool takeName(std::string_view word, DriverCommand& c) {
+  const auto hash = word.rfind('#');
+  if (hash == std::string_view::npos) {
+    c.name = word;
+    return !word.empty();
+  }
+  const std::string_view digits = word.substr(hash + 1);
+  int n = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || n < 1 || hash == 0) return false;
+  c.name = word.substr(0, hash);
+  c.index = n;
+  return true;
+}
+
+std::string badIndex(std::string_view word) {
+  return fmt::format("bad name \"{}\": NAME or NAME#N with N a whole number from 1", word);
+}
+
 DriverParse ok(DriverCommand c) {
   DriverParse p;
   p.command = std::move(c);
@@ -91,7 +112,7 @@ DriverParse parseDriverCommand(std::string_view line) {
     const auto word = nextWord(rest);
     if (word.empty()) return fail("tap needs a widget name");
     if (!trimLeft(rest).empty()) return fail("tap takes one name (names hold no blanks)");
-    c.name = word;
+    if (!takeName(word, c)) return fail(badIndex(word));
     return ok(std::move(c));
   }
   if (verb == "drag") {
@@ -106,7 +127,7 @@ DriverParse parseDriverCommand(std::string_view line) {
     if (!x || !y)
       return fail(fmt::format("bad distance \"{}\": a number from -{} to {}", !x ? dx : dy,
                               kMaxDragPoints, kMaxDragPoints));
-    c.name = word;
+    if (!takeName(word, c)) return fail(badIndex(word));
     c.dx = *x;
     c.dy = *y;
     return ok(std::move(c));
@@ -138,9 +159,16 @@ DriverParse parseDriverCommand(std::string_view line) {
     c.path = path;
     return ok(std::move(c));
   }
-  if (verb == "dump" || verb == "quit") {
-    c.kind = verb == "dump" ? DriverCommand::Kind::Dump : DriverCommand::Kind::Quit;
-    if (!trimLeft(rest).empty()) return fail(fmt::format("{} takes no argument", verb));
+  if (verb == "dump") {
+    c.kind = DriverCommand::Kind::Dump;
+    const auto word = nextWord(rest);
+    if (!trimLeft(rest).empty()) return fail("dump takes at most one name");
+    if (!word.empty() && !takeName(word, c)) return fail(badIndex(word));
+    return ok(std::move(c));
+  }
+  if (verb == "quit") {
+    c.kind = DriverCommand::Kind::Quit;
+    if (!trimLeft(rest).empty()) return fail("quit takes no argument");
     return ok(std::move(c));
   }
   return fail(fmt::format("unknown command \"{}\"", verb));

@@ -3,13 +3,16 @@
 // TestDriver.h; this is only the grammar, kept apart so it can be tested and fuzzed alone.
 //
 //   wait S | fast S          S: seconds, a decimal number from 0 to kMaxDriverSeconds
-//   tap NAME                 NAME: a widget name, or "parent/child" to narrow it down
+//   tap NAME                 NAME: a widget name, or "parent/child" to narrow it down; NAME#N
+//                            (N a whole number from 1) picks the N-th visible match in dump
+//                            order
 //   drag NAME DX DY          DX, DY: decimal numbers of points, each at most kMaxDragPoints
 //                            either way (DY positive upward)
 //   key back
 //   type NAME [TEXT]         TEXT: the rest of the line after one blank, spaces kept; absent
 //                            or empty clears the field
-//   dump | quit
+//   dump [NAME]              NAME (or NAME#N) limits the dump to the matches and what they hold
+//   quit
 //   shot PATH                PATH: the rest of the line
 //
 // Words are separated by blanks or tabs; a trailing carriage return is dropped, so scripts
@@ -29,7 +32,8 @@ struct DriverCommand {
   double seconds = 0;  // wait, fast
   double dx = 0;       // drag
   double dy = 0;       // drag
-  std::string name;    // tap, drag, type; the key name for key
+  std::string name;    // tap, drag, type, dump; the key name for key
+  int index = 0;       // tap, drag, dump: N of NAME#N (from 1); 0 when the name has no #N
   std::string text;    // type
   std::string path;    // shot
 };

@@ -77,6 +77,21 @@ std::vector<Node*> visibleMatches(Node& root, const std::string& path) {
   return hits;
 }
 
+// NAME, or NAME#N as the script wrote it.
+std::string nameOf(const DriverCommand& command) {
+  return command.index > 0 ? fmt::format("{}#{}", command.name, command.index) : command.name;
+}
+
+// The dump path of a node's parent ("" for the scene), as the full dump writes it.
+std::string parentPathOf(const Node& node) {
+  std::string path;
+  for (const Node* at = node.getParent(); at; at = at->getParent()) {
+    const std::string segment = at->getName().empty() ? at->getTypeName() : at->getName();
+    path = path.empty() ? segment : segment + "/" + path;
+  }
+  return path;
+}
+
 bool isTouchable(const Node& node) {
   if (auto* w = dynamic_cast<const ui::Widget*>(&node)) return w->isTouchEnabled() && w->isEnabled();
   if (auto* item = dynamic_cast<const MenuItem*>(&node)) {
@@ -328,7 +343,7 @@ void TestDriver::begin(const DriverCommand& command) {
       doType(command);
       return;
     case Kind::Dump:
-      doDump();
+      doDump(command);
       return;
     case Kind::Shot:
       doShot(command);
@@ -343,23 +358,35 @@ void TestDriver::begin(const DriverCommand& command) {
 
 // --- tap --------------------------------------------------------------------------------------
 
-Node* TestDriver::touchTarget(const std::string& name, Vec2& point, std::string& error) const {
+Node* TestDriver::touchTarget(const DriverCommand& command, Vec2& point, std::string& error) const {
   Scene* scene = Director::getInstance().getRunningScene();
   if (!scene) {
     error = "no running scene";
     return nullptr;
   }
-  const auto hits = visibleMatches(*scene, name);
+  const std::string name = nameOf(command);
+  const auto hits = visibleMatches(*scene, command.name);
   if (hits.empty()) {
-    error = fmt::format("no visible node named {}", name);
+    error = fmt::format("no visible node named {}", command.name);
     return nullptr;
   }
   Node* target = nullptr;
-  for (auto it = hits.rbegin(); it != hits.rend(); ++it)
-    if (isTouchable(**it)) {
-      target = *it;
-      break;
+  if (command.index > 0) {
+    // The N-th in dump order, whatever lies in front of it.
+    if (static_cast<std::size_t>(command.index) > hits.size()) {
+      error = fmt::format("no {}: {} visible node(s) named {}", name, hits.size(), command.name);
+      return nullptr;
     }
+    if (isTouchable(*hits[static_cast<std::size_t>(command.index - 1)])) {
+      target = hits[static_cast<std::size_t>(command.index - 1)];
+    }
+  } else {
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+      if (isTouchable(**it)) {
+        target = *it;
+        break;
+      }
+  }
   if (!target) {
     error = fmt::format("{} is not touchable (touch off or disabled)", name);
     return nullptr;
@@ -376,10 +403,10 @@ Node* TestDriver::touchTarget(const std::string& name, Vec2& point, std::string&
 void TestDriver::doTap(const DriverCommand& command) {
   Vec2 point;
   std::string error;
-  Node* target = touchTarget(command.name, point, error);
+  Node* target = touchTarget(command, point, error);
   if (!target) return fail(error);
   auto* widget = dynamic_cast<ui::Widget*>(target);
-  m_tapName = command.name;
+  m_tapName = nameOf(command);
   m_tapTarget = target->weak_from_this();
   m_tapTargetIsWidget = widget != nullptr;
   m_tapBeganBefore = widget ? widget->getTouchBeganCount() : 0;
@@ -420,7 +447,7 @@ void TestDriver::continueTap() {
 void TestDriver::doDrag(const DriverCommand& command) {
   Vec2 point;
   std::string error;
-  if (!touchTarget(command.name, point, error)) return fail(error);
+  if (!touchTarget(command, point, error)) return fail(error);
   m_dragStart = point;
   m_dragBy = Vec2(static_cast<float>(command.dx), static_cast<float>(command.dy));
   m_dragStep = 0;
@@ -473,10 +500,22 @@ void TestDriver::doType(const DriverCommand& command) {
 
 // --- dump and shot ----------------------------------------------------------------------------
 
-void TestDriver::doDump() {
+void TestDriver::doDump(const DriverCommand& command) {
   Scene* scene = Director::getInstance().getRunningScene();
   if (!scene) return fail("no running scene");
-  dumpNode(*scene, "", [this](const std::string& line) { answer(line); });
+  const auto emit = [this](const std::string& line) { answer(line); };
+  if (command.name.empty()) {
+    dumpNode(*scene, "", emit);
+    return answer("ok");
+  }
+  const auto hits = visibleMatches(*scene, command.name);
+  if (command.index > 0 && static_cast<std::size_t>(command.index) > hits.size()) {
+    return fail(fmt::format("no {}: {} visible node(s) named {}", nameOf(command), hits.size(), command.name));
+  }
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    if (command.index > 0 && i + 1 != static_cast<std::size_t>(command.index)) continue;
+    dumpNode(*hits[i], parentPathOf(*hits[i]), emit);
+  }
   answer("ok");
 }
 

@@ -9,7 +9,9 @@
 //   fast S         advances the clock by S seconds, running every frame of it without pausing
 //   tap NAME       a touch down, and a frame later up, at the centre of the front-most visible,
 //                  touchable node of that name in the running scene, injected through the
-//                  touch dispatch like a real finger ("a/b" names a `b` inside an `a`)
+//                  touch dispatch like a real finger ("a/b" names a `b` inside an `a`);
+//                  NAME#N takes the N-th visible node of that name in dump order (from 1),
+//                  so two rows with the same button can be told apart
 //   drag NAME DX DY
 //                  a touch down at the centre of that node (chosen as for `tap`), then in each
 //                  of the next four frames a move by a quarter of (DX, DY), DY positive upward,
@@ -19,6 +21,8 @@
 //                  edit does (edit box: began, changed, ended, return)
 //   dump           one JSON object a line for each node of the visible tree
 //                  {"path","type","name","visible","text","image","x","y","w","h"}, then "ok"
+//   dump NAME      the same for each visible node of that name and what it holds, in dump
+//                  order; NAME#N for the N-th only
 //   shot PATH      a PNG of the screen (the running scene at the design size); "ok PATH"
 //   quit           "ok", then the program ends
 //
@@ -123,12 +127,12 @@ class TestDriver {
 
   void begin(const DriverCommand& command);
   // The front-most visible, touchable node of that name and its centre; null with the reason.
-  Node* touchTarget(const std::string& name, Vec2& point, std::string& error) const;
+  Node* touchTarget(const DriverCommand& command, Vec2& point, std::string& error) const;
   void doTap(const DriverCommand& command);
   void doDrag(const DriverCommand& command);
   void continueDrag();
   void doType(const DriverCommand& command);
-  void doDump();
+  void doDump(const DriverCommand& command);
   void doShot(const DriverCommand& command);
   void continueTap();
 

@@ -216,6 +216,15 @@ bool WindowRenderer::pumpEvents() {
           default:
             break;
         }
+        if (m_stateHandler) {
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: m_stateHandler(WindowState::Minimized); break;
+            case SDL_WINDOWEVENT_RESTORED: m_stateHandler(WindowState::Restored); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: m_stateHandler(WindowState::FocusLost); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: m_stateHandler(WindowState::FocusGained); break;
+            default: break;
+          }
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {

@@ -13,6 +13,7 @@
 // coordinates, Escape and the Android back key are KEY_BACK. Captures are not taken from the
 // window: captureScreen renders offscreen at the design size, the same as headless.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ class WindowRenderer : public Renderer {
   // Returns false once the window was asked to close.
   bool pumpEvents();
 
+  // The window's state changes that pumpEvents meets, told to the handler as they come (what
+  // they mean to the program is the program's to say).
+  enum class WindowState { Minimized, Restored, FocusLost, FocusGained };
+  void setWindowStateHandler(std::function<void(WindowState)> handler) { m_stateHandler = std::move(handler); }
+
   bool isSoftware() const { return m_software; }
   // Frames presented.
   std::uint64_t getFrameCount() const { return m_frames; }
@@ -74,6 +80,7 @@ class WindowRenderer : public Renderer {
   bool m_software = false;
   bool m_mouseDown = false;
   bool m_ownsVideo = false;
+  std::function<void(WindowState)> m_stateHandler;
   int m_width = 0;
   int m_height = 0;
   std::uint64_t m_frames = 0;

@@ -51,6 +51,7 @@ void Director::resetState() {
   pollers.swap(m_pollers);
   m_renderer = nullptr;
   m_lifecycleListeners.clear();
+  m_inBackground = false;
 
   m_interval = 25'000;
   m_totalTicks = 0;
@@ -340,6 +341,16 @@ void Director::applicationDidEnterBackground() {
     guardedCall("background notice", [l] { l->applicationDidEnterBackground(); });
   }
   if (ScenePtr s = m_runningScene) guardedCall("background notice", [&s] { s->onApplicationDidEnterBackground(); });
+}
+
+void Director::setInBackground(bool background) {
+  if (background == m_inBackground) return;
+  m_inBackground = background;
+  if (background) {
+    applicationDidEnterBackground();
+  } else {
+    applicationWillEnterForeground();
+  }
 }
 
 void Director::applicationWillEnterForeground() {

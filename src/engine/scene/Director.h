@@ -149,6 +149,11 @@ class Director {
   void removeLifecycleListener(AppLifecycleListener* listener);
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
+  // The platform's word on whether the application is in the background: the notice above
+  // that goes with it is raised when it changes, and not again while it stays (a desktop
+  // window reports a minimise and the focus loss that comes with it).
+  void setInBackground(bool background);
+  bool isInBackground() const { return m_inBackground; }
 
  private:
   Director();
@@ -194,6 +199,7 @@ class Director {
   Rect m_viewport{0.0f, 0.0f, 720.0f, 1280.0f};
 
   std::vector<AppLifecycleListener*> m_lifecycleListeners;
+  bool m_inBackground = false;
 };
 
 }  // namespace engine

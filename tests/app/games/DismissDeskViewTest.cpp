@@ -206,21 +206,32 @@ TEST_F(DismissDeskViewTest, ClosingStopsTheCountdownAndTellsTheController) {
   EXPECT_FALSE(dialog());
 }
 
-TEST_F(DismissDeskViewTest, ATapSendsTheVoteOnce) {
+// A vote the server dropped can be cast again: every tap before the broadcast of the own vote
+// sends it; that broadcast hides the buttons.
+TEST_F(DismissDeskViewTest, EachTapSendsTheVoteUntilItsBroadcastHidesTheButtons) {
   connectPeer();
+  std::size_t total = 0;
   for (int re : {1, 2}) {
     auto wnd = open();
     wnd->updateUI(vote(20001, 1));
     const char* name = re == 1 ? "btn_agree" : "btn_disagree";
     tap(*get<engine::ui::Button>(*wnd, name));
     tap(*get<engine::ui::Button>(*wnd, name));
-    EXPECT_FALSE(get<engine::ui::Button>(*wnd, "btn_agree")->isEnabled());
-    EXPECT_FALSE(get<engine::ui::Button>(*wnd, "btn_disagree")->isEnabled());
-    ASSERT_TRUE(waitReceived(HallSocketCmd::CODE_FRIEND_ROOM_LEAVE, static_cast<std::size_t>(re)));
+    total += 2;
+    EXPECT_TRUE(get<engine::ui::Button>(*wnd, "btn_agree")->isEnabled());
+    EXPECT_TRUE(get<engine::ui::Button>(*wnd, "btn_disagree")->isEnabled());
+    ASSERT_TRUE(waitReceived(HallSocketCmd::CODE_FRIEND_ROOM_LEAVE, total));
     settle();
     const auto sent = received(HallSocketCmd::CODE_FRIEND_ROOM_LEAVE);
-    ASSERT_EQ(sent.size(), static_cast<std::size_t>(re));
-    EXPECT_EQ(sent.back(), (Json{{"usI", kMe}, {"re", re}, {"niN", "阿明"}, {"isF", 1}}));
+    ASSERT_EQ(sent.size(), total);
+    for (std::size_t i = total - 2; i < total; ++i) {
+      EXPECT_EQ(sent[i], (Json{{"usI", kMe}, {"re", re}, {"niN", "阿明"}, {"isF", 1}}));
+    }
+    if (re == 1) {
+      wnd->updateUI(vote(kMe, 1));
+      EXPECT_FALSE(get<engine::ui::Button>(*wnd, "btn_agree")->isVisible());
+      EXPECT_FALSE(get<engine::ui::Button>(*wnd, "btn_disagree")->isVisible());
+    }
     stack().popWnd<DismissDeskView>();
   }
 }

@@ -244,6 +244,12 @@ TEST_F(FriendOverViewTest, BankerPaoAndFlowerMarks) {
   EXPECT_TRUE(inRow<engine::ui::Text>(*wnd, 2, "lab_hua51")->isVisible());
   EXPECT_TRUE(inRow<engine::ui::Text>(*wnd, 2, "lab_hua58")->isVisible());
   EXPECT_FALSE(inRow<engine::ui::Text>(*wnd, 2, "lab_hua52")->isVisible());
+  // Each label names its flower in tile order: 57 the chrysanthemum, 58 the bamboo.
+  const char* flowers[] = {"春", "夏", "秋", "冬", "梅", "兰", "菊", "竹"};
+  for (int tile = 51; tile <= 58; ++tile) {
+    EXPECT_EQ(inRow<engine::ui::Text>(*wnd, 2, "lab_hua" + std::to_string(tile))->getString(), flowers[tile - 51])
+        << tile;
+  }
 
   // The changzhou game shows no pao marks.
   stack().popAllWnd();

@@ -25,6 +25,7 @@ TEST(FanZiTest, EachWildTileNamesTheTileBeforeItInItsCycle) {
   const Case cases[] = {
       {11, 19}, {19, 18}, {15, 14}, {21, 29}, {31, 39}, {39, 38}, {41, 44}, {42, 41},
       {44, 43}, {45, 47}, {46, 45}, {47, 46}, {40, 0},  {48, 0},  {50, 0},  {58, 0},
+      {10, 0},  {20, 0},  {30, 0},  // no tile: rank 0 has no tile before it
       {1, std::nullopt}, {9, std::nullopt}, {0, std::nullopt}, {-3, std::nullopt},
   };
   for (const auto& c : cases) {

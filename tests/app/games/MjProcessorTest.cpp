@@ -134,7 +134,7 @@ TEST_F(MjProcessorTest, ARoundStartFillsTheHandRecordAndTheValues) {
   EXPECT_EQ(start.t_closeCards, (std::vector<int>{11, 12, 13, 14}));  // 99 is not a tile
   EXPECT_EQ(start.bankPlay, 20001);
   EXPECT_EQ(start.firstplay, 20001);
-  EXPECT_EQ(store().getPlayId(), "123456-1");
+  EXPECT_EQ(store().getPlayId(), rizirave::PlayId{"123456-1"});
   EXPECT_EQ(store().getLaizi(), 15);
   EXPECT_EQ(store().getBankerId(), 20001);
   EXPECT_EQ(store().getBanPosition(), 4);
@@ -386,7 +386,7 @@ TEST_F(MjProcessorTest, TheStoreResetsPerRoundAndClearsTheHandRecords) {
 }
 
 TEST_F(MjProcessorTest, TheSentBodiesCarryExactlyTheirKeys) {
-  const std::optional<std::string> id = "123456-1";
+  const std::optional<rizirave::PlayId> id = rizirave::PlayId{"123456-1"};
   EXPECT_EQ(turnOutBody(id, kMe, 21), (json{{"plID", "123456-1"}, {"usID", kMe}, {"ca", 21}}));
   EXPECT_EQ(actionBody(id, kMe, 2, 1, 21, std::nullopt),
             (json{{"plID", "123456-1"}, {"usID", kMe}, {"acID", 2}, {"acR", 1}, {"acC0", 21}}));

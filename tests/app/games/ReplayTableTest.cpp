@@ -80,23 +80,23 @@ class ReplayTableTest : public RecordTest {
   static bool onGameScene() { return dynamic_cast<rizirave::MjGameScene*>(director().getRunningScene()) != nullptr; }
 };
 
-TEST_F(ReplayTableTest, TheTableOfEachGameCarriesTheControlsButTheChangzhouOne) {
-  struct Case {
-    int gameId;
-    bool controls;
-  };
-  for (const Case c : {Case{10007, true}, Case{10006, true}, Case{10008, false}}) {
-    SCOPED_TRACE(c.gameId);
-    ASSERT_TRUE(play(c.gameId));
+// The tables that play a replay back carry its controls; the changzhou table has no replay
+// mode, so its build starts none and enters no game.
+TEST_F(ReplayTableTest, TheReplayingTablesCarryTheControlsAndTheChangzhouBuildStartsNone) {
+  for (const int gameId : {10007, 10006}) {
+    SCOPED_TRACE(gameId);
+    ASSERT_TRUE(play(gameId));
     VideoControlLayer* controls = controlsOf(tableRoot());
-    EXPECT_EQ(controls != nullptr, c.controls);
-    if (controls) {
-      EXPECT_EQ(controls->getLocalZOrder(), VideoControlLayer::kZOrder);
-    }
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->getLocalZOrder(), VideoControlLayer::kZOrder);
     MjMediator::current()->exitGame();
     frames(1);
     EXPECT_FALSE(player().isPlayingVideo()) << "leaving the game scene ends the replay";
   }
+  EXPECT_FALSE(play(10008));
+  EXPECT_FALSE(player().isPlayingVideo());
+  EXPECT_EQ(MjMediator::current(), nullptr);
+  EXPECT_FALSE(onGameScene());
 }
 
 TEST_F(ReplayTableTest, BackLeavesThroughTheCoresExitAndTheHallReopensTheList) {

@@ -1,6 +1,7 @@
 // The mediator's round flow at a table entered through the game manager, on the virtual clock,
 // with what it sends read back from the scripted server: the next hand, leaving once, the
 // reconnection step, the connection dialogs, the resume answer and the table's send requests.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,12 @@
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
+#include "app/common/NativeCall.h"
 #include "app/hall/data/UserInfo.h"
+#include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/scenes/MainScene.h"
+#include "app/hall/data/SettingInfo.h"
+#include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/files/FileUtils.h"
 
 namespace app::test {
@@ -296,6 +301,78 @@ TEST_F(RoundFlowTest, TheTablesSendRequestsLeaveWithTheirExactBodiesAndNothingEl
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(game[i]["command"], expected[i]["command"]) << i;
     EXPECT_EQ(game[i]["body"], expected[i]["body"]) << i;
+  }
+}
+
+// At the table too, an uploaded voice message (the host's report) goes to the room as chat,
+// through the shell's wiring.
+TEST_F(RoundFlowTest, TheHostsUploadReportAtTheTableSendsOneVoiceMessage) {
+  enter();
+  kFriendRoomInfo().setRoomInfo(Json{{"roI", 777}, {"pa", 123456}});
+  NativeActiveCallUpLoad(Json{{"fileUrl", "http://127.0.0.1/voice/2.amr"}});
+  frames(1);  // the report is taken up 0.01 s later
+  ASSERT_TRUE(waitSent(23000, 1)) << "no voice message sent";
+  settle();
+  ASSERT_EQ(sent(23000).size(), 1u);
+  EXPECT_EQ(sent(23000)[0]["code"], 2);
+  EXPECT_EQ(sent(23000)[0]["body"], (Json{{"usI", kMe}, {"niN", kUserInfo().getUserName()}, {"roI", 777}, {"ty", 1},
+                                          {"co", "http://127.0.0.1/voice/2.amr"}}));
+}
+
+// A playback's end starts the next queued voice message; the music comes back only once none
+// is left, and not while the voice setting keeps others' messages from playing.
+TEST_F(RoundFlowTest, TheMusicComesBackWhenTheVoiceQueueIsIdleAndTheVoiceSettingIsOff) {
+  auto audio = std::make_unique<engine::HeadlessAudioEngine>();
+  engine::HeadlessAudioEngine& sound = *audio;
+  engine::AudioEngine::setInstance(std::move(audio));
+  MjMediator& mediator = enter();
+  const auto resumes = [&] {
+    return std::count_if(sound.calls().begin(), sound.calls().end(),
+                         [](const engine::AudioCall& c) { return c.op == engine::AudioOp::ResumeMusic; });
+  };
+  mediator.on_speaking(Json{{"usI", 20001}, {"co", "http://127.0.0.1/v/a.amr"}});
+  mediator.on_speaking(Json{{"usI", 20002}, {"co", "http://127.0.0.1/v/b.amr"}});
+  const auto before = resumes();
+  mediator.on_hideSpeaking(20001);
+  EXPECT_EQ(resumes(), before) << "the second message plays now";
+  mediator.on_hideSpeaking(20002);
+  EXPECT_EQ(resumes(), before + 1);
+
+  kSettingInfo().setGameVoiceStatus(true);
+  mediator.on_speaking(Json{{"usI", kMe}, {"co", "http://127.0.0.1/v/mine.amr"}});
+  mediator.on_hideSpeaking(kMe);
+  EXPECT_EQ(resumes(), before + 1) << "the voice setting is on";
+  kSettingInfo().setGameVoiceStatus(false);
+  mediator.exitGame();
+  engine::AudioEngine::destroyInstance();
+}
+
+// The play id goes back exactly as the server sent it, number or text: a server that typed it
+// a number refuses its digits as text. The round start comes over the connection, so the
+// client's own decoding of a 64-bit id is part of the road.
+TEST_F(RoundFlowTest, ThePlayIdOfTheRoundStartIsEchoedInItsOwnTypeAndValue) {
+  MjMediator& mediator = enter();
+  using V = std::vector<rizirave::MjEventValue>;
+  const std::vector<Json> ids = {7001, 0, Json::parse("9007199254740993"), "900001-123456-1", ""};
+  std::size_t n = 0;
+  for (const Json& id : ids) {
+    SCOPED_TRACE(id.dump());
+    MjProxy::getInstance().setPlayId(std::nullopt);
+    Json start = fixtureGameStart();
+    start["plID"] = id;
+    ASSERT_TRUE(m_peer->command("push " + Json{{"code", 3}, {"command", 31001}, {"body", start}}.dump()));
+    ASSERT_TRUE(pump([] { return MjProxy::getInstance().getPlayId().has_value(); })) << "no round start";
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, V{std::int64_t{31002}, std::int64_t{21}});
+    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                    V{std::int64_t{31004}, std::int64_t{2}, std::int64_t{1}, std::int64_t{21}});
+    mediator.requestResumeGame();
+    ++n;
+    ASSERT_TRUE(waitSent(31002, n) && waitSent(31004, n) && waitSent(30005, n));
+    for (const int command : {31002, 31004, 30005}) {
+      const Json sentId = sent(command)[n - 1]["body"]["plID"];
+      // The text of the value shows its type: 7001 is not "7001", nor 7001.0.
+      EXPECT_EQ(sentId.dump(), id.dump()) << command;
+    }
   }
 }
 

@@ -76,13 +76,18 @@ TEST_F(TableHeadPictureTest, ABadgeShowsTheDefaultThenTheSavedPictureAndAKeptOne
   EXPECT_EQ(m_peer.requests("/files/head.png").size(), 1u);
 }
 
-TEST_F(TableHeadPictureTest, ABadgeGoneBeforeTheAnswerIsNeverTouchedAndNothingIsSaved) {
+// The badge is never touched once gone, but the picture still goes to the cache folder for
+// the next one that shows this player.
+TEST_F(TableHeadPictureTest, ABadgeGoneBeforeTheAnswerIsNeverTouchedButThePictureIsKept) {
   auto node = badge(3);
   ASSERT_NE(node->headRequest(), nullptr);
   node->removeFromParent();
   node.reset();
   ASSERT_TRUE(runUntilIdle());
-  EXPECT_FALSE(std::filesystem::exists(HttpManager::headPictureFile(703)));
+  EXPECT_TRUE(std::filesystem::exists(HttpManager::headPictureFile(703)));
+  auto next = badge(3);
+  EXPECT_EQ(next->_headSprite->getImageName(), HttpManager::headPictureFile(703));
+  EXPECT_EQ(next->headRequest(), nullptr);
 }
 
 TEST_F(TableHeadPictureTest, AnInRoomHeadShowsTheDefaultThenThePictureWhileItsRequestIsHeld) {
@@ -100,14 +105,14 @@ TEST_F(TableHeadPictureTest, AnInRoomHeadShowsTheDefaultThenThePictureWhileItsRe
     EXPECT_EQ(other->getShownImage(), RoomHead::kDefaultHead);
   }
 
-  // Dropped before the answer: the image keeps the default and nothing is saved.
+  // Dropped before the answer: the image keeps the default; the picture is kept all the same.
   auto late = engine::ui::ImageView::create();
   HttpManager::HeadRequest dropped = RoomHead::show(*late, 706, m_peer.fileUrl("head.png"));
   ASSERT_NE(dropped, nullptr);
   dropped.reset();
   ASSERT_TRUE(runUntilIdle());
   EXPECT_EQ(late->getShownImage(), RoomHead::kDefaultHead);
-  EXPECT_FALSE(std::filesystem::exists(HttpManager::headPictureFile(706)));
+  EXPECT_TRUE(std::filesystem::exists(HttpManager::headPictureFile(706)));
 }
 
 }  // namespace

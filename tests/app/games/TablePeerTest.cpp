@@ -17,6 +17,7 @@
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
+#include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/UIManager.h"
@@ -85,7 +86,8 @@ TEST_F(TablePeerTest, ADiscardIsEchoedAndARefusedOneRebuildsTheTableFromASnapsho
   sitAtTable(Json::object());  // the player deals: 14 tiles and the first turn
   const std::vector<int> hand = store()._gameStartData->t_closeCards;
   ASSERT_EQ(hand.size(), 14u);
-  const std::string playId = store()._gameStartData->gamePlayID;
+  const Json playId = rizirave::playIdValue(store()._gameStartData->gamePlayID);
+  EXPECT_TRUE(playId.is_number()) << "the server's play id is a number";
 
   send(V{std::int64_t{31002}, std::int64_t{hand[0]}});
   ASSERT_TRUE(pump([&] { return lastDiscardIs(kMe, hand[0]); })) << "no echo of the discard";
@@ -103,7 +105,7 @@ TEST_F(TablePeerTest, ADiscardIsEchoedAndARefusedOneRebuildsTheTableFromASnapsho
   std::sort(rebuilt.begin(), rebuilt.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(rebuilt, expected);
-  EXPECT_EQ(store()._gameStartData->gamePlayID, playId);
+  EXPECT_EQ(rizirave::playIdValue(store()._gameStartData->gamePlayID), playId);
 }
 
 // The fourth seat deals and lets its lone white dragon go; the player holds two and sits next.

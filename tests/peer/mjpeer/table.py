@@ -75,6 +75,9 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
   turn_timeout  seconds the player has for a discard (default 15)
   claim_timeout seconds an offer to the player stands (default 10)
   record        a file the recorder (`recorder.py`) writes every frame to
+  text_play_id  true: the play id `plID` is the text "<play_id>-<room>-<hand>" that record files
+                carry; default the number play_id * 1000 + hand. A 31002 or 31004 whose `plID`
+                differs from the hand's in value or type is refused (opS -1)
   vote          the bots' answers to a dismiss vote, by server seat as text: 1 agree, 2
                 refuse, or a list, one answer per vote in turn (default agree)
   away          server seats shown away (usS 3) in a snapshot (default none)
@@ -365,8 +368,21 @@ class TableScenario(friend_room.FriendRoomScenario):
     # --- a hand ---
 
     def play_id(self):
-        room = self.room["roI"] if self.room else 0
-        return "%s-%s-%d" % (self.data.get("play_id", 900001), room, self.hand_no)
+        """A number, as the protocol types it (900001001 for hand 1); with `text_play_id` the
+        text "900001-<room>-<hand>" that record files carry."""
+        base = int(self.data.get("play_id", 900001))
+        if self.data.get("text_play_id"):
+            room = self.room["roI"] if self.room else 0
+            return "%d-%s-%d" % (base, room, self.hand_no)
+        return base * 1000 + self.hand_no
+
+    def _foreign_play_id(self, body):
+        """A request naming a play id that is not this hand's, in value or in type (7001 is not
+        "7001"), as a strict server sees it."""
+        if "plID" not in body:
+            return False
+        sent, own = body["plID"], self.play_id()
+        return type(sent) is not type(own) or sent != own
 
     def _start_hand(self):
         self.hand_no += 1
@@ -961,8 +977,12 @@ class TableScenario(friend_room.FriendRoomScenario):
         return self.phase == "play" and self.seats
 
     def on_turn_out(self, conn, frame):
-        tile = self._body(frame).get("ca")
+        body = self._body(frame)
+        tile = body.get("ca")
         me = self.seats[self.me] if self.seats else None
+        if self.seats and self._foreign_play_id(body):
+            self._refuse(31002)
+            return
         if self.phase == "deal" and self.turn == self.me:
             # The banker's hand was dealt before the server's own pause ran out.
             self._first_turn()
@@ -975,7 +995,7 @@ class TableScenario(friend_room.FriendRoomScenario):
     def on_action(self, conn, frame):
         body = self._body(frame)
         act, result, tile = body.get("acID"), body.get("acR"), body.get("acC0")
-        if not self.seats:
+        if not self.seats or self._foreign_play_id(body):
             self._refuse(31004)
             return
         me = self.seats[self.me]

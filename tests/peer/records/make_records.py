@@ -156,8 +156,9 @@ def main():
     parser.add_argument("--out", default=HERE)
     args = parser.parse_args()
     for name, keys, rules in SETS:
+        # Record files carry the text play id whose middle field is the room.
         scenario = {"kind": "table", "room_script": ROOM, "bot_delay": 0.01, "deal_delay": 0, "notice": None,
-                    "turn_timeout": 30, "claim_timeout": 30}
+                    "turn_timeout": 30, "claim_timeout": 30, "text_play_id": True}
         scenario.update(keys)
         client = Client(scenario)
         try:

@@ -7,6 +7,7 @@ namespace app::doziriruzid {
 GameModule GameConfig::module() {
   GameModule module = rizirave::GameConfig::module(&DOZIRIRUZIDConfig::load);
   module.gameRuleStr.reset();
+  module.replays = false;  // this table has no replay behaviour
   return module;
 }
 

@@ -26,6 +26,9 @@ struct GameModule {
   std::function<void(const engine::Json& entry)> enterGame;
   // The rule text the variant's configuration defines (`_gameRuleStr`), if any.
   std::optional<std::string> gameRuleStr;
+  // The variant's table plays a recorded round back (controls, no sends, no action bar). A
+  // build whose table does not keeps the road to a replay shut.
+  bool replays = true;
 };
 
 class GameModuleRegistry {

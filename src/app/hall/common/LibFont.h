@@ -21,8 +21,8 @@ struct CharSize {
 // Measures a label showing `sample` in that font and size.
 using Measurer = std::function<CharSize(std::string_view sample, std::string_view fontName, int fontSize)>;
 
-// Installs the measurer (the engine's label measuring once it is up; tests install their
-// own). Measurements taken with the previous measurer are dropped. An empty function restores
+// Installs the measurer (the shell's wiring installs the engine's label measuring; tests may
+// install their own). Measurements taken with the previous measurer are dropped. An empty function restores
 // the built-in estimate: the font size square for "chinese", half its width for the rest.
 void setMeasurer(Measurer measurer);
 

@@ -168,8 +168,10 @@ void FriendRoomCreateBase::onCreate() {
     Toast::getInstance().show(std::string(kNoRoundText));
     return;
   }
-  // Free rooms skip the fee whatever it says; a fee that is due must be a number to be checked.
-  if (!kFriendRoomInfo().isFreeActivities()) {
+  // Free rooms skip the fee whatever it says, and so does a configuration that names none (the
+  // request then carries none); a fee that is named must be a number to be checked.
+  const bool feeNamed = m_RoFS && !m_RoFS->empty();
+  if (feeNamed && !kFriendRoomInfo().isFreeActivities()) {
     const auto fee = feeValue(m_RoFS);
     if (!fee) {
       Toast::getInstance().show(std::string(kBadFeeText));

@@ -44,13 +44,6 @@ struct HeadDownload {
   std::string url;
   std::vector<std::weak_ptr<HttpManager::HeadAsker>> askers;
   engine::HttpRequestHandle handle;
-
-  bool anyAsker() const {
-    for (const auto& asker : askers) {
-      if (!asker.expired()) return true;
-    }
-    return false;
-  }
 };
 
 struct Client {
@@ -399,9 +392,8 @@ HttpManager::HeadPicture HttpManager::getHeadPicture(std::int64_t userId, std::s
   request.acceptBody = [userId](const std::string& body) {
     const Client* c = Client::slot().find();
     if (!c) return false;
-    const auto it = c->heads.find(userId);
-    // Nobody waits any more: nothing is kept.
-    if (it == c->heads.end() || !it->second.anyAsker()) return false;
+    // Kept even when nobody waits any more (its window closed): the cache serves the next one.
+    if (c->heads.find(userId) == c->heads.end()) return false;
     return engine::isImageWithin(body, kMaxHeadSide);
   };
   HeadDownload& download = client.heads[userId];

@@ -43,7 +43,8 @@
 // before the file is replaced); the 4 MiB cap and the time-outs of image downloads apply. There
 // is one request per user id at a time: a second asker waits on the first's answer. Each asker
 // keeps its handle while it wants the answer: one dropped before the answer is never called,
-// and nothing is saved once no asker is left. A failure or a status other than 200 changes
+// but the picture is saved all the same (a window that closed meanwhile leaves the cache
+// filled for the next one). A failure or a status other than 200 changes
 // nothing and is not retried; the next asker asks again. A replaced file drops its texture.
 //
 // All of it runs on the frame thread: the requests are polled once per frame by the Director,

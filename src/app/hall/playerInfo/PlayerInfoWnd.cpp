@@ -125,7 +125,7 @@ PlayerInfoWnd::PlayerInfoWnd(const engine::Json& statistics)
     : UIWndBase(kLayout, &statistics), m_socketProcesser(std::make_shared<PlayInfoSocketProcesser>(this)) {
   SocketManager::getInstance().addSocketProcesser(m_socketProcesser);
   m_gender = userGender();
-  m_headImgId = builtInHead(kUserInfo().getHeadImg(), m_gender).value_or(0);
+  m_headImgId = headNumber(kUserInfo().getHeadImg());
   // The best-hand list draws its tiles from the table's atlases; only those loaded here are
   // unloaded on closing, so a table that loaded them keeps them.
   engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
@@ -313,6 +313,13 @@ std::optional<int> PlayerInfoWnd::builtInHead(const std::string& headValue, int 
   return gender == 0 ? 1 : 5;
 }
 
+std::int64_t PlayerInfoWnd::headNumber(const std::string& headValue) {
+  if (headValue.size() > kMaxBuiltInChars) return 0;
+  const std::optional<double> number = NumberReader::read(headValue);
+  if (!number || *number != std::floor(*number)) return 0;
+  return static_cast<std::int64_t>(*number);
+}
+
 bool PlayerInfoWnd::isPictureName(const std::string& headValue) {
   static const std::regex name("[A-Za-z0-9._-]{1,128}");
   return std::regex_match(headValue, name);
@@ -341,7 +348,7 @@ void PlayerInfoWnd::initChooseHead(int gender) {
   const int last = male ? 4 : 7;
   if (male && m_headImgId > 4) m_headImgId = 1;
   if (!male && m_headImgId < 5) m_headImgId = 5;
-  if (m_imgHead) m_imgHead->loadTexture(headImage(static_cast<int>(m_headImgId)));
+  if (m_imgHead) m_imgHead->loadTexture(headImage(shownHead()));
   if (!m_lvHead) return;
   m_lvHead->removeAllItems();
   engine::ui::LayoutLoad item = engine::ui::LayoutLoader::load(kHeadItemLayout);
@@ -370,6 +377,11 @@ void PlayerInfoWnd::initChooseHead(int gender) {
   m_lvHead->refreshView();
 }
 
+int PlayerInfoWnd::shownHead() const {
+  if (m_headImgId >= 1 && m_headImgId <= 7) return static_cast<int>(m_headImgId);
+  return m_gender == 0 ? 1 : 5;
+}
+
 void PlayerInfoWnd::chooseHead(int head) {
   m_headImgId = head;
   if (m_panHead) m_panHead->setVisible(false);
@@ -381,8 +393,7 @@ void PlayerInfoWnd::refreshHead() {
   const std::string value = kUserInfo().getHeadImg();
   if (value.size() <= kMaxBuiltInChars) {
     m_headRequest.reset();
-    if (m_headImgId == 0) m_headImgId = builtInHead(value, m_gender).value_or(1);
-    m_imgHead->loadTexture(headImage(static_cast<int>(m_headImgId)));
+    m_imgHead->loadTexture(headImage(shownHead()));
     return;
   }
   if (!isPictureName(value)) {
@@ -713,7 +724,14 @@ void PlayerInfoWnd::reqModifyUserInfo(const engine::Json& body) {
         if (m_btnModify) m_btnModify->loadTextureNormal(kModifyImage);
       }
       break;
-    case UserServiceRequest::TY_GENDER: popCentre(); return;
+    case UserServiceRequest::TY_GENDER: {
+      // The centre closes whatever the result; an award still shows (the toast and the coin
+      // rain are the scene's, not the window's).
+      const double beans = ok ? static_cast<double>(RecordText::integer(body, "ca").value_or(0)) : 0;
+      popCentre();
+      if (beans > 0) showAwardToast(beans);
+      return;
+    }
     case UserServiceRequest::TY_PHONE_ACTIVATION:
     case UserServiceRequest::TY_COMMON_ACTIVATION:
       if (ok) {
@@ -779,7 +797,7 @@ void PlayerInfoWnd::repChangeDefaultHead(const engine::Json& body) {
   // The refused choice is dropped: the screen goes back to what the server keeps, so a later
   // back with nothing else changed pops at once.
   m_gender = userGender();
-  m_headImgId = builtInHead(kUserInfo().getHeadImg(), m_gender).value_or(0);
+  m_headImgId = headNumber(kUserInfo().getHeadImg());
   showGender();
   if (m_panHead) m_panHead->setVisible(false);
   if (isBuiltInHeadValue()) initChooseHead(m_gender);

@@ -102,11 +102,13 @@ class PlayerInfoWnd : public UIWndBase {
   void refreshHead();
   void initChooseHead(int gender);
   void uploadHead();
-  void showAwardToast(double beans);
+  static void showAwardToast(double beans);
   void onAction(int action);
   void onModifyNick();
   void chooseGender(int gender);
   void chooseHead(int head);
+  // The built-in head the picture shows: the chosen one, or the gender's first for a value outside 1-7.
+  int shownHead() const;
   // The ranking buttons.
   void onWinRate();
   void onGrade();
@@ -118,6 +120,10 @@ class PlayerInfoWnd : public UIWndBase {
   static std::vector<int> actionsFor(const engine::Json* userRecord, bool iOS);
   // The built-in head of a head value and gender: its number, or nothing for a picture head.
   static std::optional<int> builtInHead(const std::string& headValue, int gender);
+  // The chosen head a built-in head value starts as: the value read as a whole number (0 when
+  // it reads as none). A value outside 1-7 is kept, so a close without a change finds it equal
+  // and sends nothing; only the picture shown falls back to the gender's first head.
+  static std::int64_t headNumber(const std::string& headValue);
   // True when a picture head's value may be fetched.
   static bool isPictureName(const std::string& headValue);
   static std::string headImage(int head);

@@ -1,5 +1,6 @@
 #include "app/hall/videotape/VideotapeFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -52,15 +53,32 @@ std::optional<std::string> VideotapeFile::getJsonFileName(std::string_view text,
   return std::string(after ? text.substr(at + 1) : text.substr(0, at));
 }
 
+namespace {
+
+bool isRoomNumber(std::string_view text) {
+  if (text.empty() || text.size() > kMaxRoomDigits) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 std::optional<std::string> VideotapeFile::roomNumberOf(std::string_view playId) {
   const std::optional<std::string> head = getJsonFileName(playId, '-', false);
   if (!head) return std::nullopt;
   std::optional<std::string> room = getJsonFileName(*head, '-', true);
-  if (!room || room->empty() || room->size() > kMaxRoomDigits) return std::nullopt;
-  for (const char c : *room) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
+  if (!room || !isRoomNumber(*room)) return std::nullopt;
   return room;
+}
+
+std::optional<std::string> VideotapeFile::roomNumberOfList(const Json& room) {
+  std::string text;
+  if (room.is_string()) {
+    text = room.get<std::string>();
+  } else if (const std::optional<std::int64_t> whole = engine::jsonAsInt64(room)) {
+    text = std::to_string(*whole);
+  }
+  if (!isRoomNumber(text)) return std::nullopt;
+  return text;
 }
 
 std::optional<std::int64_t> VideotapeFile::recipientOf(const Json& body) {
@@ -77,7 +95,7 @@ std::optional<std::int64_t> VideotapeFile::recipientOf(const Json& body) {
   return engine::jsonAsInt64(value);
 }
 
-VideotapeRead VideotapeFile::parse(std::string_view text, std::int64_t ownUserId) {
+VideotapeRead VideotapeFile::parse(std::string_view text, std::int64_t ownUserId, const Json& listRoom) {
   const std::optional<Json> document = engine::decodeJson(text);
   if (!document || !document->is_object()) return {std::nullopt, "the record is not a JSON object"};
   const Json& messages = engine::jsonArray(*document, "messages");
@@ -128,10 +146,18 @@ VideotapeRead VideotapeFile::parse(std::string_view text, std::int64_t ownUserId
   if (own == file.startRecords.end()) return {std::nullopt, "no game start for the signed-in player"};
   if (file.packets.empty()) return {std::nullopt, "no message to replay for the signed-in player"};
   const Json& playId = engine::jsonHas(*own, "plID") ? own->at("plID") : Json();
-  if (!playId.is_string()) return {std::nullopt, "the game start names no play id"};
-  file.playId = playId.get<std::string>();
-  std::optional<std::string> room = roomNumberOf(file.playId);
-  if (!room) return {std::nullopt, "the play id holds no room number"};
+  std::optional<std::string> room;
+  if (playId.is_string()) {
+    file.playId = playId.get<std::string>();
+    room = roomNumberOf(file.playId);
+    if (!room) return {std::nullopt, "the play id holds no room number"};
+  } else if (playId.is_number()) {
+    file.playId = playId.dump();
+    room = roomNumberOfList(listRoom);
+    if (!room) return {std::nullopt, "a numeric play id and no room from the list"};
+  } else {
+    return {std::nullopt, "the game start names no play id"};
+  }
   file.roomNumber = std::move(*room);
   return {std::move(file), {}};
 }

@@ -10,6 +10,7 @@
 #include "app/games/rizirave/custom/MJCommonDialog.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
+#include "app/hall/common/GameModuleRegistry.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/PlaybackInfo.h"
@@ -103,7 +104,16 @@ std::optional<std::string> VideotapeManager::recordPath(std::string_view name) {
 
 // --- start ------------------------------------------------------------------------------------------
 
-bool VideotapeManager::reSponseInfo(const std::string& fileName) {
+bool VideotapeManager::buildReplays() {
+  const std::optional<std::string>& type = kFriendRoomInfo().getGameType();
+  const GameModule* module = type ? GameModuleRegistry::getInstance().find(*type) : nullptr;
+  // A type this client does not carry is refused at the entry, as a live game is.
+  return !module || module->replays;
+}
+
+bool VideotapeManager::reSponseInfo(const std::string& fileName) { return reSponseInfo(fileName, Json()); }
+
+bool VideotapeManager::reSponseInfo(const std::string& fileName, const Json& listRoom) {
   if (fileName.empty()) return false;
   const std::optional<std::string> path = recordPath(fileName);
   if (!path) {
@@ -124,7 +134,11 @@ bool VideotapeManager::reSponseInfo(const std::string& fileName) {
     Log::i(kTag, "the record cannot be read:", fileName);
     return false;
   }
-  VideotapeRead parsed = VideotapeFile::parse(*text, kUserInfo().getUserId());
+  if (!buildReplays()) {
+    Log::i(kTag, "this build's table has no replay mode; record dropped:", fileName);
+    return false;
+  }
+  VideotapeRead parsed = VideotapeFile::parse(*text, kUserInfo().getUserId(), listRoom);
   if (!parsed.file) {
     Log::i(kTag, "no replay of", fileName, parsed.error);
     return false;

@@ -5,8 +5,9 @@
 // record folder (the cache folder's "videotape/", never through the resource search path, so a
 // record can neither shadow a resource nor be shadowed by one) and removed, whatever follows.
 // It is parsed (VideotapeFile); its packets and start records go to PlaybackInfo, its first
-// body to the friend room's chosen options and the room number cut from the play id to the
-// friend room. The one random generator is seeded from the play id, so a record always deals
+// body to the friend room's chosen options and the room number (cut from a text play id, or
+// the round list's room for a numeric one) to the friend room. A build whose table has no
+// replay mode refuses the start with a log line. The one random generator is seeded from the play id, so a record always deals
 // and decorates the table the same way. Then the player starts (its clock runs from here, before
 // the table exists) and the game is entered as a friend-room game with {isRusumeGame false,
 // re 1, roI the room number, gaI the build's game id}. An entry that does not begin ends the
@@ -105,8 +106,15 @@ class VideotapeManager {
   // Where a record of that name is saved; nothing for a name that is not a record name.
   static std::optional<std::string> recordPath(std::string_view name);
 
-  // Builds the replay from the downloaded file and starts it; true when it began.
+  // False when the build's own game type is carried and its table plays no replay back; such a
+  // build opens no round list and starts no replay.
+  static bool buildReplays();
+
+  // Builds the replay from the downloaded file and starts it; true when it began. `listRoom`
+  // is the room of the round list the record was picked from (its `roID`), the room of a
+  // record whose play id is a number.
   bool reSponseInfo(const std::string& fileName);
+  bool reSponseInfo(const std::string& fileName, const engine::Json& listRoom);
 
   void pause();
   void resume();

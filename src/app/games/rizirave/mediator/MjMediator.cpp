@@ -290,8 +290,8 @@ void MjMediator::onMsgSend(const MjCustomEvent& event) {
   MjProxy* store = MjProxy::current();
   if (!store) return;
   const int id = static_cast<int>(event.intAt(0));
-  const std::optional<std::string> playId =
-      store->_gameStartData ? std::optional<std::string>(store->_gameStartData->gamePlayID) : store->getPlayId();
+  const std::optional<PlayId> playId =
+      store->_gameStartData ? std::optional<PlayId>(store->_gameStartData->gamePlayID) : store->getPlayId();
   engine::Json body;
   switch (id) {
     case msgSendId::msgSend_substitute:
@@ -583,8 +583,11 @@ void MjMediator::cancelTimers() {
 
 void MjMediator::on_hideSpeaking(std::int64_t userId) {
   if (_gameLayer) _gameLayer->on_hideSpeaking(userId);
-  // The playback paused the music; it comes back when the music is on.
-  if (kSettingInfo().getMusicStatus()) engine::AudioEngine::getInstance().resumeBackgroundMusic();
+  // The playback paused the music. It comes back once no further message plays (the table's
+  // queue may have started the next one), and only when the voice setting lets others'
+  // messages play.
+  if (_gameLayer && _gameLayer->voices().isSpeaking()) return;
+  if (!kSettingInfo().getGameVoiceStatus()) engine::AudioEngine::getInstance().resumeBackgroundMusic();
 }
 
 }  // namespace app::rizirave

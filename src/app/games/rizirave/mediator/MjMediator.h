@@ -99,7 +99,8 @@ class MjMediator : public SocketProcesserDelegate {
   virtual void on_msgResume();
   virtual void on_flowaction();
   virtual void on_videoAction();
-  // The native bridge: the voice message of that user has finished playing.
+  // The native bridge: the voice message of that user has finished playing. The music paused
+  // for it comes back when no queued message plays next and the voice setting is off.
   virtual void on_hideSpeaking(std::int64_t userId);
 
   // --- from the processor (each passes on to the table root while one exists) ----------------

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 namespace app::rizirave {
 
@@ -82,7 +84,35 @@ std::vector<int> readActions(const Json& body, std::string_view key) {
   return out;
 }
 
-std::optional<std::string> readPlayId(const Json& body, std::string_view key) { return textOf(body, key); }
+std::string PlayId::text() const {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+          return v;
+        } else {
+          return fmt::format("{}", v);
+        }
+      },
+      value);
+}
+
+std::optional<PlayId> readPlayId(const Json& body, std::string_view key) {
+  if (!body.is_object()) return std::nullopt;
+  auto it = body.find(key);
+  if (it == body.end()) return std::nullopt;
+  switch (it->type()) {
+    case Json::value_t::string:
+      return PlayId{it->get<std::string>()};
+    case Json::value_t::number_integer:
+      return PlayId{it->get<std::int64_t>()};
+    case Json::value_t::number_unsigned:
+      return PlayId{it->get<std::uint64_t>()};
+    case Json::value_t::number_float:
+      return PlayId{it->get<double>()};
+    default:
+      return std::nullopt;
+  }
+}
 
 int readLaizi(const Json& body, std::string_view key) {
   const int v = engine::jsonInt(body, key, kNoLaizi);
@@ -154,7 +184,7 @@ void readGameStart(const Json& body, MjGameStartData& r) {
   r.t_closeCards = readTiles(body, "clC");
   r.t_flowerCard = readTiles(body, "flCM");
   r.firstplay = r.bankPlay;
-  r.gamePlayID = readPlayId(body, "plID").value_or("0");
+  r.gamePlayID = readPlayId(body, "plID").value_or(PlayId{});
   r.totalFan = engine::jsonDouble(body, "toF");
   r.tingCards = readTiles(body, "tiC");
   r.rRemainCount = std::max(0, engine::jsonInt(body, "reC"));
@@ -258,13 +288,15 @@ MjDefaultChar readDefaultChar(const Json& body) {
   return r;
 }
 
-Json playIdValue(const std::optional<std::string>& playId) { return playId.value_or(""); }
+Json playIdValue(const std::optional<PlayId>& playId) {
+  return std::visit([](const auto& v) { return Json(v); }, playId.value_or(PlayId{}).value);
+}
 
-Json turnOutBody(const std::optional<std::string>& playId, std::int64_t userId, int tile) {
+Json turnOutBody(const std::optional<PlayId>& playId, std::int64_t userId, int tile) {
   return {{"plID", playIdValue(playId)}, {"usID", userId}, {"ca", tile}};
 }
 
-Json actionBody(const std::optional<std::string>& playId, std::int64_t userId, int actionId, int result, int card,
+Json actionBody(const std::optional<PlayId>& playId, std::int64_t userId, int actionId, int result, int card,
                 const std::optional<std::vector<int>>& cbCards) {
   Json body = {{"plID", playIdValue(playId)}, {"usID", userId}, {"acID", actionId}, {"acR", result}, {"acC0", card}};
   if (cbCards) body["cbC"] = *cbCards;
@@ -285,6 +317,6 @@ Json defaultCharBody(int gameId, std::int64_t userId, int ty, int emI, std::opti
 
 Json continueBody(int gameId, std::int64_t roomId, int ty) { return {{"gaI", gameId}, {"roI", roomId}, {"ty", ty}}; }
 
-Json resumeBody(const std::optional<std::string>& playId) { return {{"plID", playIdValue(playId)}}; }
+Json resumeBody(const std::optional<PlayId>& playId) { return {{"plID", playIdValue(playId)}}; }
 
 }  // namespace app::rizirave

@@ -71,8 +71,8 @@ std::vector<int> readTiles(const engine::Json& body, std::string_view key, bool 
 int readTile(const engine::Json& body, std::string_view key);
 // The action ids of the list at `key`, unknown ones skipped.
 std::vector<int> readActions(const engine::Json& body, std::string_view key);
-// The play id at `key` as text (a number as its digits); absent when absent or of another type.
-std::optional<std::string> readPlayId(const engine::Json& body, std::string_view key);
+// The play id at `key`, a number or a text as it stands; absent when absent or of another type.
+std::optional<PlayId> readPlayId(const engine::Json& body, std::string_view key);
 // The wild tile at `key`: a tile, else 1 (none).
 int readLaizi(const engine::Json& body, std::string_view key);
 
@@ -102,16 +102,16 @@ MjChatData readChat(const engine::Json& body);
 MjDefaultChar readDefaultChar(const engine::Json& body);
 
 // --- sent bodies ------------------------------------------------------------------------------
-// The play id goes back as text (the server writes it so; the records keep it as text); none
-// is an empty text.
-engine::Json playIdValue(const std::optional<std::string>& playId);
-engine::Json turnOutBody(const std::optional<std::string>& playId, std::int64_t userId, int tile);
-engine::Json actionBody(const std::optional<std::string>& playId, std::int64_t userId, int actionId, int result,
+// The play id goes back as the server sent it; before any hand named one it is the number 0,
+// the value a round start without one stands for.
+engine::Json playIdValue(const std::optional<PlayId>& playId);
+engine::Json turnOutBody(const std::optional<PlayId>& playId, std::int64_t userId, int tile);
+engine::Json actionBody(const std::optional<PlayId>& playId, std::int64_t userId, int actionId, int result,
                         int card, const std::optional<std::vector<int>>& cbCards);
 engine::Json substituteBody(std::int64_t userId, int isM);
 engine::Json chatBody(int gameId, std::int64_t userId, const std::string& text);
 engine::Json defaultCharBody(int gameId, std::int64_t userId, int ty, int emI, std::optional<std::int64_t> target);
 engine::Json continueBody(int gameId, std::int64_t roomId, int ty);
-engine::Json resumeBody(const std::optional<std::string>& playId);
+engine::Json resumeBody(const std::optional<PlayId>& playId);
 
 }  // namespace app::rizirave

@@ -109,8 +109,8 @@ class MjProxy {
   std::vector<std::string> _gameChatTxtCfg;
 
   // The play id of the hand (the resync request's `plID`); absent before the first hand.
-  void setPlayId(std::optional<std::string> playId) { m_playId = std::move(playId); }
-  const std::optional<std::string>& getPlayId() const { return m_playId; }
+  void setPlayId(std::optional<PlayId> playId) { m_playId = std::move(playId); }
+  const std::optional<PlayId>& getPlayId() const { return m_playId; }
   void setBankerId(std::int64_t id) { m_bankerId = id; }
   std::int64_t getBankerId() const { return m_bankerId; }
   // The winning tile of the hand, 0 for none.
@@ -183,7 +183,7 @@ class MjProxy {
   int m_playTimeOut = 15;
   bool m_substitute = false;
   bool m_buhua = false;
-  std::optional<std::string> m_playId;
+  std::optional<PlayId> m_playId;
   std::int64_t m_bankerId = 0;
   int m_huMj = 0;
   bool m_gameOver = false;

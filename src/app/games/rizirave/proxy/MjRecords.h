@@ -4,8 +4,8 @@
 // lacks the field). The table layers and the seats read them; a few fields are written in
 // place by the table (`isGameStart`, the head of the flower queue).
 //
-// Tile values as in Define.h; user ids as the server sends them. The play id is kept as text
-// (the server writes it as text; a number is kept as its decimal digits).
+// Tile values as in Define.h; user ids as the server sends them. The play id is kept as the
+// value the server sent (PlayId).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,6 +16,18 @@
 #include "app/games/rizirave/mediator/game/data/ScoreItem.h"
 
 namespace app::rizirave {
+
+// The play id of a hand as the server sent it, a number or a text, so that every request that
+// echoes it goes back in that same type and value: a server that sent 7001 refuses "7001".
+// Whole numbers keep all their digits (a 64-bit id is no double).
+struct PlayId {
+  std::variant<std::int64_t, std::uint64_t, double, std::string> value{std::int64_t{0}};
+
+  bool isText() const { return std::holds_alternative<std::string>(value); }
+  // The text itself, or the number's decimal digits.
+  std::string text() const;
+  bool operator==(const PlayId&) const = default;
+};
 
 // The hand record: filled by the round start 31001, rebuilt by the snapshot 31009.
 struct MjGameStartData {
@@ -28,7 +40,7 @@ struct MjGameStartData {
   std::vector<int> t_flowerCard;  // `flCM`: the own flowers
   // At the start the user who plays first (the banker); after a snapshot the one due to act.
   std::int64_t firstplay = 0;
-  std::string gamePlayID;         // `plID`
+  PlayId gamePlayID;              // `plID`, 0 when the start names none
   double totalFan = 0;            // `toF`
   std::vector<int> tingCards;     // `tiC`
   int rRemainCount = 0;           // `reC`: tiles left in the wall
@@ -72,9 +84,9 @@ struct MjActionData {
 
 // A draw (31011). `playId` is absent when the message named none.
 struct MjDispenseData {
-  std::optional<std::string> playId;  // `plID`
-  std::int64_t userId = 0;            // `usID`
-  int card = 0;                       // `ca`: the tile, 0 when hidden
+  std::optional<PlayId> playId;  // `plID`
+  std::int64_t userId = 0;       // `usID`
+  int card = 0;                  // `ca`: the tile, 0 when hidden
 };
 
 // One entry of the message cache (and of the changzhou table's one-at-a-time queue): the

@@ -78,7 +78,7 @@ bool MatchRecordDialog::getNetRecordFromJson(const std::string& fileName) {
 void MatchRecordDialog::onResponseNetJson(const std::string& fileName) {
   if (m_pendingName.empty() || fileName != m_pendingName) return;
   m_pendingName.clear();
-  VideotapeManager::getInstance().reSponseInfo(fileName);
+  VideotapeManager::getInstance().reSponseInfo(fileName, *m_roomid);
 }
 
 }  // namespace app

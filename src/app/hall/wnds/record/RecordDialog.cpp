@@ -5,6 +5,7 @@
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"
+#include "app/hall/videotape/VideotapeManager.h"
 #include "app/hall/wnds/record/MatchRecordDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -31,6 +32,12 @@ void RecordDialog::fillRow(const Json& room, engine::ui::Widget* row, int) {
   fillPlayers(row, field(room, "usL"));
   if (auto* button = engine::ui::findWidget<engine::ui::Button>(row, "record_list_btn")) {
     const Json roomId = field(room, "roID");
+    // A pooled row keeps no handler of the row it showed before.
+    button->addClickEventListener(nullptr);
+    // The round list leads only to a replay: shut in a build whose table plays none, and for a
+    // row that names no room to ask about.
+    const bool named = roomId.is_number() || (roomId.is_string() && !roomId.get_ref<const std::string&>().empty());
+    if (!VideotapeManager::buildReplays() || !named) return;
     button->addClickEventListener([roomId](engine::ui::Widget*) {
       SoundManager::playEffect("btn", "hall");
       UIManager::getInstance().pushWnd<MatchRecordDialog>(roomId);

@@ -210,10 +210,8 @@ void DismissDeskView::onClickButton(Widget* sender, Widget::TouchEventType type)
   if (sender == btn_agree) vote = kAgree;
   if (sender == btn_disagree) vote = kRefuse;
   if (vote == 0) return;
-  // One vote leaves per player; the broadcast of it hides the buttons.
-  for (engine::ui::Button* button : {btn_agree, btn_disagree}) {
-    if (button) button->setEnabled(false);
-  }
+  // The buttons stay until the broadcast of the own vote hides them (or the time runs out): a
+  // vote the server dropped can be cast again.
   SocketManager::getInstance().send(CODE_TYPE_ROOM, HallSocketCmd::CODE_FRIEND_ROOM_LEAVE,
                                     engine::Json{{"usI", kUserInfo().getUserId()},
                                                  {"re", vote},

@@ -20,8 +20,9 @@
 //      soon as the ranking arrives. A repeated broadcast of one player counts once.
 //   6. `re` 2: the mark reads "不同意", the window closes, and every player but the refuser
 //      sees "玩家<name>不同意解散房间". The game goes on.
-// A tap on `btn_agree` or `btn_disagree` sends 22020 {usI, re 1 or 2, niN, isF 1} and disables
-// both buttons, so the vote leaves once; the broadcast of it then hides them.
+// A tap on `btn_agree` or `btn_disagree` sends 22020 {usI, re 1 or 2, niN, isF 1}. The buttons
+// stay until the broadcast of the own vote hides them (or the time runs out), so a second tap
+// sends the vote again: a vote the server dropped can still be cast before the time-out.
 //
 // However the window closes, its countdown stops and the controller forgets it, so the next
 // vote opens a fresh window. The back key leaves it open: a window closed in the middle of a
