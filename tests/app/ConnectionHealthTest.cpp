@@ -128,6 +128,75 @@ TEST_F(ConnectionHealthTest, SilenceEndsInAReconnectionThatLogsInBeforeItIsAnnou
   EXPECT_EQ(m_journal.names().size(), 5u);
 }
 
+// The heartbeat's period and the exception delay are both 10 s, so after a silence a tick and
+// the previous tick's exception fall due in one frame. Which runs first depends on where the
+// heartbeat's start lies on the frame grid: on it, the two tie and the exception (scheduled
+// first) runs first; a short frame after the connection puts every tick 0.01 s before its
+// frame, and the next tick then runs ahead of the old exception.
+struct SameFrameOrder {
+  const char* name;
+  double offset;  // seconds of one frame run right after the connection
+};
+void PrintTo(const SameFrameOrder& o, std::ostream* os) { *os << o.name; }
+
+class SilenceAfterATickTest : public ConnectionHealthTest,
+                              public ::testing::WithParamInterface<SameFrameOrder> {
+ protected:
+  // Sends a line to the peer and waits until it has taken it.
+  void tellPeer(const std::string& line) {
+    const std::size_t before = m_peer->log().count("command");
+    ASSERT_TRUE(m_peer->command(line));
+    ASSERT_TRUE(pump([&] { return m_peer->log().count("command") > before; })) << line;
+  }
+  std::size_t loginsOn(int conn) const {
+    std::size_t n = 0;
+    for (const Json& f : peerFrames(conn)) n += f["command"] == HallSocketCmd::CODE_SEND_LOGIN ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_P(SilenceAfterATickTest, OneSilenceCostsOneReconnectionAndTheNewConnectionStays) {
+  // Every frame is answered (an echo), but while the peer is told to be silent.
+  startPeer(Json::parse(R"({"replies": {"*": {"echo": true}}})"));
+  installLogin();
+  listen();
+  connect();
+  if (GetParam().offset > 0) director().mainLoop(engine::secondsToTicks(GetParam().offset));
+
+  frames(kBeat);  // the first tick, answered
+  ASSERT_TRUE(pump([] { return !sm().isAwaitingAnswer(); }));
+  tellPeer("silent");
+  frames(kBeat);  // the second tick, unanswered
+  ASSERT_TRUE(waitPeerFrames(2));
+  constexpr int kTwoSeconds = 80;
+  frames(kTwoSeconds);  // 12 s into the silence, which ends
+  tellPeer("speak");
+  // Nothing is sent until the third tick, which falls due with the second tick's exception.
+  frames(kBeat - kTwoSeconds);
+  EXPECT_EQ(m_journal.count("exception"), 1u);
+  ASSERT_TRUE(pump([this] { return m_journal.has("reconnected"); }));
+
+  // A minute on the new connection, every heartbeat answered.
+  for (int beat = 0; beat < 6; ++beat) {
+    frames(kBeat);
+    ASSERT_TRUE(pump([] { return !sm().isAwaitingAnswer() || !sm().isConnected(); }));
+  }
+  frames(kWeak);
+  settle();
+
+  EXPECT_EQ(m_journal.names(), (Names{"connected", "weak", "exception", "login", "reconnected"}));
+  EXPECT_EQ(peerConnects(), 2u);
+  EXPECT_EQ(loginsOn(2), 1u);
+  EXPECT_TRUE(peerFrames(3).empty());
+  EXPECT_TRUE(sm().isConnected());
+  EXPECT_GE(heartbeats(2), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SilenceAfterATickTest,
+                         ::testing::Values(SameFrameOrder{"ExceptionFirst", 0.0},
+                                           SameFrameOrder{"TickFirst", 0.01}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 struct Unreachable {
   const char* name;
   bool stalled;  // attempts that never complete, rather than refused ones

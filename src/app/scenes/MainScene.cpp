@@ -73,6 +73,7 @@ void MainScene::wireShell() {
   // either side (tests release them between runs).
   SocketManager& socket = SocketManager::getInstance();
   socket.setEntryCompleteQuery([] { return kGameManager().isEntryComplete(); });
+  socket.setEntryUnderWayQuery([] { return kGameManager().isEntryUnderWay(); });
   socket.setRequestLogin([] { kLoginInfo().requestLogin(); });
 
   GameManager& games = kGameManager();

@@ -185,6 +185,66 @@ TEST_F(RoundFlowTest, AReconnectionWaitsASecondThenSaysSoAndAsksForTheSnapshot) 
   EXPECT_TRUE(atTable());
 }
 
+// The reconnection step belongs to the table root it resumes. Here the server rejects a discard
+// echo within the step's second (a resync the client asks for at once) and its snapshot
+// rebuilds the table: the step goes with the old root, so one 30005 and one rebuild, not two.
+class ReconnectStepTest : public GameSocketFixture {
+ protected:
+  void TearDown() override {
+    if (MjMediator* mediator = MjMediator::current()) mediator->exitGame();
+    GameSocketFixture::TearDown();
+  }
+  static Json snapshot() {
+    Json hand = fixtureGameStart();
+    for (Json& p : hand["usII"]) {
+      p["caN"] = 13;
+      p["usS"] = 2;
+    }
+    hand["neUID"] = 20001;
+    return hand;
+  }
+};
+
+TEST_F(ReconnectStepTest, ASnapshotWithinTheStepsSecondEndsTheStep) {
+  // The first connection goes silent; the second answers a resume request with its answer and
+  // the running hand.
+  const Json resume = Json::array({Json{{"code", 3}, {"command", 30005}, {"body", {{"re", 1}}}},
+                                   Json{{"code", 3}, {"command", 31009}, {"body", snapshot()}}});
+  startPeer(Json{{"connections", Json::array({Json{{"heartbeat", "ignore"}}, Json{{"replies", {{"30005", resume}}}}})}});
+  connect();
+  kGameManager().enterFriendRoomGame(Json{{"re", 1}, {"gaI", 10007}, {"roI", 3}});
+  ASSERT_NE(MjMediator::current(), nullptr);
+  frames(1);  // the scene runs and completes the entry
+  MjMediator& mediator = *MjMediator::current();
+  MjProxy::getInstance().setRoomId(123456);
+  ASSERT_TRUE(m_peer->command("push " + Json{{"code", 3}, {"command", 31001}, {"body", fixtureGameStart()}}.dump()));
+  ASSERT_TRUE(pump([] {
+    frames(1);
+    return static_cast<bool>(MjProxy::getInstance()._gameStartData);
+  }));
+  const rizirave::GameLayer* dealt = mediator.getGameLayer();
+  ASSERT_NE(dealt, nullptr);
+
+  // Silence: the exception 10 s after the first unanswered heartbeat, then the reconnection.
+  frames(800);
+  ASSERT_TRUE(pump([] { return sm().isConnected() && !sm().isReconnecting(); }));
+  const engine::Ticks back = director().getTotalTicks();
+  ASSERT_TRUE(m_peer->command(R"(push {"code": 3, "command": 31002, "body": {"opS": -1}})"));
+  ASSERT_TRUE(pump([&] {
+    frames(1);
+    return mediator.getGameLayer() != dealt;
+  }));
+  ASSERT_LT(director().getTotalTicks() - back, engine::secondsToTicks(1)) << "not within the step's second";
+  const rizirave::GameLayer* rebuilt = mediator.getGameLayer();
+
+  // Past the step's second, and time for a second answer to come if one were asked.
+  director().advance(2.0);
+  settle(200);
+  frames(4);
+  EXPECT_EQ(sentFrames(30005).size(), 1u);
+  EXPECT_EQ(mediator.getGameLayer(), rebuilt);
+}
+
 TEST_F(RoundFlowTest, AFailedResumeAnswerLeavesTheTableWithTheEndedToast) {
   enter();
   feed(30005, {{"re", 0}});

@@ -37,15 +37,17 @@ An action is an object; "do" names it (default "send"), "delay" (seconds) postpo
   flood   code, command (default 2, 29999), seconds (default 20): header-only frames as fast
           as the client takes them, for that long or until the connection closes; one "flood"
           record (conn, frames written, seconds) at its end instead of a "sent" per frame
-  silence go silent
+  silence go silent; with seconds, a silence of the line for that long (see go_silent_for)
   speak   answer again
 
 Standard input takes one command a line: "push <action JSON>" runs an action on every open
-connection, "silent", "speak", "close", "quit". End of input ends the server.
+connection, "silent", "speak", "silence <seconds>" (a silence of the line on every open
+connection, see Connection.go_silent_for), "close", "quit". End of input ends the server.
 
 Log: one JSON object a line, flushed at once, each with "t" (seconds since start) and
 "event": "listen", "connect", "frame" (conn, code, command, length, and body when it is
-JSON, text when it is not, oversize when the length was over the limit), "sent" (conn, code,
+JSON, text when it is not, oversize when the length was over the limit, lost when it came during
+a silence of the line and was not handled), "silence" and "silence_end" (conn, seconds), "sent" (conn, code,
 command, length; logged once the bytes are handed to the socket, or queued behind earlier writes
 or a gap, so a client that reads the record finds what could be written already there), "flood", "close" (conn, by "peer" or "server"), "command", "exit".
 """
@@ -153,6 +155,8 @@ class Connection:
         self.out = bytearray()
         self.frames_received = 0
         self.silent = bool(options.get("silent"))
+        self.deaf = False                   # frames received are dropped (a silence of the line)
+        self._silences = 0
         self.closed = False
         self._closing = False
         # Writes in order: [seconds to wait before it, bytes, function run once written].
@@ -182,6 +186,29 @@ class Connection:
         else:
             selector.modify(self.sock, mask, self._on_ready)
         self._mask = mask
+
+    def go_silent_for(self, seconds):
+        """A silence of the line, as a phone's connection that goes quiet: for `seconds`
+        nothing is sent on this connection, heartbeats and replies included, and the frames
+        it receives are logged (with "lost") but not handled, so the game goes on without
+        them. It ends after `seconds` or with the connection; a new connection is not silent.
+        A second silence while one lasts takes its place."""
+        if self.closed:
+            return
+        self._silences += 1
+        mark = self._silences
+        self.silent = True
+        self.deaf = True
+        self.server.log.write("silence", conn=self.id, seconds=seconds)
+
+        def end():
+            if self.closed or mark != self._silences:
+                return
+            self.silent = False
+            self.deaf = False
+            self.server.log.write("silence_end", conn=self.id, seconds=seconds)
+
+        self.server.loop.call_later(max(0.0, float(seconds)), end)
 
     # --- writing ---
 
@@ -319,6 +346,8 @@ class Connection:
         for frame in self.reader.feed(data):
             self.frames_received += 1
             self._log_frame(frame)
+            if self.deaf:
+                continue
             if not self.closed:
                 self.server.scenario.on_frame(self, frame)
             limit = self.options.get("close_after_frames")
@@ -330,6 +359,8 @@ class Connection:
     def _log_frame(self, frame):
         fields = {"conn": self.id, "code": frame.code, "command": frame.command,
                   "length": frame.length}
+        if self.deaf:
+            fields["lost"] = True
         if frame.oversize:
             fields["oversize"] = True
         elif frame.body is not None:
@@ -413,6 +444,8 @@ class Scenario:
         kind = action.get("do", "send")
         if kind == "close":
             conn.close(reset=bool(action.get("reset")))
+        elif kind == "silence" and action.get("seconds") is not None:
+            conn.go_silent_for(float(action["seconds"]))
         elif kind == "silence":
             conn.silent = True
         elif kind == "speak":
@@ -549,7 +582,10 @@ class GameServer:
         verb, _, rest = line.partition(" ")
         self.log.write("command", line=line)
         conns = list(self.connections.values())
-        if verb == "push":
+        if verb == "silence":
+            for conn in conns:
+                conn.go_silent_for(float(rest))
+        elif verb == "push":
             action = json.loads(rest)
             for conn in conns:
                 self.scenario.run(conn, action, None)

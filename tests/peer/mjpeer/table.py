@@ -97,6 +97,8 @@ Scenario keys of this mode, besides those of the friend-room mode (all optional)
                   {"do": "money", "seat", "amount"}   30002 {usI, ca}
                   {"do": "dismiss_desk"}              30012 {deI 1}
                   {"do": "vote", "seat"}              a bot starts a dismiss vote
+                  {"do": "silence", "seconds"}        the player's connection goes silent for
+                                                      that long, both ways (go_silent_for)
   players       as in the friend-room mode; a player may also carry "mo" and "icID"
   chaos         a seeded fault schedule (`chaos.py`): drops, silences, unasked resyncs (also
                 inside an own flower's flight), repeated and delayed frames, opening flowers as
@@ -1311,6 +1313,12 @@ class TableScenario(friend_room.FriendRoomScenario):
                 continue
             self._later(float(event.get("after", 0) or 0), lambda e=event: self._table_event(e), hand=True)
 
+    def silence_player(self, seconds):
+        """The player's connection goes quiet for `seconds` (Connection.go_silent_for): the
+        game goes on, what the client misses it asks for again once it has reconnected."""
+        if self.conn is not None and not self.conn.closed:
+            self.conn.go_silent_for(seconds)
+
     def _seat_of(self, event, default=2):
         n = event.get("seat", default)
         return self.seats[(int(n) - 1) % SEATS]
@@ -1351,6 +1359,8 @@ class TableScenario(friend_room.FriendRoomScenario):
         elif kind == "vote":
             if s.bot:
                 self._vote(s, 1)
+        elif kind == "silence":
+            self.silence_player(float(event.get("seconds", 12)))
 
 
 server.SCENARIO_KINDS["table"] = TableScenario

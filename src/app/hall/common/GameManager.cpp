@@ -112,6 +112,13 @@ void GameManager::send(int codeType, int cmd, const Json& body) {
   m_socket.send(codeType, cmd, body);
 }
 
+void GameManager::setEntryComplete(bool complete) {
+  const bool abandoned = m_entryUnderWay && !complete;
+  m_entryUnderWay = false;
+  m_GameEntryComplete = complete;
+  if (abandoned) releaseDispatchHold();
+}
+
 void GameManager::releaseDispatchHold() {
   if (m_socket.releaseHold) m_socket.releaseHold();
 }
@@ -147,10 +154,13 @@ bool GameManager::enterFriendRoomGame(const Json& record) {
     failEntry();
     return false;
   }
+  // The scene is on its way; it completes the entry once it runs (the mediator's flag).
+  if (!isEntryComplete()) m_entryUnderWay = true;
   return true;
 }
 
 void GameManager::failEntry() {
+  m_entryUnderWay = false;
   Toast::getInstance().show(kMissingGameToast);
   if (m_records.markFriendRoom) m_records.markFriendRoom(false);
   // Without a game scene nobody would restart the dispatch.

@@ -10,7 +10,10 @@
 // packet held for the game that never came does not stop the client for good.
 //
 // The entry flag tells the socket manager whether the game scene is ready for the game-start
-// and game-resume packets: absent (not ready) until the mediator first sets it.
+// and game-resume packets: absent (not ready) until the mediator first sets it. An entry is
+// under way from a successful enterFriendRoomGame until the mediator sets the flag (true once
+// the scene is ready, false when the game is left or the entry abandoned); only then is a
+// game-start packet held, since only then will a game scene restart the dispatch.
 //
 // Payments: reCharge forwards the server's payment order (90002) to the host's payment service
 // (native command 1010); sendIOSCharge reports a store purchase to the server (90005).
@@ -92,7 +95,10 @@ class GameManager {
   // Absent counts as not ready.
   bool isEntryComplete() const { return m_GameEntryComplete.value_or(false); }
   bool hasEntryFlag() const { return m_GameEntryComplete.has_value(); }
-  void setEntryComplete(bool complete) { m_GameEntryComplete = complete; }
+  // Ends an entry under way either way; a game left before its scene was ready releases a
+  // hold of the dispatch, which that scene would have ended.
+  void setEntryComplete(bool complete);
+  bool isEntryUnderWay() const { return m_entryUnderWay; }
 
   // --- payments -------------------------------------------------------------------------------
   // Pay ways 1, 2 (WeChat payment) and 3 go to the host; any other does nothing.
@@ -138,6 +144,7 @@ class GameManager {
   void openChargePrompt(const engine::Json& data);
 
   std::optional<bool> m_GameEntryComplete;
+  bool m_entryUnderWay = false;
   std::unique_ptr<engine::Json> m_gameListInfo;
   std::unique_ptr<engine::Json> m_openGameListInfo;
   std::unique_ptr<engine::Json> m_RoomListInfo;  // game id (as text) -> room list

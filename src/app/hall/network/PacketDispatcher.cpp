@@ -52,8 +52,16 @@ void PacketDispatcher::setEntryCompleteQuery(std::function<bool()> isEntryComple
   m_isEntryComplete = std::move(isEntryComplete);
 }
 
+void PacketDispatcher::setEntryUnderWayQuery(std::function<bool()> isEntryUnderWay) {
+  m_isEntryUnderWay = std::move(isEntryUnderWay);
+}
+
 bool PacketDispatcher::isEntryComplete() const {
   return m_isEntryComplete && m_isEntryComplete();
+}
+
+bool PacketDispatcher::isEntryUnderWay() const {
+  return !m_isEntryUnderWay || m_isEntryUnderWay();
 }
 
 namespace {
@@ -81,6 +89,15 @@ bool PacketDispatcher::receivePacket(NetPacket packet) {
   m_queuedBytes = 0;
   for (const NetPacket& p : before) dispatchPacket(p);
   m_flushing = false;
+  if (!isEntryUnderWay() && !isEntryComplete()) {
+    // No game is being entered, and none was started by what came before: nobody would ever
+    // restart the dispatch.
+    m_holding = false;
+    m_restartPending = false;
+    Log::print(fmt::format("SocketManager: game {} {} with no game being entered: dropped",
+                           packet.subcode == kGameStartCmd ? "start" : "resume", packet.subcode));
+    return true;
+  }
   m_resumeMsg = std::move(packet);
   if (m_restartPending) {
     m_restartPending = false;
@@ -99,6 +116,13 @@ bool PacketDispatcher::receivePackets(std::vector<NetPacket>& packets) {
   }
   packets.clear();
   return queued;
+}
+
+std::size_t PacketDispatcher::clearQueue() {
+  const std::size_t dropped = m_msgs.size();
+  m_msgs.clear();
+  m_queuedBytes = 0;
+  return dropped;
 }
 
 bool PacketDispatcher::dispatchOne() {

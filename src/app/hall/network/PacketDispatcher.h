@@ -19,11 +19,14 @@
 // processor is kept alive while its own handler runs, so a window may close itself from it.
 //
 // Hold: a game-start (31001) or game-resume (31009) packet that arrives while the game entry
-// is not complete stops the dispatch. The packets queued before it are dispatched at once;
-// it is kept aside, and those arriving after it wait in the queue. reStartReceivePacket()
-// (the game scene, once entered) dispatches the held packet and resumes one packet per
-// frame. If the game entry does not happen, releaseHold() (the game manager's failure path)
-// does the same, so the dispatch never stops for good.
+// is not complete stops the dispatch while a game entry is under way. The packets queued
+// before it are dispatched at once (one of them may be the hall's start that begins the
+// entry); then, with an entry under way, it is kept aside, and those arriving after it wait in
+// the queue. reStartReceivePacket() (the game scene, once entered) dispatches the held packet
+// and resumes one packet per frame. If the game entry does not happen, releaseHold() (the game
+// manager's failure path) does the same, so the dispatch never stops for good. With no entry
+// under way (the table was left, or no game was started) no entry can follow: the packet is
+// dropped with one log line and the dispatch goes on.
 //
 // Bound: the queue holds at most kMaxQueuedPackets packets and kMaxQueuedBytes bytes of
 // frames (header and body), enough for a held game start and a whole resume burst. A packet
@@ -71,12 +74,18 @@ class PacketDispatcher {
   // --- receiving ---
   // The game manager's `isEntryComplete`; without one the entry counts as not complete.
   void setEntryCompleteQuery(std::function<bool()> isEntryComplete);
+  // The game manager's `isEntryUnderWay`; without one an entry counts as under way (a game
+  // start is held until the restart).
+  void setEntryUnderWayQuery(std::function<bool()> isEntryUnderWay);
   // Queues a received packet, or starts the hold (see above). False when the queue is at its
   // bound: the packet is refused.
   bool receivePacket(NetPacket packet);
   // Moves them out, in order, and empties the list. False when one was refused: it and the
   // ones after it are dropped.
   bool receivePackets(std::vector<NetPacket>& packets);
+  // Drops every queued packet (not a held one, which its game entry still needs); returns how
+  // many went.
+  std::size_t clearQueue();
 
   // --- dispatching ---
   // The per-frame step: dispatches the packet at the head of the queue, unless the dispatch
@@ -100,6 +109,7 @@ class PacketDispatcher {
 
  private:
   bool isEntryComplete() const;
+  bool isEntryUnderWay() const;
   void offerToChain(int cmd, const nlohmann::json& data);
   void pruneExpired();
 
@@ -108,6 +118,7 @@ class PacketDispatcher {
   std::vector<std::weak_ptr<SocketProcesser>> m_socketProcessers;  // newest first
   std::shared_ptr<SocketProcesser> m_userDataProcessers;
   std::function<bool()> m_isEntryComplete;
+  std::function<bool()> m_isEntryUnderWay;
   std::optional<NetPacket> m_resumeMsg;
   bool m_holding = false;
   bool m_flushing = false;         // dispatching the queue as a hold begins

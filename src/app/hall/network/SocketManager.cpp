@@ -2,6 +2,7 @@
 
 #include "app/common/Singletons.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "app/hall/common/Log.h"
 #include "app/common/SecretMask.h"
 #include "app/hall/network/socketCmd.h"
+#include "app/hall/socket/HallSocketCmd.h"
 #include "engine/net/TcpClient.h"
 
 namespace app {
@@ -40,6 +42,12 @@ std::uint16_t serverPort() {
   return static_cast<std::uint16_t>(value);
 }
 
+void cancelTimer(engine::Scheduler& scheduler, engine::TimerHandle& handle) {
+  if (handle == engine::kNoTimer) return;
+  scheduler.cancel(handle);
+  handle = engine::kNoTimer;
+}
+
 }  // namespace
 
 SocketManager& SocketManager::getInstance() { return instanceSlot().get(); }
@@ -51,6 +59,7 @@ SocketManager::SocketManager() = default;
 SocketManager::~SocketManager() {
   if (&ISocketManager::current() == this) ISocketManager::install(nullptr);
   stopHeartBeat();
+  cancelTimer(scheduler(), m_reconnectDelay);
   stopDispatcher();
   if (m_poller != 0) engine::Director::getInstance().removeIoPoller(m_poller);
   m_socket.reset();
@@ -82,6 +91,10 @@ void SocketManager::setEntryCompleteQuery(std::function<bool()> isEntryComplete)
   m_dispatcher.setEntryCompleteQuery(std::move(isEntryComplete));
 }
 
+void SocketManager::setEntryUnderWayQuery(std::function<bool()> isEntryUnderWay) {
+  m_dispatcher.setEntryUnderWayQuery(std::move(isEntryUnderWay));
+}
+
 // --- connection ------------------------------------------------------------------------------
 
 bool SocketManager::isConnected() const { return m_socket && m_socket->isConnected(); }
@@ -96,6 +109,8 @@ double SocketManager::getSocketTime() const {
 }
 
 void SocketManager::openSocket() {
+  // This attempt takes the place of a backed-off one still waiting.
+  cancelTimer(scheduler(), m_reconnectDelay);
   m_manual_close = false;
   ++m_try_time;
   ++m_connectAttempts;
@@ -135,6 +150,8 @@ void SocketManager::dropConnection() {
 void SocketManager::endReconnection() {
   m_isReconnent = false;
   m_reconnectTime = 0;
+  m_faulty = false;
+  cancelTimer(scheduler(), m_reconnectDelay);
 }
 
 void SocketManager::closeSocket() {
@@ -162,7 +179,13 @@ void SocketManager::onConnected() {
   m_dispatchWanted = true;
   syncDispatcher();
   if (m_isReconnent) {
-    endReconnection();
+    if (m_faulty) {
+      // After a faulty connection the attempts count on until a login succeeds: a server that
+      // accepts connections and floods each of them must not cost a reconnection for ever.
+      m_isReconnent = false;
+    } else {
+      endReconnection();
+    }
     Log::text(kTag, "reconnected: sending the login request again");
     if (m_requestLogin) {
       try {
@@ -186,9 +209,16 @@ void SocketManager::onReceive(std::span<const std::uint8_t> bytes) {
   stopCheckNetWorkThread();
   m_buf.parseMessage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      m_parsed);
+  if (m_faulty) noteLoginReply();
   if (!m_dispatcher.receivePackets(m_parsed)) {
-    reconnectFaulty(fmt::format("received packets over the queue's bound ({} packets, {} bytes)",
-                                m_dispatcher.queuedCount(), m_dispatcher.queuedBytes()));
+    // The packets of a faulty connection go with it: the login and the resume that follow
+    // rebuild the state, and the new connection's packets must not queue behind them.
+    const std::size_t packets = m_dispatcher.queuedCount();
+    const std::size_t bytesQueued = m_dispatcher.queuedBytes();
+    m_dispatcher.clearQueue();
+    m_faulty = true;
+    reconnectFaulty(fmt::format("received packets over the queue's bound ({} packets, {} bytes, dropped)",
+                                packets, bytesQueued));
     return;
   }
   syncDispatcher();
@@ -214,17 +244,7 @@ void SocketManager::connectionLost() {
 void SocketManager::onConnectFail() {
   if (m_manual_close) return;
   if (m_isReconnent) {
-    if (m_reconnectTime < m_maxReconnect_time) {
-      reconnetSocket();
-      return;
-    }
-    // Given up. The connection object of the last attempt stays; a later openSocket tries on it.
-    if (Log::enabled()) {
-      Log::text(kTag, fmt::format("reconnection failed {} times", m_reconnectTime));
-    }
-    m_manual_close = false;
-    endReconnection();
-    connectionLost();
+    nextReconnection();
     return;
   }
   // An ordinary connect: a fresh connection object for each try, the try count kept.
@@ -273,50 +293,66 @@ void SocketManager::sendFrame(std::int32_t code, std::int32_t subcode,
 
 void SocketManager::startHeartBeat() {
   stopHeartBeat();
-  m_heatBeatThread = scheduler().scheduleRepeat([this] { heartBeatTick(); }, m_heartBeat_time);
+  const std::uint64_t connection = m_connection;
+  m_heatBeatThread =
+      scheduler().scheduleRepeat([this, connection] { heartBeatTick(connection); }, m_heartBeat_time);
 }
 
 void SocketManager::stopHeartBeat() {
-  if (m_heatBeatThread != engine::kNoTimer) {
-    scheduler().cancel(m_heatBeatThread);
-    m_heatBeatThread = engine::kNoTimer;
-  }
+  cancelTimer(scheduler(), m_heatBeatThread);
   stopCheckNetWorkThread();
+  // The previous tick's exception goes with the heartbeat: both belong to the connection.
+  cancelTimer(scheduler(), m_previousCheckNetWorkThread);
 }
 
 void SocketManager::stopCheckNetWorkThread() {
-  if (m_checkNetWorkThread != engine::kNoTimer) {
-    scheduler().cancel(m_checkNetWorkThread);
-    m_checkNetWorkThread = engine::kNoTimer;
-  }
-  if (m_checkNetWorkWeakThread != engine::kNoTimer) {
-    scheduler().cancel(m_checkNetWorkWeakThread);
-    m_checkNetWorkWeakThread = engine::kNoTimer;
-  }
-}
-
-void SocketManager::heartBeatTick() {
-  send(CODE_TYPE_SYS, CODE_HEARTBEAT);
-  // The timers of the previous tick are not cancelled: with no data since, its exception timer
-  // falls due in this very frame, ahead of this tick (it was scheduled first), and ends the
-  // connection.
   engine::Scheduler& s = scheduler();
-  m_checkNetWorkThread = s.scheduleOnce([this] { onConnectException(); }, m_network_exception_time);
-  m_checkNetWorkWeakThread = s.scheduleOnce([this] { onConnectWeak(); }, m_network_weak_time);
+  cancelTimer(s, m_checkNetWorkThread);
+  cancelTimer(s, m_checkNetWorkWeakThread);
 }
 
-void SocketManager::onConnectWeak() {
-  m_checkNetWorkWeakThread = engine::kNoTimer;
+void SocketManager::heartBeatTick(std::uint64_t connection) {
+  if (connection != m_connection) return;
+  send(CODE_TYPE_SYS, CODE_HEARTBEAT);
+  engine::Scheduler& s = scheduler();
+  // The previous tick's exception timer stays armed: with no data since, it falls due in this
+  // very frame, before or after this tick, and ends the connection. Its weak timer fell due
+  // long ago. Anything older has run or been cancelled.
+  cancelTimer(s, m_previousCheckNetWorkThread);
+  cancelTimer(s, m_checkNetWorkWeakThread);
+  m_previousCheckNetWorkThread = m_checkNetWorkThread;
+  m_previousCheckTick = m_checkTick;
+  const std::uint64_t tick = ++m_ticks;
+  m_checkTick = tick;
+  m_checkNetWorkThread = s.scheduleOnce([this, connection, tick] { onConnectException(connection, tick); },
+                                        m_network_exception_time);
+  m_checkNetWorkWeakThread =
+      s.scheduleOnce([this, connection, tick] { onConnectWeak(connection, tick); }, m_network_weak_time);
+}
+
+void SocketManager::onConnectWeak(std::uint64_t connection, std::uint64_t tick) {
+  if (tick == m_checkTick) m_checkNetWorkWeakThread = engine::kNoTimer;
+  if (connection != m_connection) return;
   raise(&SocketProcesser::onNetWorkConnectWeak, "onNetWorkConnectWeak");
 }
 
-void SocketManager::onConnectException() {
-  m_checkNetWorkThread = engine::kNoTimer;
+void SocketManager::onConnectException(std::uint64_t connection, std::uint64_t tick) {
+  // Only this timer's own registration is cleared: a later tick's stays, so that the close
+  // below cancels it.
+  if (tick == m_checkTick) m_checkNetWorkThread = engine::kNoTimer;
+  if (tick == m_previousCheckTick) m_previousCheckNetWorkThread = engine::kNoTimer;
+  if (connection != m_connection) return;
   Log::text(kTag, "no answer to the heartbeat: reconnecting");
   reconnectNow();
 }
 
 void SocketManager::reconnectFaulty(const std::string& why) {
+  if (m_faulty && m_reconnectTime >= m_maxReconnect_time) {
+    Log::print(fmt::format("SocketManager: {}: the connection is closed", why));
+    dropConnection();
+    giveUpReconnection();
+    return;
+  }
   Log::print(fmt::format("SocketManager: {}: the connection is closed and made again", why));
   reconnectNow();
 }
@@ -328,7 +364,59 @@ void SocketManager::reconnectNow() {
   // A handler that closed or opened the connection itself has decided.
   if (connection != m_connection) return;
   stopHeartBeat();
-  reconnetSocket();
+  nextReconnection();
+}
+
+void SocketManager::nextReconnection() {
+  if (m_reconnectTime >= m_maxReconnect_time) {
+    giveUpReconnection();
+    return;
+  }
+  if (!m_faulty) {
+    reconnetSocket();
+    return;
+  }
+  // 1, 2, 4, ... s, at most m_maxReconnectDelay, from the end of the faulty connection.
+  engine::Ticks delay = engine::kTicksPerSecond;
+  for (int i = 0; i < m_reconnectTime && delay < m_maxReconnectDelay; ++i) delay *= 2;
+  delay = std::min(delay, m_maxReconnectDelay);
+  if (m_socket) dropConnection();
+  m_isReconnent = true;
+  if (Log::enabled()) {
+    Log::text(kTag, fmt::format("next reconnection in {} s", engine::ticksToSeconds(delay)));
+  }
+  cancelTimer(scheduler(), m_reconnectDelay);
+  const std::uint64_t connection = m_connection;
+  m_reconnectDelay = scheduler().scheduleOnce(
+      [this, connection] {
+        // The field holds this timer alone: every other arming cancels it first.
+        m_reconnectDelay = engine::kNoTimer;
+        if (connection != m_connection) return;
+        reconnetSocket();
+      },
+      delay);
+}
+
+void SocketManager::giveUpReconnection() {
+  // The connection object of the last attempt stays; a later openSocket tries on it.
+  if (Log::enabled()) Log::text(kTag, fmt::format("reconnection failed {} times", m_reconnectTime));
+  m_manual_close = false;
+  endReconnection();
+  connectionLost();
+}
+
+void SocketManager::noteLoginReply() {
+  for (const NetPacket& packet : m_parsed) {
+    if (packet.subcode != HallSocketCmd::CODE_REC_LOGIN) continue;
+    const nlohmann::json body = decodeBody(packet.content);
+    const int su = body.is_object() && body.contains("su") && body["su"].is_number_integer() ? body["su"].get<int>() : 0;
+    if (su == 1 || su == 5) {
+      // The server has taken the client back: a later fault starts a fresh count.
+      Log::text(kTag, "logged in again: the reconnection is over");
+      endReconnection();
+      return;
+    }
+  }
 }
 
 // --- dispatch --------------------------------------------------------------------------------

@@ -11,8 +11,14 @@
 //
 // Heartbeat. On every connected event a repeating 10 s timer starts. Each tick sends the
 // heartbeat (code type 0, command 255, no body) and arms a 1.8 s weak timer and a 10 s
-// exception timer, which replace those of the previous tick without cancelling them. Any
-// received data cancels the two timers of the latest tick.
+// exception timer, which take the place of those of the previous tick without cancelling them:
+// since the exception delay equals the period, a tick followed by no data ends in the
+// exception even when the next tick ran first in the same frame. Any received data cancels the
+// two timers of the latest tick. Every one of these timers belongs to the connection it was
+// armed on: ending that connection (exception, reconnection, a close by either side) cancels
+// all of them, the previous tick's exception included, and one that falls due for a
+// connection that is no longer current does nothing. A timer's handler clears only its own
+// registration, never one that a later tick put in its place.
 //
 // Network events, raised on the newest processor only (the front of the chain):
 //
@@ -39,14 +45,20 @@
 // Bounds. The queue of received packets and the write queue are bounded (PacketDispatcher,
 // TcpClient): 4096 packets or frames, or 8 MiB. A connection that passes either is faulty:
 // one log line, then the road of a dead connection (closed, onNetWorkConnectException,
-// reconnected and logged in again). The packets queued already are kept and dispatched.
+// reconnected and logged in again). Past the received bound the queued packets go with the
+// connection: the login and resume that follow rebuild the state; and since such a server may
+// flood every new connection too, the reconnection attempts then back off (1, 2, 4 s, ..., at most 30 s apart) and count toward the
+// three attempts until a login succeeds (a 10021 with `su` 1 or 5), not only until a connect
+// does; the fourth fault without one ends in onNetWorkClosed.
 //
 // Hold. A game-start (31001) or game-resume (31009) packet that arrives while the game entry is
-// not complete stops the per-frame dispatcher (see PacketDispatcher). reStartReceivePacket (the
+// not complete stops the per-frame dispatcher while a game entry is under way; with none (the
+// table was left) it is dropped with one line (see PacketDispatcher). reStartReceivePacket (the
 // game scene, once entered) or releaseHold (the game entry failed) dispatches the held packet at
 // once and resumes one packet per frame from the next frame on. Neither a close nor a
-// reconnection ends a hold; the queue survives connection changes. The reassembly buffer does
-// not: a frame is never completed with bytes of another connection.
+// reconnection ends a hold; the queue survives ordinary connection changes (not a faulty
+// connection's, above). The reassembly buffer does not: a frame is never completed with bytes
+// of another connection.
 #include "app/common/Singletons.h"
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +95,8 @@ class SocketManager : public ISocketManager {
   static constexpr engine::Ticks m_network_exception_time = 10 * engine::kTicksPerSecond;
   static constexpr int m_maxReconnect_time = 3;
   static constexpr int m_maxTry_time = 10;
+  // The longest wait between two reconnection attempts after a faulty connection.
+  static constexpr engine::Ticks m_maxReconnectDelay = 30 * engine::kTicksPerSecond;
 
   // Created on first use; lives for the whole run.
   static SocketManager& getInstance();
@@ -110,6 +124,9 @@ class SocketManager : public ISocketManager {
   void setRequestLogin(std::function<void()> requestLogin);
   // The game manager's `isEntryComplete`; without one the entry counts as not complete.
   void setEntryCompleteQuery(std::function<bool()> isEntryComplete);
+  // The game manager's `isEntryUnderWay`: only while an entry is under way is a game start
+  // held (see PacketDispatcher).
+  void setEntryUnderWayQuery(std::function<bool()> isEntryUnderWay);
 
   // --- connection ---
   // Starts a connection attempt to the build's SERVER_IP and SERVIER_PORT, creating the TCP
@@ -157,6 +174,8 @@ class SocketManager : public ISocketManager {
   bool isConnected() const;
   bool hasSocket() const { return m_socket != nullptr; }
   bool isReconnecting() const { return m_isReconnent; }
+  // A backed-off reconnection attempt is waiting for its time.
+  bool isReconnectPending() const { return m_reconnectDelay != engine::kNoTimer; }
   int getTryTime() const { return m_try_time; }
   int getReconnectTime() const { return m_reconnectTime; }
   // Connection attempts started since the manager was created.
@@ -188,16 +207,22 @@ class SocketManager : public ISocketManager {
   void onClose();        // the connection object was closed
   void onClosed();       // the peer closed the connection
   void onConnectFail();
-  // Run by the check timers of the latest heartbeat.
-  void onConnectException();
+  // Run by a tick's exception timer, for the connection and the tick that armed it.
+  void onConnectException(std::uint64_t connection, std::uint64_t tick);
   // A faulty connection (a queue over its bound): one line in every build, then the road of a
   // dead connection.
   void reconnectFaulty(const std::string& why);
   // The road of a dead connection: dropped, onNetWorkConnectException, reconnected.
   void reconnectNow();
-  void onConnectWeak();
+  // The next reconnection attempt: at once, or backed off after a faulty connection; after
+  // the third, the end of the reconnection.
+  void nextReconnection();
+  void giveUpReconnection();
+  // A login reply that takes the client back ends a reconnection after a faulty connection.
+  void noteLoginReply();
+  void onConnectWeak(std::uint64_t connection, std::uint64_t tick);
 
-  void heartBeatTick();
+  void heartBeatTick(std::uint64_t connection);
   void sendFrame(std::int32_t code, std::int32_t subcode, const std::optional<std::string>& body);
   void connectionLost();
   // closeSocket without ending a reconnection.
@@ -227,6 +252,10 @@ class SocketManager : public ISocketManager {
   bool m_isReconnent = false;
   int m_reconnectTime = 0;
   bool m_manual_close = false;
+  // The reconnection under way follows a faulty connection: its attempts back off and count
+  // until a login succeeds.
+  bool m_faulty = false;
+  engine::TimerHandle m_reconnectDelay = engine::kNoTimer;
   std::uint64_t m_connectAttempts = 0;
   // Changes with every new attempt and every close: an event handler that opened or closed the
   // connection ends the handling of the event that called it.
@@ -235,6 +264,14 @@ class SocketManager : public ISocketManager {
   engine::TimerHandle m_heatBeatThread = engine::kNoTimer;
   engine::TimerHandle m_checkNetWorkThread = engine::kNoTimer;
   engine::TimerHandle m_checkNetWorkWeakThread = engine::kNoTimer;
+  // The tick whose timers the two fields above hold (ticks are numbered from 1).
+  std::uint64_t m_checkTick = 0;
+  std::uint64_t m_ticks = 0;
+  // The previous tick's exception timer, still armed while its tick had no answer: it falls
+  // due in the frame of the next tick. Data leaves it (it cancels the latest tick's timers);
+  // the end of the connection cancels it.
+  engine::TimerHandle m_previousCheckNetWorkThread = engine::kNoTimer;
+  std::uint64_t m_previousCheckTick = 0;
   engine::TimerHandle m_msg_hander = engine::kNoTimer;
   engine::PollerHandle m_poller = 0;
   // Set by the first connected event and by a restart: from then on the dispatcher runs

@@ -36,6 +36,8 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "MjMediator";
+// The 1 s reconnection step, on the table root.
+constexpr const char* kReconnectStepKey = "reconnectStep";
 
 // Kept past the program's end: a table still open then is not torn down while the services it
 // would release are going.
@@ -552,27 +554,31 @@ void MjMediator::requestResumeGame() {
 void MjMediator::showEndedToast() { Toast::getInstance().show("对局已结束"); }
 
 void MjMediator::onNetWorkReconnected() {
-  if (!_scene) return;
-  if (m_reconnectTimer) _scene->unschedule(m_reconnectTimer);
+  // The step resumes the table root it was started on: it is hosted there, so a root replaced
+  // within the second (a 31009 already rebuilt the table) or left takes it along. A second
+  // reconnection within the second starts it again (same key). Without a root (the scene not
+  // yet entered) there is nothing to resume: the entry itself brings the table.
+  if (!_gameLayer) {
+    Log::i(kTag, "reconnected with no table root: no resume step");
+    return;
+  }
   std::weak_ptr<int> alive = m_alive;
-  m_reconnectTimer = _scene->scheduleOnce(
+  _gameLayer->scheduleOnce(
       [this, alive] {
         if (alive.expired()) return;
-        m_reconnectTimer = 0;
         if (MJLoadingView::hasInstance()) MJLoadingView::getInstance().hide();
         MJToast::getInstance().show("重连成功");
         if (MjProxy* store = MjProxy::current()) store->dropPending();
         requestResumeGame();
       },
-      1.0);
+      1.0, kReconnectStepKey);
 }
 
 void MjMediator::cancelTimers() {
+  if (_gameLayer) _gameLayer->unschedule(kReconnectStepKey);
   if (!_scene) return;
   if (m_leaveTimer) _scene->unschedule(m_leaveTimer);
-  if (m_reconnectTimer) _scene->unschedule(m_reconnectTimer);
   m_leaveTimer = 0;
-  m_reconnectTimer = 0;
 }
 
 void MjMediator::on_hideSpeaking(std::int64_t userId) {

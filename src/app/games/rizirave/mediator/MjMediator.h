@@ -180,9 +180,9 @@ class MjMediator : public SocketProcesserDelegate {
   std::shared_ptr<MjGameSocketProcesser> m_socketProcesser;
   std::vector<VAViroru::ListenerPtr> _listeners;
   bool m_exiting = false;
-  // The 2 s leave fallback and the 1 s reconnection step, hosted on the game scene.
+  // The 2 s leave fallback, hosted on the game scene. (The 1 s reconnection step is hosted on
+  // the table root under a key: it goes with the root.)
   std::uint64_t m_leaveTimer = 0;
-  std::uint64_t m_reconnectTimer = 0;
   // Native answers find nothing once this is gone.
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
