@@ -392,7 +392,7 @@ TEST_P(TableLifetimesTest, TheReturnAfterAnotherPlayerLeftBelongsToItsOwnNoticeN
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TableLifetimesTest, ::testing::Values(10007, 10008),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Game" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "Game" + std::to_string(param.param); });
 
 }  // namespace
 }  // namespace app::test
