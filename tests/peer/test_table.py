@@ -708,6 +708,10 @@ class ChaosTest(unittest.TestCase):
             self.assertEqual(sum(1 for c, _ in stream if c == 31009), len(self.faults(peer, "resync")))
             snapshot = next(b for c, b in stream if c == 31009)
             self.assertEqual(RESUME_KEYS - set(snapshot), set(), "a true snapshot")
+            # A snapshot comes between the server's steps: never between an own draw's
+            # announcement (the discard's `Do`) and the draw itself, which it already holds.
+            for (c0, b0), (c1, _) in zip(stream, stream[1:]):
+                self.assertFalse(c0 == 31003 and b0.get("Do") and c1 == 31009, "a snapshot inside a step")
             # Delays hold the stream: the play takes at least their sum.
             first = next(t for t, c, _ in got if c == 31003)
             held = sum(f["seconds"] for f in self.faults(peer, "delay"))
