@@ -159,7 +159,16 @@ void GameLayer::resume() {
   on_gameStart();
   MjProxy& store = MjProxy::getInstance();
   const Player* own = store.getPlayer(Define::site_self);
-  if (!own || own->getUserStatus() != 1) store.setSubstitute(false);
+  const bool trustee = own && own->getUserStatus() == 1;
+  store.setSubstitute(trustee);
+  // A seat the snapshot finds in trusteeship stays in it on the new table: the hand locked, the
+  // server's discards taken out of the hand, the overlay to end it. Without this the rebuilt
+  // seat would wait for a discard of its own, find the server's echo a tile short and ask for
+  // a rebuild at every turn, with no overlay to leave trusteeship (the server may have started
+  // it while the client was away, so the flag is set as well as kept).
+  if (trustee && _playLayer) {
+    if (OwnSeat* my = _playLayer->getOwnSeat()) my->setAutoPlay(true);
+  }
 }
 
 void GameLayer::showUi() {
