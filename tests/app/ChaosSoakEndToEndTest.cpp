@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -71,6 +72,11 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     m_pick.seed(static_cast<unsigned>(m_seed));
   }
 
+  // How long a bot thinks. The changzhou table shows the play one record at a time (a draw
+  // 0.6 s, a discard 1 s): bots faster than that would leave it ever further behind the server
+  // within a hand, which no check here could tell from a table that lost a message.
+  double botDelay() const { return GetParam() == 10008 ? 1.3 : 0.5; }
+
   // The table mode with the schedule; short hands so that many are played.
   Json scenario() const {
     const Json rate = std::getenv("MJ_SOAK_RATE") ? Json(std::atof(std::getenv("MJ_SOAK_RATE"))) : Json(0.03);
@@ -81,7 +87,7 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
                 {"pao", false},
                 {"wall_size", 28},
                 {"bots", Json::array({"peng", "gang", "chi"})},
-                {"bot_delay", 0.5},
+                {"bot_delay", botDelay()},
                 {"deal_delay", 1.0}};
   }
 
@@ -182,7 +188,10 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   void fail(const std::string& what) {
     ++m_failures;
     const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_begin).count();
-    if (m_failureTexts.size() < 20) m_failureTexts.push_back(std::to_string(at / 1000.0) + " s: " + what);
+    // The server's clock too, to find the moment in its log (MJ_SOAK_KEEP).
+    if (m_failureTexts.size() < 20) {
+      m_failureTexts.push_back(std::to_string(at / 1000.0) + " s (server " + std::to_string(m_serverNow) + " s): " + what);
+    }
   }
 
   // With MJ_SOAK_KEEP naming a folder, the client's and the server's logs are copied there.
@@ -232,32 +241,67 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     return true;
   }
 
-  void checkOverlays(const std::vector<std::string>& lines, const std::vector<Json>& nodes) {
-    std::string toast, spinner;
-    bool spinnerShows = false;
-    for (const std::string& line : lines) {
-      if (auto at = line.find("INFO--Toast: shown "); at != std::string::npos) {
-        toast = line.substr(at + 19);
-      } else if (auto at2 = line.find("INFO--LoadingView: shown "); at2 != std::string::npos) {
-        spinner = line.substr(at2 + 25);
-        spinnerShows = true;
-      } else if (line.find("INFO--LoadingView: hidden") != std::string::npos) {
-        spinnerShows = false;
-      }
-    }
+  // What the client's log says about its overlays, line by line: the latest toast shown (until
+  // it is checked) and the spinner shown or hidden. Which overlay the line was about, if any.
+  struct Overlays {
+    std::optional<std::string> toast;
+    std::optional<std::string> spinner;  // the spinner's text while it shows
+  };
+  enum class Overlay { none, toast, spinner };
+  static Overlay readOverlayLine(const std::string& line, Overlays& state) {
     // Each value of a debug line is followed by one blank.
-    if (!toast.empty() && toast.back() == ' ') toast.pop_back();
-    if (!spinner.empty() && spinner.back() == ' ') spinner.pop_back();
-    if (!toast.empty() && !hasText(nodes, toast)) fail("the toast \"" + toast + "\" is not on the running scene");
-    if (spinnerShows && !hasText(nodes, spinner)) fail("the spinner \"" + spinner + "\" is not on the running scene");
+    const auto value = [&line](std::size_t from) {
+      std::string text = line.substr(from);
+      if (!text.empty() && text.back() == ' ') text.pop_back();
+      return text;
+    };
+    if (const auto at = line.find("INFO--Toast: shown "); at != std::string::npos) {
+      state.toast = value(at + 19);
+      return Overlay::toast;
+    }
+    if (const auto at2 = line.find("INFO--LoadingView: shown "); at2 != std::string::npos) {
+      state.spinner = value(at2 + 25);
+      return Overlay::spinner;
+    }
+    if (line.find("INFO--LoadingView: hidden") != std::string::npos) {
+      state.spinner.reset();
+      return Overlay::spinner;
+    }
+    return Overlay::none;
+  }
+
+  // The overlays the log had shown before the dump must be in it. The client runs on while the
+  // step reads its dump: a change logged after the dump (`late`) makes that overlay's check wait
+  // for the next step.
+  void checkOverlays(const std::vector<std::string>& before, const std::vector<Json>& nodes,
+                     const std::vector<std::string>& late) {
+    for (const std::string& line : before) readOverlayLine(line, m_overlays);
+    bool toastMoved = false, spinnerMoved = false;
+    Overlays after = m_overlays;
+    for (const std::string& line : late) {
+      const Overlay moved = readOverlayLine(line, after);
+      toastMoved = toastMoved || moved == Overlay::toast;
+      spinnerMoved = spinnerMoved || moved == Overlay::spinner;
+    }
+    if (!toastMoved && m_overlays.toast && !hasText(nodes, *m_overlays.toast)) {
+      fail("the toast \"" + *m_overlays.toast + "\" is not on the running scene");
+    }
+    if (!spinnerMoved && m_overlays.spinner && !hasText(nodes, *m_overlays.spinner)) {
+      fail("the spinner \"" + *m_overlays.spinner + "\" is not on the running scene");
+    }
+    // A toast is checked once, at the first dump that surely follows it.
+    if (!toastMoved) after.toast.reset();
+    m_overlays = after;
   }
 
   void step() {
     command("wait " + std::to_string(kStep));
     const auto now = Clock::now();
+    const std::vector<std::string> before = newLogLines();
     const std::vector<Json> nodes = dump();
-    checkOverlays(newLogLines(), nodes);
+    checkOverlays(before, nodes, newLogLines());
     const Server s = server();
+    m_serverNow = s.now;
     if (s.starts != m_starts) m_settled = now + std::chrono::milliseconds(static_cast<int>(kDealSettle * 1000));
     if (s.resyncs != m_resyncs) {
       m_settled = std::max(m_settled, now + std::chrono::milliseconds(static_cast<int>(kRebuildSettle * 1000)));
@@ -278,7 +322,10 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     const bool atTable = find(nodes, "player_my_ui").has_value() || !ownTiles(nodes).empty();
     const std::vector<std::string> tiles = ownTiles(nodes);
     if (!atTable || now < m_settled) {
+      // A deal or a rebuild under way: neither the turn's clock nor the misfit's runs (a hand
+      // emptied for the next deal must not count toward the next hand's misfit).
       m_turnSince.reset();
+      m_misfitSince.reset();
       return;
     }
     // The hand as the server holds it; the client may lag behind by a delay or an animation,
@@ -327,6 +374,7 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   long m_seed = 0;
   std::mt19937 m_pick;
   std::size_t m_logRead = 0;
+  Overlays m_overlays;
   std::size_t m_starts = 0, m_resyncs = 0, m_badSeen = 0;
   Clock::time_point m_settled{};
   Clock::time_point m_begin = Clock::now();
@@ -336,6 +384,7 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   bool m_turnReported = false;
   std::optional<Clock::time_point> m_misfitSince;
   bool m_misfitReported = false;
+  double m_serverNow = 0;
   int m_failures = 0;
   std::vector<std::string> m_failureTexts;
   std::ostringstream m_transcript;  // the driver commands refused, with their answers
