@@ -9,9 +9,11 @@
 // - the server never had two play requests for one turn or offer, nor one with nothing open;
 // - every toast and spinner the client logs as shown is on the running scene;
 // - the client answers every driver command.
-// A failure names the tree and the seed, and MJ_SOAK_SEED replays it. CI plays a few hands a
-// tree; MJ_SOAK_HANDS (and MJ_SOAK_SECONDS, the real-time bound) make the long run whose
-// figures `scripts/soak` prints.
+// A failure names the tree and the seed, and MJ_SOAK_SEED replays it. The ordinary run plays a
+// few hands a tree within its real-time bound (its own ctest label, `soak`); MJ_SOAK_HANDS (and
+// MJ_SOAK_SECONDS, the bound) make the long run whose figures `scripts/soak` prints. Under the
+// sanitizers the client runs several times slower than the table's real-time bounds assume, so
+// that build skips it.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +35,18 @@ namespace {
 using Json = nlohmann::json;
 using testsupport::find;
 using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 constexpr int kDefaultHands = 3;
 constexpr double kDefaultSeconds = 150;
@@ -207,9 +221,10 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   }
 
   std::string replay() const {
+    const char* rate = std::getenv("MJ_SOAK_RATE");
     return "MJ_SOAK_SEED=" + std::to_string(m_seed) + " MJ_SOAK_HANDS=" + std::to_string(m_hands) +
-           " build/tests/app_tests --gtest_also_run_disabled_tests --gtest_filter='*ChaosSoak*Game" +
-           std::to_string(GetParam()) + "'";
+           (rate && *rate ? std::string(" MJ_SOAK_RATE=") + rate : std::string()) +
+           " build/tests/app_tests --gtest_filter='*ChaosSoak*Game" + std::to_string(GetParam()) + "'";
   }
 
   // --- one step ---
@@ -390,10 +405,8 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   std::ostringstream m_transcript;  // the driver commands refused, with their answers
 };
 
-// Off in the ordinary run until the faults it finds on today's client are mended (the own
-// flower's flag after a resync in its flight, the second reconnection after a silence, toasts
-// on a scene that goes); scripts/soak and --gtest_also_run_disabled_tests run it.
-TEST_P(ChaosSoakEndToEndTest, DISABLED_HandsUnderTheFaultScheduleKeepTheTableTrue) {
+TEST_P(ChaosSoakEndToEndTest, HandsUnderTheFaultScheduleKeepTheTableTrue) {
+  if (kSanitized) GTEST_SKIP() << "the client under the sanitizers is too slow for the soak's real-time bounds";
   ASSERT_NO_FATAL_FAILURE(startTable(scenario()));
   const pid_t pid = m_client->pid();
   const auto begin = Clock::now();
