@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "app/games/common/mj/LaiziMark.h"
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/common/wnd/InRoomWindowHost.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
@@ -27,6 +27,7 @@
 namespace app {
 
 using engine::ui::Widget;
+using rizirave::isTile;
 using rizirave::Mj;
 using rizirave::ScoreItem;
 
@@ -35,7 +36,6 @@ namespace {
 constexpr int kGameXuzhou = 10007;
 constexpr int kGameChangzhou = 10008;
 
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 // A value as the texts write it: 2 -> "2", 2.5 -> "2.5".
 std::string number(double value) { return fmt::format("{}", value); }

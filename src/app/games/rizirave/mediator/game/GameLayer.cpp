@@ -10,6 +10,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kTag = "GameLayer";
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The opening actions that leave the own hand touchable: ting, added and concealed kong,
 // self-drawn hu.

@@ -6,6 +6,7 @@
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kTag = "GameLayer";
 constexpr int kMicTag = 0x3151;
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The seats whose player has that user id, in seat order.
 std::vector<int> seatsOf(std::int64_t userId) {

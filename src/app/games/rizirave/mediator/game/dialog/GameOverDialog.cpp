@@ -4,13 +4,13 @@
 
 #include "app/games/common/mj/LaiziMark.h"
 #include "app/games/common/mj/MJArmatureCSB.h"
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 #include "app/games/rizirave/mediator/game/dialog/GameDetailPanel.h"
 #include "app/games/rizirave/mediator/game/dialog/GameOverOtherPanel.h"
@@ -49,7 +49,6 @@ constexpr const char* kTag = "GameOverDialog";
 constexpr std::array<const char*, 4> kSeatPans = {"Pan_bottom", "Pan_right", "Pan_top", "Pan_left"};
 constexpr std::array<const char*, 3> kDetailPans = {"pan_de_right", "pan_de_top", "pan_de_left"};
 
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 std::vector<int> tilesOnly(const std::vector<int>& values, const char* what) {
   std::vector<int> kept;
