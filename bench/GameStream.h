@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
 #include "app/games/rizirave/RIZIRAVEConfig.h"
 #include "app/games/rizirave/mediator/MjMediator.h"

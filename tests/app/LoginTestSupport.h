@@ -21,7 +21,7 @@
 #include "../support/TempDir.h"
 #include "ShellTestSupport.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/data/LoginInfo.h"

@@ -3,7 +3,7 @@
 #include "app/common/DevicePlatform.h"
 #include "app/common/IosNativeHost.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/data/regionConfig.h"

@@ -16,7 +16,7 @@
 #include "app/common/Display.h"
 #include "app/common/GameArmatureCfg.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/HallConfig.h"
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/LoadingView.h"

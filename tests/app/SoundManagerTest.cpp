@@ -1,6 +1,6 @@
 #include "app/hall/common/SoundManager.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/scenes/MainScene.h"

@@ -1,6 +1,6 @@
 #include "app/common/TimerProxy.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "engine/scene/Director.h"
 

@@ -1,7 +1,7 @@
 #include "app/common/IosNativeHost.h"
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "engine/util/Json.h"
 

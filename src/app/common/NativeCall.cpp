@@ -8,7 +8,7 @@
 #include "app/common/DesktopNativeHost.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/IosNativeHost.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"

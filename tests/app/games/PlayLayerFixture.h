@@ -7,7 +7,7 @@
 // would pass it).
 #include "TableSceneTest.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/Clock.h"

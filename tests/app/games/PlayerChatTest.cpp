@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"

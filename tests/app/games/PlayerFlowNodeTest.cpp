@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/hall/common/Log.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"

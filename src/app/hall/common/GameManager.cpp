@@ -3,7 +3,7 @@
 #include "app/common/Singletons.h"
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameModuleRegistry.h"
 #include "app/hall/common/LoadingView.h"

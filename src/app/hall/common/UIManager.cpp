@@ -5,7 +5,7 @@
 #include "app/common/DevicePlatform.h"
 #include "app/common/Display.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/LoadingView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"

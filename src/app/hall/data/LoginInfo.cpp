@@ -11,7 +11,7 @@
 
 #include "app/common/DevicePlatform.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Log.h"
@@ -145,6 +145,10 @@ void LoginInfo::releaseInstance() { instance().release(); }
 void LoginInfo::cleanup() { releaseInstance(); }
 
 void LoginInfo::setAppExit(std::function<void()> exitApp) { m_appExit = std::move(exitApp); }
+
+void LoginInfo::exitApp() const {
+  if (m_appExit) m_appExit();
+}
 
 LoginInfo& kLoginInfo() { return LoginInfo::getInstance(); }
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/util/Json.h"

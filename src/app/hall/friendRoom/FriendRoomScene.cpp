@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LibFont.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"

@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/common/Log.h"
 #include "app/common/SecretMask.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/custom/MJCommonDialog.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"

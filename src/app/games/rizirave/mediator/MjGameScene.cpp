@@ -8,7 +8,6 @@
 #include "app/hall/friendRoom/OpenRoomGame.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/videotape/VideotapeManager.h"
-#include "app/scenes/MainScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -22,7 +21,7 @@ constexpr const char* kTag = "MjGameScene";
 
 MjGameScene::MjGameScene(const engine::Json& data) : m_date(std::make_unique<engine::Json>(data)) {
   setName(kName);
-  engine::Director::getInstance().setAnimationInterval(MainScene::kFrameInterval);
+  engine::Director::getInstance().setAnimationInterval(kSceneFrameInterval);
 }
 
 MjGameScene::~MjGameScene() = default;

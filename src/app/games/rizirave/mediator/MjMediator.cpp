@@ -2,7 +2,7 @@
 
 #include "app/common/NativeCall.h"
 #include "app/common/Singletons.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"

@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 
 namespace app::rizirave {
 
