@@ -7,7 +7,7 @@
 #include "app/common/config.h"
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
 #include "app/common/IAppSceneHandler.h"

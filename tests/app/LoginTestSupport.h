@@ -23,7 +23,7 @@
 #include "app/common/NativeCall.h"
 #include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/LoginInfo.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/network/HttpManager.h"

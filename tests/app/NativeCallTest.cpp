@@ -4,7 +4,7 @@
 #include "app/common/IosNativeHost.h"
 #include "app/common/NativeCall.h"
 #include "app/common/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/data/regionConfig.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"

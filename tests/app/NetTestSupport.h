@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/common/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 
 namespace app::test {

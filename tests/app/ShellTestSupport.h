@@ -20,7 +20,7 @@
 #include "app/hall/HallConfig.h"
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/TouchCaptureView.h"

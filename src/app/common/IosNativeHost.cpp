@@ -2,7 +2,7 @@
 
 #include "app/common/NativeCall.h"
 #include "app/common/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/util/Json.h"
 
 #include <fmt/format.h>

@@ -9,7 +9,7 @@
 #include "app/common/DevicePlatform.h"
 #include "app/common/IosNativeHost.h"
 #include "app/common/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"

@@ -11,7 +11,7 @@
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LibFont.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/common/UIWndBase.h"

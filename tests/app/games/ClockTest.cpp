@@ -2,7 +2,7 @@
 
 #include "app/common/config.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"

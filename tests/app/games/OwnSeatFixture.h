@@ -10,7 +10,7 @@
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/videotape/VideotapeManager.h"
 
 #include <algorithm>

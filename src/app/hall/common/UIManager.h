@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIWndBase.h"
 #include "engine/scene/Node.h"
 

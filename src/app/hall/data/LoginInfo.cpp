@@ -14,7 +14,7 @@
 #include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/regionConfig.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/common/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/util/Json.h"
 

@@ -8,7 +8,7 @@
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LibFont.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/common/UIManager.h"

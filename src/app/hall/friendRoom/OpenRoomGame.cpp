@@ -8,7 +8,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/CommonDialog.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"

@@ -10,7 +10,7 @@
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include "app/common/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

@@ -13,7 +13,7 @@
 
 #include "app/common/config.h"
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/common/SecretMask.h"
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"

@@ -11,7 +11,7 @@
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/GameModuleRegistry.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "app/hall/data/UserInfo.h"

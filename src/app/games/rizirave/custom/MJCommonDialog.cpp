@@ -1,6 +1,6 @@
 #include "app/games/rizirave/custom/MJCommonDialog.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"

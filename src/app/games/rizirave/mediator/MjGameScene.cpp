@@ -2,7 +2,7 @@
 
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/OpenRoomGame.h"

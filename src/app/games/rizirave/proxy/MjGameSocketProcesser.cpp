@@ -9,7 +9,7 @@
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"

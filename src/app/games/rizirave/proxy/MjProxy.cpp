@@ -6,7 +6,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/scene/Director.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/data/UserInfo.h"

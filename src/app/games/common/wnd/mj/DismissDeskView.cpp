@@ -7,7 +7,7 @@
 #include "app/games/common/wnd/mj/RoomHead.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/CommonDialog.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"

@@ -6,7 +6,7 @@
 #include "app/games/common/wnd/mj/RoomHead.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/ui/Button.h"

@@ -9,7 +9,7 @@
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/input/Menu.h"

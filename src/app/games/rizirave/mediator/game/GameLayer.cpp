@@ -16,7 +16,7 @@
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/videotape/VideoControlLayer.h"
 #include "app/hall/videotape/VideotapeManager.h"

@@ -14,7 +14,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/GameConst.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/network/SocketManager.h"

@@ -22,7 +22,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/common/UIWndBase.h"
 #include "app/hall/data/ChargeListInfo.h"

@@ -6,7 +6,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"

@@ -1,4 +1,4 @@
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 #include "app/common/config.h"
 #include "engine/core/Log.h"
