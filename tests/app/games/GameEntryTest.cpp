@@ -34,7 +34,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/scenes/MainScene.h"
 #include "engine/audio/HeadlessAudioEngine.h"

@@ -28,7 +28,7 @@
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
