@@ -1,6 +1,6 @@
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
