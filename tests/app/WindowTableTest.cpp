@@ -24,7 +24,7 @@
 #include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/rizirave/mediator/game/dialog/SetDialog.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/games/common/wnd/mj/MJFanMa.h"
 #include "app/hall/common/CommonDialog.h"

@@ -4,7 +4,7 @@
 // the committed ones the table mode's recorder wrote (tests/peer/records).
 #include "../RecordServerSupport.h"
 
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"

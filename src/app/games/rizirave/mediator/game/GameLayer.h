@@ -68,7 +68,7 @@
 
 #include "app/common/VoiceQueue.h"
 #include "app/games/common/wnd/RoomChatView.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"

@@ -1,6 +1,6 @@
 // The table root's hand end: every hand laid open, the totals written, the table dimmed, the
 // clips of a drawn hand and of several winners, the winning-hand show, then the result window.
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"

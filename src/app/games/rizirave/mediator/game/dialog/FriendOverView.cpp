@@ -1,4 +1,4 @@
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 
 #include <fmt/format.h>
 
