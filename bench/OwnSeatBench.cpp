@@ -53,6 +53,7 @@ class QuietTable : public SeatTableRoot {
   void on_showFlowerNumber(int) override {}
   void refreshFlower(int, const std::vector<int>&) override {}
   void requestResumeGame() override {}
+  void putDownMj(int, float, float, int) override {}
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
 };

@@ -244,7 +244,7 @@ TEST_F(BgLayerTest, ADiscardLandsFromItsSeatsSide) {
   discardRecord.nextplayerID = kUsers[2];
   discardRecord.playCard = 27;
   store()._playCardData = discardRecord;
-  root.on_playCard();
+  root.on_playCard(discardRecord);
   wait(0.5);
   ASSERT_EQ(bg()._m_arrOutMj[1].size(), 1u);
   EXPECT_EQ(root.callCount("on_putDownMj"), 1u);

@@ -42,10 +42,12 @@ class QueueMediator : public doziriruzid::MjMediator {
   // The hand's reset without the table root's opening (its deal would end by itself).
   void on_gameStart() override { rizirave::MjProxy::getInstance().initAuxiliaryData(); }
   void on_removeContinueReady() override {}
-  void on_playCard() override {
-    calls.push_back("playCard " + std::to_string(store()._playCardData->playCard));
+  void on_playCard(const rizirave::PlayCardData& record) override {
+    calls.push_back("playCard " + std::to_string(record.playCard));
   }
-  void on_action() override { calls.push_back("action " + std::to_string(store()._actionData->actionID)); }
+  void on_action(const rizirave::ActionData& record) override {
+    calls.push_back("action " + std::to_string(record.actionID));
+  }
   void on_flowaction() override {
     const auto* head = store().queueHead();
     const auto* record = head ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;

@@ -76,18 +76,17 @@ void GameLayer::queueNextAfterShow(std::optional<std::string> tag, double second
       seconds);
 }
 
-void GameLayer::on_playCard() {
-  rizirave::GameLayer::on_playCard();
-  const rizirave::MjProxy* store = rizirave::MjProxy::current();
-  const bool tile = store && store->_playCardData && store->_playCardData->playCard > 0 &&
-                    store->_playCardData->repeatt == 0;
+void GameLayer::on_playCard(const rizirave::PlayCardData& record) {
+  // The show may replace the record this call was given.
+  const bool tile = record.playCard > 0 && record.repeatt == 0;
+  rizirave::GameLayer::on_playCard(record);
   queueNextAfterShow(tile ? std::optional<std::string>("playCard") : std::nullopt, kDiscardShow);
 }
 
-void GameLayer::on_action() {
+void GameLayer::on_action(const rizirave::ActionData& record) {
   // Every action moves the queue on, whoever acted and whatever the seats make of it.
   queueNextAfterShow("gameaciton", kActionShow);
-  rizirave::GameLayer::on_action();
+  rizirave::GameLayer::on_action(record);
 }
 
 void GameLayer::on_flower() {

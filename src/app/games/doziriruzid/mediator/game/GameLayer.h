@@ -41,8 +41,8 @@ class GameLayer : public rizirave::GameLayer {
   using rizirave::GameLayer::GameLayer;
 
   void on_distrubuteEnd() override;
-  void on_playCard() override;
-  void on_action() override;
+  void on_playCard(const rizirave::PlayCardData& record) override;
+  void on_action(const rizirave::ActionData& record) override;
   // The queue's head, when it is a flower replacement, goes to the record's handlers.
   void on_flower() override;
   void on_otherFlower() override;

@@ -319,5 +319,15 @@ void GameLayer::on_putDownMj(const MjCustomEvent& event) {
   _bgLayer->on_putDownMj(event);
 }
 
+void GameLayer::putDownMj(int seat, float x, float y, int tile) {
+  // Counted under the bus handler's name: either road lands the tile the same way.
+  record("on_putDownMj");
+  if (!_bgLayer) {
+    Log::i(kTag, "putDownMj without a background layer");
+    return;
+  }
+  _bgLayer->putDownMj(seat, x, y, tile);
+}
+
 
 }  // namespace app::rizirave

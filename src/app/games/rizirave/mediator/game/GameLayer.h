@@ -147,18 +147,19 @@ class GameLayer : public engine::Node,
   static constexpr double kCentreClipSeconds = 0.7;
   static constexpr std::uint8_t kDimAlpha = 100;
 
-  // A discard landed: into its seat's discard area.
+  // A discard landed, raised on the table bus by another than the seats: into its seat's
+  // discard area.
   void on_putDownMj(const MjCustomEvent& event);
   // 31011: a player drew a tile.
   virtual void on_dispenseCard(const MjDispenseData& record);
-  // 31003: the store's discard record.
-  virtual void on_playCard();
+  // 31003: a discard, the record the processor read (or the cache held).
+  virtual void on_playCard(const PlayCardData& record);
   // The own claim prompt for a discard naming the own seat next (its pao offers go).
   void handlePlayCardAction(PlayCardData& record);
   // The own follow-up actions of a flower replacement.
   void showActionButton(const std::vector<int>& actions, const MjActionButtonData& param);
-  // 31004: the store's action record.
-  virtual void on_action();
+  // 31004: an action result, the record the processor read (or the cache held).
+  virtual void on_action(const ActionData& record);
   // The flower queue's head: the own seat shows its own; another's goes to on_otherFlower.
   void on_flower() override;
   virtual void on_otherFlower();
@@ -243,6 +244,8 @@ class GameLayer : public engine::Node,
   void requestResumeGame() override;
   // A seat's flowers into its display; nothing for a seat without one.
   void refreshFlower(int seat, const std::vector<int>& flowers) override;
+  // A seat's (or the touch's) discard lands in its seat's discard area.
+  void putDownMj(int seat, float x, float y, int tile) override;
 
   BgLayer* getBgLayer() const { return _bgLayer.get(); }
   PlayLayer* getPlayLayer() const { return _playLayer.get(); }

@@ -15,6 +15,7 @@
 #include "engine/util/Random.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace app::rizirave {
 
@@ -92,14 +93,14 @@ void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
 
 // --- discards -----------------------------------------------------------------------------------
 
-void GameLayer::on_playCard() {
+void GameLayer::on_playCard(const PlayCardData& shown) {
   record("on_playCard");
   MjProxy& store = MjProxy::getInstance();
-  if (!store._playCardData || !_playLayer || !_bgLayer) {
-    Log::i(kTag, "on_playCard without a discard record, play layer or background layer");
+  if (!_playLayer || !_bgLayer) {
+    Log::i(kTag, "on_playCard without a play layer or background layer");
     return;
   }
-  PlayCardData& discard = *store._playCardData;
+  PlayCardData discard = shown;
   if (discard.playCard > 0) m_discardShown = true;
   CommonSound::playSound("dapai");
   _playLayer->removeActionNode();
@@ -123,7 +124,7 @@ void GameLayer::on_playCard() {
   OwnSeat* my = _playLayer->getOwnSeat();
   if (discard.doorcard != 0) {
     own->setCanPlay(true);
-    if (discard.playCard < 50 && my) my->onJiaoPaiEnd(discard.doorcard);
+    if (discard.playCard < 50 && my) my->onJiaoPaiEnd(discard.doorcard, discard);
     return;
   }
   const bool autoPlay = my && my->isAutoPlay();
@@ -156,8 +157,15 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   }
   const bool touch = has(discard.actions, {Define::action_ting, Define::action_jiaGang, Define::action_anGang,
                                            Define::action_ziMoHu});
-  // The record itself loses the pao offers, so every later reader sees the list without them.
-  if (!keepsPaoOffers()) std::erase(discard.actions, Define::action_xiaPao);
+  // The stored record loses the pao offers too, so every later reader sees the list without them.
+  if (!keepsPaoOffers()) {
+    std::erase(discard.actions, Define::action_xiaPao);
+    std::optional<PlayCardData>& stored = MjProxy::getInstance()._playCardData;
+    if (stored && stored->playedbyID == discard.playedbyID && stored->playCard == discard.playCard &&
+        stored->nextplayerID == discard.nextplayerID) {
+      stored->actions = discard.actions;
+    }
+  }
   if (discard.actions.empty()) return;
   if (_playLayer) _playLayer->setPlayerTouchEnabled(touch);
   openActionList(discard.actions, ActionListParam::ofDiscard(discard));
@@ -171,11 +179,11 @@ void GameLayer::showActionButton(const std::vector<int>& actions, const MjAction
 
 // --- action results -----------------------------------------------------------------------------
 
-void GameLayer::on_action() {
+void GameLayer::on_action(const ActionData& shown) {
   record("on_action");
   MjProxy& store = MjProxy::getInstance();
-  if (!store._actionData) return;
-  const ActionData action = *store._actionData;
+  // A copy: the seats' handling may replace the record this call was given.
+  const ActionData action = shown;
   afterActionStart();
   const int from = store.getPlayerIndexById(action.lastPlayUserId);
   const int seat = store.getPlayerIndexById(action.userid);

@@ -583,9 +583,7 @@ void PlayLayer::discard(const MjPtr& tile, engine::Vec2 start) {
   PlayerMyUI& view = _my->ui();
 
   view.ui_playeMajiang(value);
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{Define::site_self}, static_cast<double>(start.x),
-                                   static_cast<double>(start.y), std::int64_t{value}});
+  if (auto table = tableRoot()) table->putDownMj(Define::site_self, start.x, start.y, value);
   const bool removeFirst = removesTileFirst();
   if (removeFirst) tile->removeFromParent();
   own->setCanPlay(false);

@@ -132,17 +132,15 @@ void PlayerMy::openActionList(std::vector<int> actions, const PlayCardData& reco
                                       Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
 }
 
-void PlayerMy::onJiaoPaiEnd(int door) {
+void PlayerMy::onJiaoPaiEnd(int door, const PlayCardData& record) {
   Player* own = ownPlayer();
-  MjProxy* store = MjProxy::current();
-  if (own == nullptr || store == nullptr) {
+  if (own == nullptr) {
     askResume("own turn without an own player");
     return;
   }
   own->setCanPlay(true);
-  if (!store->_playCardData) return;
-  const PlayCardData& record = *store->_playCardData;
-  const std::vector<int>& offered = record.actions;
+  // A copy: what the bar or a pass sends must not change under it.
+  const std::vector<int> offered = record.actions;
   if (contains(offered, Define::action_buhua)) return;
 
   if (offered.empty()) {

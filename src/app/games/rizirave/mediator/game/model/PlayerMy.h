@@ -64,7 +64,7 @@ class PlayerMy : public engine::Node, public OwnSeat {
   void autoPlayMj(int tile) override;
   void gameEndMingPai(const std::vector<int>& closeCards, int lastCard) override;
   // The own turn after a discard that names the own player next with a door tile `door`.
-  void onJiaoPaiEnd(int door) override;
+  void onJiaoPaiEnd(int door, const PlayCardData& record) override;
   void showHuaReflash(const FlowActionData& entry) override;
   void setAutoPlay(bool on) override;
   void handleMyAction(const ActionData& action) override;

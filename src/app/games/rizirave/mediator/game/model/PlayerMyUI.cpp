@@ -496,15 +496,9 @@ void PlayerMyUI::ui_playeMajiang(int tile) {
 
 // --- discards not made by touch -----------------------------------------------------------------
 
-namespace {
-
-void putDown(const engine::Node& tile, int value) {
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{Define::site_self}, double{tile.getPositionX()},
-                                   double{tile.getPositionY()}, std::int64_t{value}});
+void PlayerMyUI::putDown(const engine::Node& tile, int value) {
+  if (auto table = m_table.lock()) table->putDownMj(Define::site_self, tile.getPositionX(), tile.getPositionY(), value);
 }
-
-}  // namespace
 
 void PlayerMyUI::ui_playMjAction(int tile) {
   Player* own = ownPlayer("discard echo");

@@ -236,6 +236,8 @@ class PlayerMyUI : public engine::Node {
   static void shiftTiles(const std::vector<MjPtr>& hand, std::size_t from, std::size_t to, int direction);
   bool isAutoPlay() const;
   void raiseDistrubuteEnd();
+  // An own discard not made by touch lands from the tile's point (the table root's putDownMj).
+  void putDown(const engine::Node& tile, int value);
 
   std::weak_ptr<PlayerMy> m_seat;
   std::weak_ptr<SeatPlayLayer> m_playLayer;

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
@@ -331,9 +329,7 @@ void PlayerOpponent::putDownMjAction() {
   // A reveal in between leaves no hand to fly from: no put-down then.
   if (m_playMj == 0 || m_arrMj.empty()) return;
   const Vec2 from = at(alongOf(*m_arrMj.back()));
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{seat()}, static_cast<double>(from.x), static_cast<double>(from.y),
-                                   std::int64_t{m_playMj}});
+  if (auto root = m_root.lock()) root->putDownMj(seat(), from.x, from.y, m_playMj);
 }
 
 // --- rebuild after a meld, reveal ----------------------------------------------------------------
