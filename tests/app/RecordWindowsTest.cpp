@@ -2,6 +2,8 @@
 // server, their rows, the record download of a round and the replay it starts.
 #include "RecordServerSupport.h"
 
+#include <fmt/format.h>
+
 #include "NetTestSupport.h"
 #include "app/games/GameModules.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"

@@ -341,7 +341,7 @@ TEST_F(WindowStackTest, DownloadedImageReachesTheWaitingImagesOfEveryWindow) {
 TEST_F(WindowStackTest, CommandWithoutHandlerIsLoggedAndDropped) {
   G().DEBUG = 1;
   testsupport::LogCapture log;
-  Log::setSink([&log](std::string_view line) { engine::logLine(line); });
+  Log::setSink([](std::string_view line) { engine::logLine(line); });
   auto a = stack().pushWnd<ProbeWnd>("a");
   int seen = 0;
   a->bindSocketCmd(10021, [&seen](const engine::Json& body) { seen = engine::jsonInt(body, "su"); });
@@ -353,7 +353,7 @@ TEST_F(WindowStackTest, CommandWithoutHandlerIsLoggedAndDropped) {
 }
 
 TEST_F(WindowStackTest, LayoutThatCannotBeLoadedLeavesTheWindowWithoutRoot) {
-  Log::setSink([this](std::string_view line) { engine::logLine(line); });
+  Log::setSink([](std::string_view line) { engine::logLine(line); });
   auto broken = stack().pushWnd<ProbeWnd>("broken", "hall/no_such_layout");
   Log::setSink({});
   EXPECT_EQ(broken->getRoot(), nullptr);

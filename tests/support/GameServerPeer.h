@@ -3,10 +3,9 @@
 // inline scenario and a log in a folder of its own.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "PeerLog.h"
 #include "PeerProcess.h"
@@ -16,8 +15,7 @@ namespace testsupport {
 
 class GameServerPeer {
  public:
-  explicit GameServerPeer(const nlohmann::json& scenario, std::vector<std::string> extra = {})
-      : m_log(m_dir.file("peer.log")), m_process("game_server.py", arguments(scenario, std::move(extra))) {}
+  explicit GameServerPeer(const nlohmann::json& scenario, std::vector<std::string> extra = {});
 
   [[nodiscard]] bool started() const { return m_process.started(); }
   [[nodiscard]] const std::string& error() const { return m_process.error(); }
@@ -28,11 +26,7 @@ class GameServerPeer {
   bool command(const std::string& line) { return m_process.sendLine(line); }
 
  private:
-  std::vector<std::string> arguments(const nlohmann::json& scenario, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--scenario-json", scenario.dump(), "--log", m_log.path(), "--max-seconds", "30"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-  }
+  std::vector<std::string> arguments(const nlohmann::json& scenario, std::vector<std::string> extra);
 
   TempDir m_dir;
   PeerLog m_log;

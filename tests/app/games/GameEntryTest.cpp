@@ -112,7 +112,8 @@ TEST_F(GameEntryTest, EachCarriedGameEntersItsOwnClassesAndLandsOnTheTable) {
     MjMediator* mediator = MjMediator::current();
     ASSERT_NE(mediator, nullptr);
     EXPECT_EQ(typeid(*mediator), c.mediator);
-    EXPECT_EQ(typeid(MjProxy::getInstance()), c.store);
+    const MjProxy& store = MjProxy::getInstance();
+    EXPECT_EQ(typeid(store), c.store);
     EXPECT_EQ(mediator->getListeners().size(), c.listeners);
     EXPECT_EQ(kVAViroru().listenerCount(), c.listeners);
     // The store's game id decides the xuzhou-only rules: on only for 10007.

@@ -4,6 +4,8 @@
 // the committed ones the table mode's recorder wrote (tests/peer/records).
 #include "../RecordServerSupport.h"
 
+#include <fmt/format.h>
+
 #include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"

@@ -3,9 +3,11 @@
 #include "app/config.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <iterator>
 
 namespace app::Log {
 namespace {
@@ -115,6 +117,10 @@ std::string mask(std::string_view secret) { return secret.empty() ? std::string(
 namespace detail {
 
 void appendJson(std::string& out, const nlohmann::json& value) { out += loadTable(value); }
+
+void appendFormatted(std::string& out, fmt::format_args args) {
+  fmt::vformat_to(std::back_inserter(out), "{}", args);
+}
 
 void writeDebugLine(std::string_view tag, std::string_view values) {
   std::string line = dateText();

@@ -17,12 +17,11 @@
 // redirects it), which tests replace to capture lines.
 // Credentials (secrets, OAuth codes and tokens, passwords) never go to the log: callers leave
 // them out or pass them through `Log::mask`.
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +61,9 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 void appendJson(std::string& out, const nlohmann::json& value);
+// Appends the one value of `args` as "{}" writes it. Not a template, so the formatting code is
+// compiled once, in Log.cpp, rather than at every call of `i`.
+void appendFormatted(std::string& out, fmt::format_args args);
 void writeDebugLine(std::string_view tag, std::string_view values);
 
 template <class T>
@@ -79,7 +81,7 @@ void appendValue(std::string& out, const T& value) {
     if (!value) return;
     out += value;
   } else {
-    fmt::format_to(std::back_inserter(out), "{}", value);
+    appendFormatted(out, fmt::make_format_args(value));
   }
   out += ' ';
 }

@@ -7,6 +7,7 @@
 #include "app/common/NativeCall.h"
 #include "app/config.h"
 #include "app/hall/common/LoadingView.h"
+#include "app/hall/common/Log.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +45,8 @@ void UIManager::addToRoot(const engine::NodePtr& node, int zOrder) {
 void UIManager::removeToRoot(const engine::NodePtr& node) {
   if (node) node->removeFromParent(true);
 }
+
+void UIManager::logOpening(const char* how, const char* className) { Log::i("UIManager", how, className); }
 
 void UIManager::closeAllBelow(const UIWndBase& wnd) {
   while (true) {

@@ -31,7 +31,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/hall/common/Log.h"
 #include "app/hall/common/UIWndBase.h"
 #include "engine/scene/Node.h"
 
@@ -61,7 +60,7 @@ class UIManager {
 
   template <class T, class... Args>
   std::shared_ptr<T> pushWnd(Args&&... args) {
-    Log::i("UIManager", "pushWnd", T::kClassName);
+    logOpening("pushWnd", T::kClassName);
     auto wnd = std::make_shared<T>(std::forward<Args>(args)...);
     wnd->show();
     m_wndsInRoot.push_back({T::kClassName, wnd});
@@ -71,7 +70,7 @@ class UIManager {
 
   template <class T, class... Args>
   std::shared_ptr<T> pushWndwithAnim(int anim, Args&&... args) {
-    Log::i("UIManager", "pushWndwithAnim", T::kClassName);
+    logOpening("pushWndwithAnim", T::kClassName);
     auto wnd = std::make_shared<T>(std::forward<Args>(args)...);
     m_wndsInRoot.push_back({T::kClassName, wnd});
     wnd->show(anim);
@@ -81,7 +80,7 @@ class UIManager {
 
   template <class T, class... Args>
   std::shared_ptr<T> replaceWnd(Args&&... args) {
-    Log::i("UIManager", "replaceWnd", T::kClassName);
+    logOpening("replaceWnd", T::kClassName);
     auto wnd = std::make_shared<T>(std::forward<Args>(args)...);
     m_wndsInRoot.push_back({T::kClassName, wnd});
     wnd->show();
@@ -139,6 +138,9 @@ class UIManager {
   friend class Singleton<UIManager>;
   ~UIManager() = default;
 
+  // The debug log line of an opening ("<how> <class>"), out of line so that this header needs no
+  // log header.
+  static void logOpening(const char* how, const char* className);
   void closeAllBelow(const UIWndBase& wnd);
   std::shared_ptr<UIWndBase> removeTopMost(std::string_view className);
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/games/common/wnd/RoomChatTarget.h"
 #include "app/hall/common/UIWndBase.h"
 
 namespace engine::ui {
@@ -30,16 +31,6 @@ class TextField;
 }  // namespace engine::ui
 
 namespace app {
-
-// What the chat window's delegate offers.
-class RoomChatTarget {
- public:
-  virtual ~RoomChatTarget() = default;
-  // The typed text, as typed.
-  virtual void sendUserChat(const std::string& text) = 0;
-  // kind 1: face `number` (1..24); kind 2: quick phrase `number` (1..11).
-  virtual void sendDefaultChat(int kind, int number) = 0;
-};
 
 class RoomChatView : public UIWndBase {
  public:

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "app/hall/common/UIWndBase.h"
+#include "app/hall/wnds/set/SoundLanguageTarget.h"
 
 namespace engine {
 class MenuItemToggle;
@@ -33,13 +34,6 @@ class Slider;
 }
 
 namespace app {
-
-// What a delegate of the settings dialog offers to reload the table's voices.
-class SoundLanguageTarget {
- public:
-  virtual ~SoundLanguageTarget() = default;
-  virtual void setSoundLanguage(int language) = 0;  // 1 Mandarin, 2 dialect
-};
 
 class HallSetDialog : public UIWndBase {
  public:

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "app/games/common/wnd/mj/FriendHandResult.h"
 #include "app/games/rizirave/mediator/game/data/ScoreItem.h"
 #include "app/hall/common/UIWndBase.h"
 
@@ -64,13 +65,8 @@ class FriendOverView : public UIWndBase {
   static constexpr float kTileGap = 10;
   static constexpr float kMarkWidth = 50;
 
-  // What the hand's end tells the window.
-  struct HandResult {
-    std::map<int, rizirave::ScoreItem> scoreItems;  // by seat (1 own, 2 right, 3 opposite, 4 left)
-    int winType = 0;                                 // 1 self-drawn, 2 on a discard, 3 drawn
-    std::int64_t bankerId = 0;
-    int huMj = 0;  // the winning tile, 0 for none
-  };
+  // What the hand's end tells the window (FriendHandResult.h).
+  using HandResult = FriendHandResult;
 
   explicit FriendOverView(HandResult result);
 

@@ -67,13 +67,13 @@
 #include <vector>
 
 #include "app/common/VoiceQueue.h"
-#include "app/games/common/wnd/RoomChatView.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/common/wnd/RoomChatTarget.h"
+#include "app/games/common/wnd/mj/FriendHandResult.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/hall/network/SocketProcesserDelegate.h"
-#include "app/hall/wnds/set/HallSetDialog.h"
+#include "app/hall/wnds/set/SoundLanguageTarget.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -84,6 +84,10 @@ class EventListenerTouchOneByOne;
 class Touch;
 class Event;
 }  // namespace engine
+
+namespace app {
+class UIWndBase;
+}  // namespace app
 
 namespace app::rizirave {
 
@@ -303,7 +307,7 @@ class GameLayer : public engine::Node,
   // Drops queue heads that cannot be shown; false when nothing is left.
   bool dropUnshowableFlowers();
   void playCentreClip(const char* file, const char* armature, const char* picture);
-  void openResult(const FriendOverView::HandResult& result);
+  void openResult(const FriendHandResult& result);
 
   void showUi();
   void addMJOfTricks();

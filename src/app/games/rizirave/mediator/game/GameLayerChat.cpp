@@ -1,6 +1,7 @@
 // The table root's social and housekeeping handlers: the table buttons, chat, voice messages and
 // the room notices.
 #include "app/common/NativeCall.h"
+#include "app/games/common/wnd/RoomChatView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
@@ -17,6 +18,7 @@
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/network/SocketManager.h"
+#include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"

@@ -112,7 +112,7 @@ void GameLayer::on_msgGameOver() {
   PaoPeiAnimLayer::afterHandResult(*this, std::move(show), [this, result] { openResult(result); });
 }
 
-void GameLayer::openResult(const FriendOverView::HandResult& result) {
+void GameLayer::openResult(const FriendHandResult& result) {
   if (m_dim) {
     m_dim->removeFromParent();
     m_dim.reset();

@@ -1,0 +1,18 @@
+#pragma once
+// What the hand's end tells the friend room's result window (FriendOverView.h), apart from the
+// window so that the game layer's header need not include it.
+#include <cstdint>
+#include <map>
+
+#include "app/games/rizirave/mediator/game/data/ScoreItem.h"
+
+namespace app {
+
+struct FriendHandResult {
+  std::map<int, rizirave::ScoreItem> scoreItems;  // by seat (1 own, 2 right, 3 opposite, 4 left)
+  int winType = 0;                                 // 1 self-drawn, 2 on a discard, 3 drawn
+  std::int64_t bankerId = 0;
+  int huMj = 0;  // the winning tile, 0 for none
+};
+
+}  // namespace app
