@@ -84,7 +84,7 @@ struct OwnTable {
     scene->addChild(LayerColor::create({24, 92, 64, 255}), -10);
     playLayer = std::make_shared<QuietPlayLayer>();
     scene->addChild(playLayer, 1);
-    seat = PlayerMy::create(false, playLayer, table);
+    seat = PlayerMy::create(store, false, playLayer, table);
     playLayer->addChild(seat, 0);
   }
   ~OwnTable() {

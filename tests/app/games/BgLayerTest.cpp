@@ -191,7 +191,7 @@ class ReplayBgLayer : public BgLayer {
 
 TEST_F(BgLayerTest, AReplayNamesOnlyTheReplayedHand) {
   kPlaybackInfo().setCurrentGamesNum(2);
-  auto layer = std::make_shared<ReplayBgLayer>(false, false);
+  auto layer = std::make_shared<ReplayBgLayer>(store(), false, false);
   layer->init();
   EXPECT_EQ(layer->_shengyu->getString(), "第 2 局");
   EXPECT_EQ(layer->remainText(83), "剩余 83 张    第 2 局");

@@ -24,7 +24,7 @@ class ChangzhouOwnSeatTest : public OwnSeatTest {
     MjProxy::install(queue);
   }
   std::shared_ptr<PlayerMy> newSeat(bool isResume) override {
-    return doziriruzid::PlayerMy::create(isResume, m_playLayer, m_table);
+    return doziriruzid::PlayerMy::create(store(), isResume, m_playLayer, m_table);
   }
   static doziriruzid::MjProxy& queue() { return *doziriruzid::MjProxy::current(); }
   doziriruzid::PlayerMyUI& view() { return static_cast<doziriruzid::PlayerMyUI&>(ui()); }

@@ -84,7 +84,7 @@ class ChangzhouQueueTest : public ShellTest {
     MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
     m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
     // A table root in the running scene hosts the busy flag's delayed clear.
-    m_root = doziriruzid::GameLayer::create(false);
+    m_root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), false);
     m_mediator->adopt(m_root);
     m_scene->addChild(m_root);
   }
@@ -268,7 +268,7 @@ class ChangzhouTableQueueTest : public ShellTest {
   }
 
   std::shared_ptr<doziriruzid::GameLayer> newRoot() {
-    auto root = doziriruzid::GameLayer::create(false);
+    auto root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), false);
     m_mediator->adopt(root);
     m_scene->addChild(root);
     return root;

@@ -84,9 +84,9 @@ class OpponentSeatTest : public TableSceneTest {
 
   PlayerOpponent& makeSeat(int seat, const OpponentRules& rules = OpponentRules::rizirave()) {
     switch (seat) {
-      case 2: m_seat = PlayerRight::create(m_root, rules); break;
-      case 3: m_seat = PlayerOther::create(m_root, rules); break;
-      default: m_seat = PlayerLeft::create(m_root, rules); break;
+      case 2: m_seat = PlayerRight::create(store(), m_root, rules); break;
+      case 3: m_seat = PlayerOther::create(store(), m_root, rules); break;
+      default: m_seat = PlayerLeft::create(store(), m_root, rules); break;
     }
     m_layer->addChild(m_seat, 0);
     return *m_seat;

@@ -160,7 +160,7 @@ class OwnSeatTest : public TableSceneTest {
 
   // [hooks] The tree's store, put in place before the players sit; the tree's own seat.
   virtual void installStore() {}
-  virtual std::shared_ptr<PlayerMy> newSeat(bool isResume) { return PlayerMy::create(isResume, m_playLayer, m_table); }
+  virtual std::shared_ptr<PlayerMy> newSeat(bool isResume) { return PlayerMy::create(store(), isResume, m_playLayer, m_table); }
 
   static MjProxy& store() { return MjProxy::getInstance(); }
   static Player& own() { return *store().getPlayer(1); }

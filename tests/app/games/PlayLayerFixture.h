@@ -103,7 +103,7 @@ class RecordingPlayLayer : public Layer {
  public:
   using Layer::Layer;
   static std::shared_ptr<RecordingPlayLayer> create(bool isResume, std::vector<std::string>* journal) {
-    auto layer = std::make_shared<RecordingPlayLayer>(isResume);
+    auto layer = std::make_shared<RecordingPlayLayer>(MjProxy::getInstance(), isResume);
     layer->m_journal = journal;
     layer->init();
     return layer;

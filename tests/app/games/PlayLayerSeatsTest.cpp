@@ -98,7 +98,7 @@ TEST_F(PlayLayerSeatsTest, TheWallSideFollowsTheDiceSumAndTheBanker) {
   const std::int64_t users[] = {kOwn, kRight, kOpposite, kLeft};
   for (const Case& c : cases) {
     startRecord().bankPlay = users[c.banker - 1];
-    EXPECT_EQ(PlayLayer::quickTriacks(c.sum), c.side) << "sum " << c.sum << ", banker " << c.banker;
+    EXPECT_EQ(layer().quickTriacks(c.sum), c.side) << "sum " << c.sum << ", banker " << c.banker;
   }
 }
 

@@ -126,7 +126,7 @@ TEST_F(PlayerMyTest, WithoutARoundRecordOrAnOwnPlayerTheSeatIsMadeEmptyAndAsksFo
 
   store()._gameStartData = GameStartData{};
   store()._players.erase(1);
-  m_seat = PlayerMy::create(false, m_playLayer, m_table);
+  m_seat = PlayerMy::create(store(), false, m_playLayer, m_table);
   EXPECT_EQ(m_table->count("requestResumeGame"), 2u);
   // Its operations then do nothing but log and ask again.
   m_seat->distrMj();

@@ -198,7 +198,7 @@ void MjMediator::suitDefinePos() {
 }
 
 std::shared_ptr<GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
-  return GameLayer::create(isResume, isContinue);
+  return GameLayer::create(MjProxy::getInstance(), isResume, isContinue);
 }
 
 std::shared_ptr<MjGameSocketProcesser> MjMediator::makeSocketProcesser() {

@@ -37,7 +37,7 @@ class GameLayer : public rizirave::GameLayer {
   static constexpr double kDiscardShow = 1.0;
   static constexpr double kOtherFlowerShow = 0.6;
 
-  static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
+  static std::shared_ptr<GameLayer> create(rizirave::MjProxy& store, bool isResume, bool isContinue = false);
   using rizirave::GameLayer::GameLayer;
 
   void on_distrubuteEnd() override;

@@ -96,6 +96,7 @@ struct ActionListParam;
 class BgLayer;
 class MJTricks;
 class MjCustomEvent;
+class MjProxy;
 class PlayLayer;
 class PlayerChat;
 class PlayerFlowNode;
@@ -112,10 +113,12 @@ class GameLayer : public engine::Node,
   static constexpr int kChatZ = 10;
   static constexpr int kRevealZ = 10;
 
+  // `store`: the visit's state store, which outlives the layer (the mediator removes the layer
+  // before it releases the store); the layer hands it on to its children and seats.
   // isResume: the table is drawn from the state store's snapshot; isContinue: the next hand of
   // the room after the player's continue (the continue-ready overlay shows until it starts).
-  static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
-  GameLayer(bool isResume, bool isContinue);
+  static std::shared_ptr<GameLayer> create(MjProxy& store, bool isResume, bool isContinue = false);
+  GameLayer(MjProxy& store, bool isResume, bool isContinue);
   ~GameLayer() override;
   const char* getTypeName() const override { return "GameLayer"; }
 
@@ -215,7 +218,7 @@ class GameLayer : public engine::Node,
   virtual void on_hideSpeaking(std::int64_t userId);
   const VoiceQueue& voices() const { return m_voices; }
   // The quick phrases of a sex, as the store gives them (the bubbles' source).
-  static std::vector<std::string> phrasesOf(int sex);
+  std::vector<std::string> phrasesOf(int sex) const;
 
   // --- room notices ----------------------------------------------------------------------------
   // 30006: the ready marks of those users' seats (a user at no seat is skipped).
@@ -317,6 +320,7 @@ class GameLayer : public engine::Node,
   bool markDealt();
   void record(const char* call) { m_calls.push_back(call); }
 
+  MjProxy* m_store;
   bool _isResume;
   bool m_isContinue;
   std::shared_ptr<BgLayer> _bgLayer;

@@ -59,7 +59,7 @@ void GameLayer::openActionList(const std::vector<int>& actions, const ActionList
 
 void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
   record("on_dispenseCard");
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   const int seat = store.getPlayerIndexById(draw.userId);
   if (seat < 1 || seat > 4) {
     Log::i(kTag, "a draw of a user at no seat; ignored", draw.userId);
@@ -95,7 +95,7 @@ void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
 
 void GameLayer::on_playCard(const PlayCardData& shown) {
   record("on_playCard");
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (!_playLayer || !_bgLayer) {
     Log::i(kTag, "on_playCard without a play layer or background layer");
     return;
@@ -137,7 +137,7 @@ void GameLayer::on_playCard(const PlayCardData& shown) {
 void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   const int answer = discard.doorcard != 0 ? discard.doorcard : discard.playCard;
   if (discard.actions.empty()) return;
-  const Player* own = MjProxy::getInstance().getPlayer(Define::site_self);
+  const Player* own = m_store->getPlayer(Define::site_self);
   const std::initializer_list<int> strong = {Define::action_dianPaoHu, Define::action_ziMoHu, Define::action_mingGang,
                                              Define::action_anGang, Define::action_jiaGang};
   if (own && own->getHasSendTing()) {
@@ -160,7 +160,7 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   // The stored record loses the pao offers too, so every later reader sees the list without them.
   if (!keepsPaoOffers()) {
     std::erase(discard.actions, Define::action_xiaPao);
-    std::optional<PlayCardData>& stored = MjProxy::getInstance()._playCardData;
+    std::optional<PlayCardData>& stored = m_store->_playCardData;
     if (stored && stored->playedbyID == discard.playedbyID && stored->playCard == discard.playCard &&
         stored->nextplayerID == discard.nextplayerID) {
       stored->actions = discard.actions;
@@ -181,7 +181,7 @@ void GameLayer::showActionButton(const std::vector<int>& actions, const MjAction
 
 void GameLayer::on_action(const ActionData& shown) {
   record("on_action");
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   // A copy: the seats' handling may replace the record this call was given.
   const ActionData action = shown;
   afterActionStart();

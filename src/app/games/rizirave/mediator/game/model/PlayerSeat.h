@@ -35,6 +35,7 @@
 namespace app::rizirave {
 
 class Clock;
+class MjProxy;
 class MJTricks;
 class OwnSeat;
 class PlayerMyUI;
@@ -184,7 +185,8 @@ class OtherSeat : public PlayerSeat {
 
 // The opponent seat of `seat` (2 PlayerRight, 3 PlayerOther, 4 PlayerLeft) of this tree, made
 // empty; null for another index (OtherSeats.cpp).
-std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatPlayLayer>& playLayer,
+// `store` is the visit's state store, which the seat keeps.
+std::shared_ptr<OtherSeat> makeOtherSeat(MjProxy& store, int seat, const std::shared_ptr<SeatPlayLayer>& playLayer,
                                          const std::shared_ptr<SeatTableRoot>& table);
 
 }  // namespace app::rizirave
