@@ -55,7 +55,7 @@ void BgLayer::refreshRemainPaiCount() {
   if (lowerRemainCount()) writeRemainLabel(halfShown(_remainCount));
 }
 
-void BgLayer::refreshRemainChangzhouPaiCount() {
+void BgLayer::refreshRemainBareCount() {
   if (lowerRemainCount()) writeRemainLabel(std::max(_remainCount, 0));
 }
 
