@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
@@ -60,7 +61,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   static constexpr int kDragOpacity = 190;     // the row tile while its copy is dragged
   static constexpr float kBuTingY = 180;
   static constexpr double kDealStep = 0.15;    // seat i is dealt kDealStep × i after the wall
-  static constexpr int kSeats = 4;
+  static constexpr int kSeats = kSeatCount;
 
   // `store`: the visit's state store (it outlives the layer); the seats are made with it.
   static std::shared_ptr<PlayLayer> create(MjProxy& store, bool isResume);
