@@ -13,7 +13,6 @@
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/common/Log.h"
-#include "engine/util/Random.h"
 
 #include <algorithm>
 #include <optional>
@@ -194,13 +193,8 @@ void GameLayer::on_action(const ActionData& shown) {
   }
   pointClock(seat, Clock::e_type_play);
   const int id = action.actionID;
-  if (TableRules::current().kongRollsDice && isGang(id)) {
-    // A kong rolls the dice for show: they vanish 0.4 s after their faces.
-    auto dice = MJTricks::create();
-    addChild(dice, 0);
-    engine::Random& random = engine::Random::getInstance();
-    dice->diceAnimation(random.nextInt(1, 6), random.nextInt(1, 6), true);
-  }
+  // A kong rolls the dice for show where the game's rules say so.
+  if (isGang(id)) MJTricks::rollForKong(*this, TableRules::current());
   Player* actor = store.getPlayer(seat);
   if (actor && isMeld(id)) {
     if (id != Define::action_jiaGang) actor->setActionTimes(actor->getActionTimes() + 1);
