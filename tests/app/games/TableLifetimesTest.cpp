@@ -315,7 +315,7 @@ TEST_P(TableLifetimesTest, ARebuildInTrusteeshipKeepsItsOverlayAndTakesTheServer
   EXPECT_TRUE(m_discards.empty()) << "the client discarded for itself in trusteeship";
 }
 
-// --- a draw held for a flower -----------------------------------------------------------------------
+// --- a message the server repeats, a draw held for a flower ---------------------------------------
 
 // The seat to the right deals first; the opposite seat lays out a dealt flower; the left seat's
 // first discard is a 38, which the player may take. Everything up to that offer reaches the
@@ -359,6 +359,30 @@ TEST_P(TableLifetimesTest, ADrawHeldForAFlowerLandsBeforeTheClaimThatFollowedItA
   ASSERT_NO_FATAL_FAILURE(discardByTouch(15));
   ASSERT_TRUE(pump([&] { return !received(31002).empty(); })) << "the touch discard was refused";
   EXPECT_EQ(received(31002).back()["ca"], 15);
+}
+
+TEST_P(TableLifetimesTest, AnOwnDrawTheServerRepeatsLeavesTheHandAsTheServerHoldsIt) {
+  ASSERT_NO_FATAL_FAILURE(sitForThePeng());
+  director().advance(3.0);
+  settle();
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(15));
+  // The bots play; the player's draw (16) joins the hand: 11 tiles beside the meld.
+  ASSERT_TRUE(play([] { return hand().size() == 11; }, 8000)) << "no own draw";
+  director().advance(1.0);
+  settle();
+  ASSERT_EQ(hand().size(), 11u);
+  // The same draw once more, as a server that sent its frame twice.
+  ASSERT_NO_FATAL_FAILURE(push(31011, {{"plID", 900001001}, {"usID", kMe}, {"ca", 16}}));
+  ASSERT_TRUE(play([&] { return received(30005).size() == 1; })) << "the hand took a second draw and asked nothing";
+  director().advance(1.5);
+  settle();
+  EXPECT_EQ(hand().size(), 11u);
+  EXPECT_EQ(std::count_if(hand().begin(), hand().end(), [](const rizirave::MjPtr& t) { return t->getValue() == 16; }), 1);
+
+  // The turn goes on: a touch discard is taken.
+  const std::size_t before = received(31002).size();
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(16));
+  ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
 }
 
 // --- the clock at the hand's start ----------------------------------------------------------------
