@@ -505,12 +505,13 @@ class TableEventsTest(unittest.TestCase):
         # The bots answer; the last one's refusal ends that vote.
         votes = [peer.until(22020)[-1][2] for _ in range(2)]
         self.assertEqual([(v["usI"], v["re"]) for v in votes], [(BOTS[1], 1), (BOTS[2], 2)])
+        self.assertEqual({v["niN"] for v in votes}, {"东风"}, "every broadcast names the starter")
         peer.send(2, 22020, {"usI": ME, "re": 1, "niN": "房主", "isF": 1})
         # The player's own proposal, everyone agreeing: the room ends with the standings.
         peer.send(2, 22020, {"usI": ME, "re": 1, "niN": "房主", "isF": 0})
         frames = peer.until(22009)
-        self.assertEqual([(v["usI"], v["re"]) for v in self.of(frames, 22020)],
-                         [(ME, 1), (BOTS[0], 1), (BOTS[1], 1), (BOTS[2], 1)])
+        self.assertEqual([(v["usI"], v["re"], v["niN"]) for v in self.of(frames, 22020)],
+                         [(ME, 1, "房主"), (BOTS[0], 1, "房主"), (BOTS[1], 1, "房主"), (BOTS[2], 1, "房主")])
         self.assertEqual(peer.until(22010)[-1][2], {"ti": "房间已结束"})
         peer.send(3, 30009, {"gaPI": 10007, "usI": ME, "co": "好"})
         peer.send(3, 30010, {"gaPI": 10007, "usI": ME, "ty": 3, "emI": 2, "reI": BOTS[1]})

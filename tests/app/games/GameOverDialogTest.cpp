@@ -1,6 +1,7 @@
 // The bean-room result dialog headless on the virtual clock: the seat panels, the winning-hand
 // strip, the detail overlay, the bean check's offers that need no server, and the detail
 // panels' lines under both rules.
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,6 @@
 #include "app/games/rizirave/mediator/game/dialog/GameOverOtherPanel.h"
 #include "app/games/rizirave/mediator/game/dialog/ResultHead.h"
 #include "app/games/rizirave/mediator/game/dialog/XZGameDetailPanel.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/hall/common/ClientScrollview.h"
 #include "app/hall/common/GameManager.h"

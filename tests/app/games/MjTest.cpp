@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../../engine/ImageCompare.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"

@@ -1,7 +1,7 @@
 #include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "engine/render/SpriteFrameCache.h"

@@ -1,7 +1,7 @@
 // The own hand view: the deal, the drawn tile, the filing of a discard and the redraw.
 #include "OwnSeatFixture.h"
 
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "app/games/common/mj/LaiziMark.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"

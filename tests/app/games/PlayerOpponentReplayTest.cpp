@@ -2,7 +2,7 @@
 // the recorded draws, discards, melds and flowers; a hand of backs plays as live.
 #include "OpponentSeatFixture.h"
 
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "app/games/common/mj/LaiziMark.h"
 
 #include <gtest/gtest.h>
 

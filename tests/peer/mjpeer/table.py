@@ -41,7 +41,8 @@ A hand, as the client sees it (u: a user id; the player's own tiles are shown, o
   30005 (plI or plID) -> 30005 {re 1}, then 31009 (the running hand); between hands {re 1}
          alone; before or after the game {re 0}
   30008 -> echoed; 30009 -> 30009 {usI, co} relayed; 30010 -> relayed; 20014 -> 20014 {}
-  22020 (dismiss vote) -> broadcast back {usI, niN, re, CoD}; the bots answer by `vote`
+  22020 (dismiss vote) -> broadcast back {usI, niN of the vote's starter, re, CoD}; the bots
+         answer by `vote`
          `bot_delay` apart; four agreements bring 22009 and end the game
 
 Scenario keys of this mode, besides those of the friend-room mode (all optional):
@@ -200,6 +201,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.parked = []          # the timers of a quiet hand
         self.offer = None         # what the player may answer now
         self.vote = None          # {usI: re} of a running dismiss vote
+        self.vote_by = ""         # the nickname of the player who started it
         self.votes = 0            # dismiss votes started so far
         self.trustee_hand = 0     # the hand whose 30008 told the client of the trusteeship
         self.forced = None
@@ -1281,10 +1283,12 @@ class TableScenario(friend_room.FriendRoomScenario):
             if answer != 1:
                 return
             self.vote = {}
+            self.vote_by = s.niN
         if s.usI in self.vote:
             return
         self.vote[s.usI] = answer
-        self._emit(CODE_ROOM, 22020, {"usI": s.usI, "niN": s.niN, "re": answer, "CoD": VOTE_COUNTDOWN})
+        # Every broadcast of a vote names the player who started it, whoever's vote it reports.
+        self._emit(CODE_ROOM, 22020, {"usI": s.usI, "niN": self.vote_by, "re": answer, "CoD": VOTE_COUNTDOWN})
         if answer != 1:
             self.vote = None
             return

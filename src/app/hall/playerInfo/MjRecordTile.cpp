@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
+#include "app/games/common/mj/MjFace.h"
 
 namespace app {
 
@@ -14,8 +14,8 @@ std::shared_ptr<MjRecordTile> MjRecordTile::create(int value) {
 
 MjRecordTile::MjRecordTile(int value) : _value(value) {
   setCascadeColorEnabled(true);
-  const rizirave::MjLook look{"#self_poker.png", -kFaceDrop, 1, 1, 0};
-  _spMjBg = rizirave::buildMjTile(*this, "MjRecordTile", value, look, &m_face);
+  const MjLook look{"#self_poker.png", -kFaceDrop, 1, 1, 0};
+  _spMjBg = buildMjTile(*this, "MjRecordTile", value, look, &m_face);
   if (m_face) m_face->setCascadeColorEnabled(true);
   const engine::Size size = _spMjBg->getContentSize();
   if (size.width > 0 && size.height > 0) _spMjBg->setScale(kWidth / size.width, kHeight / size.height);

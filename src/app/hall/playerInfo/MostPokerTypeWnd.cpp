@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
+#include "app/games/common/mj/MjFace.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/playerInfo/MjRecordTile.h"
 #include "app/hall/playerInfo/PlayerInfoDataManger.h"
@@ -66,8 +66,8 @@ void MostPokerTypeWnd::addFlowers(engine::ui::Widget& panel, const engine::Json&
   const float middle = panel.getContentSize().height / 2;
   int i = 0;
   for (const engine::Json& entry : flowers) {
-    const std::string frame = rizirave::PlayerFlowNode::getFlowerPng(tileValue(entry));
-    if (frame.empty()) {
+    const char* frame = mjFlowerFrame(tileValue(entry));
+    if (frame == nullptr) {
       Log::i(kTag, "not a flower, skipped", entry.dump());
       continue;
     }

@@ -6,11 +6,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/games/common/mj/LaiziMark.h"
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/common/wnd/InRoomWindowHost.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "app/hall/common/ToolKit.h"
@@ -35,15 +35,15 @@ namespace {
 constexpr int kGameXuzhou = 10007;
 constexpr int kGameChangzhou = 10008;
 
-bool isTile(int value) { return rizirave::mjFaceFrame(value) != nullptr; }
+bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 // A value as the texts write it: 2 -> "2", 2.5 -> "2.5".
 std::string number(double value) { return fmt::format("{}", value); }
 
 // Marks a tile as the wild tile, the mark 50 px wide.
 void markWild(engine::Node& tile) {
-  const bool marked = tile.getChildByName(rizirave::kLaiziMarkName) != nullptr;
-  engine::Node& mark = rizirave::markLaizi(tile);
+  const bool marked = tile.getChildByName(kLaiziMarkName) != nullptr;
+  engine::Node& mark = markLaizi(tile);
   if (marked) return;
   const float width = mark.getContentSize().width;
   if (width > 0) mark.setScale(FriendOverView::kMarkWidth / width);

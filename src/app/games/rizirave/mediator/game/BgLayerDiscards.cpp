@@ -1,10 +1,10 @@
 // The background layer's discard areas, wall counter and ting marks.
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"

@@ -1,8 +1,8 @@
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/action/ActionInstant.h"

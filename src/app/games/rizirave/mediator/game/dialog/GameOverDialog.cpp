@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/common/mj/MJArmatureCSB.h"
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
@@ -14,9 +16,7 @@
 #include "app/games/rizirave/mediator/game/dialog/GameOverOtherPanel.h"
 #include "app/games/rizirave/mediator/game/dialog/ResultHead.h"
 #include "app/games/rizirave/mediator/game/dialog/XZGameDetailPanel.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"

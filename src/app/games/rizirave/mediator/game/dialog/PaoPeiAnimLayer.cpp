@@ -1,9 +1,9 @@
 #include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 
+#include "app/games/common/mj/LaiziMark.h"
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/hall/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"

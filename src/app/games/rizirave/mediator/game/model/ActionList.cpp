@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/init.h"
@@ -12,7 +13,6 @@
 #include "app/games/rizirave/mediator/game/model/ActionBtn.h"
 #include "app/games/rizirave/mediator/game/model/ActionBtnChi.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"

@@ -14,7 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
+#include "app/games/common/mj/MjFace.h"
+#include "app/games/rizirave/mediator/game/model/MjSort.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 

@@ -1,7 +1,7 @@
 #include "app/games/rizirave/mediator/game/model/OpponentSeatTable.h"
 
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
 
 namespace app::rizirave {

@@ -1,5 +1,6 @@
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 
+#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/hall/common/Log.h"
 #include "engine/action/ActionInterval.h"
@@ -8,16 +9,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 
 namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "PlayerFlowNode";
 constexpr int kMoveTag = 0x464c;  // a flower's slide to its new slot
-
-constexpr std::array<const char*, 8> kFlowerFrames{"chun.png", "xia.png", "qiu.png", "dong.png",
-                                                   "mei.png",  "lan.png", "ju.png",  "zhu.png"};
 
 bool isFlower(int value) { return value >= PlayerFlowNode::kFirstFlower && value <= PlayerFlowNode::kLastFlower; }
 
@@ -32,8 +29,8 @@ std::shared_ptr<PlayerFlowNode> PlayerFlowNode::create(int site) {
 PlayerFlowNode::PlayerFlowNode(int site) : m_site(site) {}
 
 std::string PlayerFlowNode::getFlowerPng(int value) {
-  if (!isFlower(value)) return {};
-  return kFlowerFrames[static_cast<std::size_t>(value - kFirstFlower)];
+  const char* frame = mjFlowerFrame(value);
+  return frame != nullptr ? frame : "";
 }
 
 void PlayerFlowNode::setFlowerIndex(int value) {

@@ -3,10 +3,10 @@
 // played as live.
 #include <algorithm>
 
+#include "app/games/common/mj/LaiziMark.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
+#include "app/games/rizirave/mediator/game/model/MjSort.h"
 #include "app/games/rizirave/mediator/game/model/PlayerOpponent.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"

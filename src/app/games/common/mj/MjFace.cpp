@@ -1,14 +1,12 @@
-#include "app/games/rizirave/mediator/game/model/MjFace.h"
+#include "app/games/common/mj/MjFace.h"
 
 #include <fmt/format.h>
 
 #include <array>
 
-#include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 
-namespace app::rizirave {
+namespace app {
 
 namespace {
 
@@ -21,6 +19,9 @@ constexpr std::array<std::array<const char*, 9>, 5> kFaces = {{
     {"h_chun.png", "h_xia.png", "h_qiu.png", "h_dong.png", "h_mei.png", "h_lan.png", "h_ju.png", "h_zhu.png", nullptr},
 }};
 
+constexpr std::array<const char*, 8> kFlowers{"chun.png", "xia.png", "qiu.png", "dong.png",
+                                              "mei.png",  "lan.png", "ju.png",  "zhu.png"};
+
 }  // namespace
 
 const char* mjFaceFrame(int value) {
@@ -29,16 +30,9 @@ const char* mjFaceFrame(int value) {
   return kFaces[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
-int mjSortValue(int value, int gameId, int laizi) {
-  int key = value;
-  if (gameId == Define::gameId_vuvidi && value == 47) key = laizi;
-  if (value == laizi) key = 0;
-  return key;
-}
-
-int mjSortValue(int value) {
-  const MjProxy* store = MjProxy::current();
-  return store != nullptr ? mjSortValue(value, store->getGameId(), store->getLaizi()) : mjSortValue(value, 0, 1);
+const char* mjFlowerFrame(int value) {
+  if (value < 51 || value > 58) return nullptr;
+  return kFlowers[static_cast<std::size_t>(value - 51)];
 }
 
 engine::SpritePtr buildMjTile(engine::Node& widget, std::string_view widgetName, int value, const MjLook& look,
@@ -66,4 +60,4 @@ engine::SpritePtr buildMjTile(engine::Node& widget, std::string_view widgetName,
   return background;
 }
 
-}  // namespace app::rizirave
+}  // namespace app

@@ -1,6 +1,6 @@
-#include "app/games/rizirave/mediator/game/model/LaiziMark.h"
+#include "app/games/common/mj/LaiziMark.h"
 
-namespace app::rizirave {
+namespace app {
 
 engine::Node& markLaizi(engine::Node& tile, const char* picture) {
   if (engine::Node* existing = tile.getChildByName(kLaiziMarkName)) return *existing;
@@ -10,4 +10,4 @@ engine::Node& markLaizi(engine::Node& tile, const char* picture) {
   return *mark;
 }
 
-}  // namespace app::rizirave
+}  // namespace app

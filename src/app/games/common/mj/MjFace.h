@@ -1,6 +1,7 @@
 #pragma once
-// What the two tile widgets share: the face frame of a tile value, the sort key of the own and
-// side hands, and the building of a tile from a background frame and a placed face.
+// What every tile picture shares, at the table, in the in-room windows and in the lobby: the face
+// frame of a tile value, the flower display's picture of a flower value, and the building of a
+// tile from a background frame and a placed face.
 //
 // Tile values: ten times the suit plus the rank; 11-19 characters, 21-29 bamboos, 31-39 dots,
 // 41-47 east, south, west, north, red, green, white, 51-58 flowers. Every other value has no
@@ -10,18 +11,15 @@
 
 #include "engine/scene/Sprite.h"
 
-namespace app::rizirave {
+namespace app {
 
 // The sprite-frame name of a value's face ("1w.png", "f_dong.png", "h_zhu.png"), or null when the
 // value has none.
 const char* mjFaceFrame(int value);
 
-// The key by which hands are ordered, ascending: the value itself; in the xuzhou game a 47 (the
-// white dragon, which stands in for the wild tile's own value there) takes the wild tile's value;
-// and a tile of the wild tile's value gets 0, so wild tiles come first. The wild tile and the
-// game id are the running table's (`MjProxy`); outside a table there is no wild tile.
-int mjSortValue(int value);
-int mjSortValue(int value, int gameId, int laizi);
+// The picture of a laid-aside flower beside a seat or in a record ("chun.png" .. "zhu.png" for
+// 51 .. 58), or null for any other value.
+const char* mjFlowerFrame(int value);
 
 // How a widget draws one (kind, side): its background frame ("#self_poker.png"), the face's lift
 // above the background's centre in pixels (negative: below), its scale and its clockwise turn.
@@ -40,4 +38,4 @@ struct MjLook {
 engine::SpritePtr buildMjTile(engine::Node& widget, std::string_view widgetName, int value, const MjLook& look,
                               engine::SpritePtr* face);
 
-}  // namespace app::rizirave
+}  // namespace app

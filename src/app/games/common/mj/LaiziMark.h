@@ -8,7 +8,7 @@
 //   markLaizi(*tile).setScale(50 / markWidth);             // a window's smaller tiles
 #include "engine/scene/Sprite.h"
 
-namespace app::rizirave {
+namespace app {
 
 inline constexpr const char* kLaiziMarkName = "mjLaizi";
 // The own hand's tiles and the result windows' tiles.
@@ -21,4 +21,4 @@ inline constexpr const char* kLaiziMarkSide = "games/common/mj_shadow_1.png";
 // that name yet. Returns the tile's mark: the new one, or the child it already had.
 engine::Node& markLaizi(engine::Node& tile, const char* picture = kLaiziMarkFrame);
 
-}  // namespace app::rizirave
+}  // namespace app
