@@ -45,7 +45,7 @@ class QuietTable : public SeatTableRoot {
  public:
   void showLaiziMj() override {}
   void refreshRemainPaiCount() override {}
-  void refreshRemainChangzhouPaiCount() override {}
+  void refreshRemainBareCount() override {}
   NodePtr on_payerAction(std::string_view, double, int) override { return nullptr; }
   void on_dianpaoAction(int) override {}
   void on_playerHU(float, float) override {}

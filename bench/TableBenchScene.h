@@ -7,7 +7,9 @@
 
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
+#include "app/games/rizirave/RIZIRAVEConfig.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/data/UserInfo.h"
@@ -51,6 +53,7 @@ inline app::rizirave::MjProxy& startTableStore() {
   app::kFriendRoomInfo().setRoomInfo(engine::Json{{"pa", 123456}, {"noRS", 3}});
   MjProxy& store = MjProxy::create();
   store.setGameId(Define::gameId_vuvidi);
+  TableRules::setCurrent(&RIZIRAVEConfig::tableRules());  // as the game's loader does
   store.setRoomId(123456);
   store.setLaizi(25);
   for (int seat = 1; seat <= 4; ++seat) {

@@ -13,6 +13,7 @@
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
 #include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/doziriruzid/DoziriruzidRules.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
@@ -100,11 +101,15 @@ void BM_EightRecordedHands(benchmark::State& state) {
     return;
   }
   const bool changzhou = state.range(0) == Define::gameId_changzhou;
+  // The kinds and rules the game's loader installs.
   if (changzhou) {
     MjProxy::setFactory([] { return std::make_shared<app::doziriruzid::MjProxy>(); });
     MjMediator::setFactory([] { return std::make_shared<ChangzhouBenchMediator>(); });
+    app::rizirave::TableRules::setCurrent(&app::doziriruzid::tableRules());
+    app::rizirave::SeatRules::setCurrent(&app::doziriruzid::seatRules());
   } else {
     MjMediator::setFactory([] { return std::make_shared<BenchMediator>(); });
+    app::rizirave::TableRules::setCurrent(&app::rizirave::RIZIRAVEConfig::tableRules());
   }
 
   std::size_t results = 0, discards = 0;

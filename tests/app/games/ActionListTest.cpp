@@ -8,6 +8,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Drawables.h"
+#include "GameRules.h"
 
 #include <optional>
 
@@ -284,7 +285,7 @@ class ChiOptionsTest : public ActionListTest, public ::testing::WithParamInterfa
 
 TEST_P(ChiOptionsTest, FromTheHand) {
   const ChiCase& c = GetParam();
-  store().setGameId(c.gameId);
+  ::test::setGame(store(), c.gameId);
   store().setLaizi(c.laizi);
   makeSeat(c.hand);
   EXPECT_EQ(ActionList::getChiOptions(c.discard), c.options);

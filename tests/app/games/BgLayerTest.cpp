@@ -9,6 +9,7 @@
 #include "engine/input/Menu.h"
 #include "engine/render/ScreenCapture.h"
 #include "TableLayerFixture.h"
+#include "GameRules.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -173,7 +174,7 @@ TEST_F(BgLayerTest, TheHandLabelCountsHandsAndTilesLeft) {
   EXPECT_EQ(bg()._remainCount, 83);
   bg().refreshRemainPaiCount();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 82 张    第 4/8 局");
-  bg().refreshRemainChangzhouPaiCount();
+  bg().refreshRemainBareCount();
   bg().setRemainPaiCount();
   EXPECT_EQ(bg()._remainCount, 82) << "the other counters draw no label here";
 
@@ -383,7 +384,7 @@ TEST_F(ChangzhouTableTest, CountsShowHalfUnderTheXuzhouIdAndNeverGoBelowZero) {
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 8 张    第 1/8 局");
   EXPECT_EQ(toast(), std::nullopt);
   bg()._remainCount = 0;
-  bg().refreshRemainChangzhouPaiCount();
+  bg().refreshRemainBareCount();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 0 张    第 1/8 局");
   bg().refreshRemainPaiCount();
   EXPECT_EQ(bg()._shengyu->getString(), "剩余 0 张    第 1/8 局");
@@ -393,7 +394,7 @@ TEST_F(ChangzhouTableTest, CountsShowHalfUnderTheXuzhouIdAndNeverGoBelowZero) {
 }
 
 TEST_F(ChangzhouTableTest, UnderItsOwnIdTheRuleLabelJoinsNamesAndTheBaseScore) {
-  store().setGameId(Define::gameId_changzhou);
+  ::test::setGame(store(), Define::gameId_changzhou);
   room(8, 3, "kechi|xiazui", "5");
   changzhou().on_gameStart();
   ASSERT_NE(bg().ruleLabel(), nullptr);

@@ -6,6 +6,7 @@
 #include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
 #include "app/games/doziriruzid/mediator/game/model/PlayerMyUI.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ class ChangzhouOwnSeatTest : public OwnSeatTest {
  protected:
   void installStore() override {
     auto queue = std::make_shared<doziriruzid::MjProxy>();
-    queue->setGameId(Define::gameId_changzhou);
+    ::test::setGame(*queue, Define::gameId_changzhou);
     MjProxy::install(queue);
+    SeatRules::setCurrent(&doziriruzid::seatRules());  // as the changzhou loader does
   }
   std::shared_ptr<PlayerMy> newSeat(bool isResume) override {
     return doziriruzid::PlayerMy::create(isResume, m_playLayer, m_table);
@@ -125,13 +127,13 @@ TEST_F(ChangzhouOwnSeatTest, ADrawFadesAndBouncesInAndAfterAFlowerFilesTheWaitin
     const char* counter;
   };
   const Case cases[] = {
-      {"after a discard", "playCard", Define::gameId_changzhou, 0, "refreshRemainChangzhouPaiCount"},
-      {"after a flower", "flower", Define::gameId_changzhou, 0.3, "refreshRemainChangzhouPaiCount"},
+      {"after a discard", "playCard", Define::gameId_changzhou, 0, "refreshRemainBareCount"},
+      {"after a flower", "flower", Define::gameId_changzhou, 0.3, "refreshRemainBareCount"},
       {"a xuzhou count", "playCard", Define::gameId_vuvidi, 0, "refreshRemainPaiCount"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    queue().setGameId(c.game);
+    ::test::setGame(queue(), c.game);
     row({11, 12, 13, 15, 16, 17, 18, 19, 21, 22, 23, 24}, 14);  // 14 waits as drawn
     queue().setCurrentAction(c.tag);
     m_seat->getTheNewMj(29);
@@ -160,10 +162,10 @@ TEST_F(ChangzhouOwnSeatTest, ADrawFadesAndBouncesInAndAfterAFlowerFilesTheWaitin
     }
   }
   // Under another game id the own draw counts on neither counter.
-  queue().setGameId(10009);
+  ::test::setGame(queue(), 10009);
   row({11, 12});
   m_seat->getTheNewMj(13);
-  EXPECT_EQ(m_table->count("refreshRemainPaiCount") + m_table->count("refreshRemainChangzhouPaiCount"), 0u);
+  EXPECT_EQ(m_table->count("refreshRemainPaiCount") + m_table->count("refreshRemainBareCount"), 0u);
 }
 
 TEST_F(ChangzhouOwnSeatTest, ADrawIntoAFullHandTakesTheCutTilesOffTheViewAndAsksForAResync) {
@@ -368,7 +370,7 @@ TEST_F(ChangzhouOwnSeatTest, AFlowerThatCannotBeShownMovesTheQueueOnAtOnce) {
     EXPECT_EQ(queue()._msgCache.size(), 1u);
     EXPECT_FALSE(store().getBuHua());
     EXPECT_EQ(m_table->count("requestResumeGame"), c.resyncs);
-    EXPECT_EQ(m_table->count("refreshRemainChangzhouPaiCount"), 0u);
+    EXPECT_EQ(m_table->count("refreshRemainBareCount"), 0u);
   }
 }
 

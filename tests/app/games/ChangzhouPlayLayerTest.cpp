@@ -8,6 +8,7 @@
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
+#include "GameRules.h"
 
 namespace app::rizirave::test {
 namespace {
@@ -25,8 +26,9 @@ class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
   }
   void installStore() override {
     auto queue = std::make_shared<doziriruzid::MjProxy>();
-    queue->setGameId(Define::gameId_changzhou);
+    ::test::setGame(*queue, Define::gameId_changzhou);
     MjProxy::install(queue);
+    SeatRules::setCurrent(&doziriruzid::seatRules());  // as the changzhou loader does
   }
   static doziriruzid::MjProxy& queue() { return dynamic_cast<doziriruzid::MjProxy&>(store()); }
   // The record on show and one waiting behind it (the queue hands back by dropping the head).
@@ -60,9 +62,9 @@ TEST_F(ChangzhouPlayLayerTest, TheOwnSeatIsTheChangzhouOne) {
 }
 
 TEST_F(ChangzhouPlayLayerTest, TheTreesRuleRecordSendsThePassAfterTing) {
-  EXPECT_EQ(SeatRules::forGame(Define::gameId_changzhou).tingGangPass, TingGangPass::send);
-  EXPECT_EQ(SeatRules::forGame(Define::gameId_vuvidi).tingGangPass, TingGangPass::discard);
-  EXPECT_EQ(SeatRules::current().tingGangPass, TingGangPass::send) << "chosen by the configured game id";
+  EXPECT_EQ(doziriruzid::seatRules().tingGangPass, TingGangPass::send);
+  EXPECT_EQ(SeatRules::rizirave().tingGangPass, TingGangPass::discard);
+  EXPECT_EQ(SeatRules::current().tingGangPass, TingGangPass::send) << "installed for the changzhou game";
 }
 
 TEST_F(ChangzhouPlayLayerTest, ATouchDiscardMarksItsEchoAndTheBusyQueueEndsTheOwnTurn) {

@@ -22,6 +22,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/hall/data/UserInfo.h"
+#include "GameRules.h"
 
 namespace app::test {
 namespace {
@@ -78,7 +79,7 @@ class ChangzhouQueueTest : public ShellTest {
     m_scene = runScene();
     kUserInfo().setUserId(kMe);
     rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
-    rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
+    ::test::setGame(rizirave::MjProxy::create(), Define::gameId_changzhou);
     MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
     m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
     // A table root in the running scene hosts the busy flag's delayed clear.
@@ -171,7 +172,7 @@ TEST_F(ChangzhouQueueTest, ANewHandEmptiesTheQueueAndFreesTheOwnDiscard) {
   EXPECT_EQ(take(), std::vector<std::string>{});
 
   // A discard before any seat waits in the queue.
-  rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
+  ::test::setGame(rizirave::MjProxy::create(), Define::gameId_changzhou);
   feed(31003, {{"pl", 20001}, {"plC", 21}});
   EXPECT_EQ(take(), std::vector<std::string>{});
   EXPECT_EQ(store()._msgCache.size(), 1u);
@@ -242,7 +243,7 @@ class ChangzhouTableQueueTest : public ShellTest {
     kUserInfo().setUserId(kMe);
     rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
     m_store = static_cast<doziriruzid::MjProxy*>(&rizirave::MjProxy::create());
-    m_store->setGameId(Define::gameId_changzhou);
+    ::test::setGame(*m_store, Define::gameId_changzhou);
     MjMediator::setFactory([] { return std::make_shared<TableMediator>(); });
     m_mediator = static_cast<TableMediator*>(&MjMediator::getInstance());
     m_root = newRoot();
@@ -409,7 +410,7 @@ class ChangzhouRefusalTest : public GameSocketFixture {
   void SetUp() override {
     GameSocketFixture::SetUp();
     rizirave::MjProxy::setFactory([] { return std::make_shared<doziriruzid::MjProxy>(); });
-    rizirave::MjProxy::create().setGameId(Define::gameId_changzhou);
+    ::test::setGame(rizirave::MjProxy::create(), Define::gameId_changzhou);
     MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
     m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
   }

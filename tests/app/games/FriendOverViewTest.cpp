@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "GameRules.h"
 
 namespace app::test {
 namespace {
@@ -114,14 +115,14 @@ TEST_F(FriendOverViewTest, ADrawnHandShowsNoWinMarkTextOrWinningTile) {
 
 TEST_F(FriendOverViewTest, ScoringTextOfTheXuzhouGame) {
   ScoreItem winner = scoreRow(1, 12, {}, {{"PoN", {"自摸", "清一色"}}, {"PoS", {2, "4"}}});
-  EXPECT_EQ(FriendOverView::scoringText(winner, 10007), " 自摸 2倍底注 清一色 4番");
+  EXPECT_EQ(FriendOverView::scoringText(winner, ::test::handResultRulesOf(10007)), " 自摸 2倍底注 清一色 4番");
   ScoreItem pao = scoreRow(1, 12, {}, {{"PoN", {"点炮", "跑配", "七对"}}, {"PoS", {1, 2.5, 8}}});
-  EXPECT_EQ(FriendOverView::scoringText(pao, 10007), " 点炮 1倍底注 跑配 2.5番 七对 8番");
+  EXPECT_EQ(FriendOverView::scoringText(pao, ::test::handResultRulesOf(10007)), " 点炮 1倍底注 跑配 2.5番 七对 8番");
   // A value that is no number still stands beside its own name.
   ScoreItem odd = scoreRow(1, 12, {}, {{"PoN", {"甲", "乙", "丙"}}, {"PoS", {2, nullptr, "3"}}});
-  EXPECT_EQ(FriendOverView::scoringText(odd, 10007), " 甲 2番 乙 0番 丙 3番");
+  EXPECT_EQ(FriendOverView::scoringText(odd, ::test::handResultRulesOf(10007)), " 甲 2番 乙 0番 丙 3番");
   ScoreItem none = scoreRow(1, 12);
-  EXPECT_EQ(FriendOverView::scoringText(none, 10007), "");
+  EXPECT_EQ(FriendOverView::scoringText(none, ::test::handResultRulesOf(10007)), "");
 }
 
 TEST_F(FriendOverViewTest, ScoringTextOfTheChangzhouGame) {
@@ -130,11 +131,11 @@ TEST_F(FriendOverViewTest, ScoringTextOfTheChangzhouGame) {
                                {"PoS", {3, 1, 4, 150, 0}},
                                {"adPN", {"D"}},
                                {"adPS", {2}}});
-  EXPECT_EQ(FriendOverView::scoringText(winner, 10008), "花X3   四原子 4番   A 150倍底注   B  D 2倍");
+  EXPECT_EQ(FriendOverView::scoringText(winner, ::test::handResultRulesOf(10008)), "花X3   四原子 4番   A 150倍底注   B  D 2倍");
   EXPECT_EQ(winner.policyName[2], "四原子");
   // Only an added item: no blank before its value.
   ScoreItem added = scoreRow(1, 12, {}, {{"PoN", {"普通自摸"}}, {"PoS", {1}}, {"adPN", {"D"}}, {"adPS", {2}}});
-  EXPECT_EQ(FriendOverView::scoringText(added, 10008), "  D2倍");
+  EXPECT_EQ(FriendOverView::scoringText(added, ::test::handResultRulesOf(10008)), "  D2倍");
 }
 
 TEST_F(FriendOverViewTest, RowsStartAtTheOwnersSeatOrAtSeatOne) {
@@ -253,15 +254,15 @@ TEST_F(FriendOverViewTest, BankerPaoAndFlowerMarks) {
 
   // The changzhou game shows no pao marks.
   stack().popAllWnd();
-  store.setGameId(10008);
+  ::test::setGame(store, 10008);
   wnd = open(totals({1, -1, 0, 0}));
   EXPECT_FALSE(inRow<engine::ui::ImageView>(*wnd, 1, "zuizi_1")->isVisible());
 }
 
 TEST_F(FriendOverViewTest, TheRuleLineAndTheWildTileCell) {
-  EXPECT_EQ(FriendOverView::ruleLine({"  下嘴", "  可吃"}, 10007, 2), "  下嘴  可吃");
-  EXPECT_EQ(FriendOverView::ruleLine({"  下嘴", "  可吃"}, 10008, 2), "  下嘴  可吃 胡牌加2底");
-  EXPECT_EQ(FriendOverView::ruleLine({"  下嘴"}, 10008, std::nullopt), "  下嘴");
+  EXPECT_EQ(FriendOverView::ruleLine({"  下嘴", "  可吃"}, ::test::handResultRulesOf(10007), 2), "  下嘴  可吃");
+  EXPECT_EQ(FriendOverView::ruleLine({"  下嘴", "  可吃"}, ::test::handResultRulesOf(10008), 2), "  下嘴  可吃 胡牌加2底");
+  EXPECT_EQ(FriendOverView::ruleLine({"  下嘴"}, ::test::handResultRulesOf(10008), std::nullopt), "  下嘴");
   EXPECT_EQ(FriendOverView::laiziLabelX(0), 300);
   EXPECT_EQ(FriendOverView::laiziLabelX(1), 300);
   EXPECT_EQ(FriendOverView::laiziLabelX(2), 400);
@@ -285,13 +286,13 @@ TEST_F(FriendOverViewTest, TheRuleLineAndTheWildTileCell) {
   stack().popAllWnd();
 
   // The hongzhong id reads as xuzhou.
-  store.setGameId(10006);
+  ::test::setGame(store, 10006);
   wnd = open(totals({1, -1, 0, 0}));
   EXPECT_EQ(get<engine::ui::Text>(*wnd, "pan_top/lab_laizi")->getString(), "配子:");
   EXPECT_EQ(get<engine::ui::Text>(*wnd, "lab_rule")->getString(), "  下嘴  可吃");
   stack().popAllWnd();
 
-  store.setGameId(10008);
+  ::test::setGame(store, 10008);
   wnd = open(totals({1, -1, 0, 0}));
   EXPECT_EQ(get<engine::ui::Text>(*wnd, "pan_top/lab_laizi")->getString(), "原子:");
   EXPECT_EQ(get<engine::ui::Text>(*wnd, "lab_rule")->getString(), "  下嘴  可吃 胡牌加3底");

@@ -29,6 +29,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "TableSceneTest.h"
+#include "GameRules.h"
 
 #include <string>
 #include <vector>
@@ -260,7 +261,7 @@ TEST_F(GameOverDialogTest, WildTilesFollowTheMeldsAndEveryOneIsMarked) {
 }
 
 TEST_F(GameOverDialogTest, ChangzhouFlowersGoSortedASpriteWidthApart) {
-  MjProxy::getInstance().setGameId(10008);
+  ::test::setGame(MjProxy::getInstance(), 10008);
   win(2, 2, 15, {11, 12, 13});
   auto dialog = open();
   const std::size_t before = dialog->getPoker()->getChildrenCount();
@@ -471,10 +472,10 @@ TEST(GameDetailPanelLines, TheGeneralRule) {
     SCOPED_TRACE(c.name);
     const ScoreItem winner = rowOf(c.winner);
     const ScoreItem shown = rowOf(c.shown.is_null() ? Json::object() : c.shown);
-    EXPECT_EQ(GameDetailPanel::generalLines({&winner, &shown, c.gameId, -1}), c.lines);
+    EXPECT_EQ(GameDetailPanel::generalLines({&winner, &shown, ::test::tableRulesOf(c.gameId).detailDropsSelfDrawn, -1}), c.lines);
   }
   const ScoreItem shown = rowOf({{"adPN", {"C"}}, {"adPS", {2}}});
-  EXPECT_TRUE(GameDetailPanel::generalLines({nullptr, &shown, 10006, 2}).empty()) << "no winner, no lines";
+  EXPECT_TRUE(GameDetailPanel::generalLines({nullptr, &shown, ::test::tableRulesOf(10006).detailDropsSelfDrawn, 2}).empty()) << "no winner, no lines";
 }
 
 TEST(GameDetailPanelLines, TheXuzhouRule) {
@@ -482,16 +483,16 @@ TEST(GameDetailPanelLines, TheXuzhouRule) {
   const ScoreItem paid = rowOf({{"toG", -24}});
   const ScoreItem even = rowOf({{"toG", 0}});
   using Lines = std::vector<std::string>;
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &paid, 10007, 2}), (Lines{"下2嘴 ", "自摸 2倍底注", "A 8番", "花 3番"}));
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &paid, 10007, 0}), (Lines{"自摸 2倍底注", "A 8番", "花 3番"}));
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &even, 10007, 1}), (Lines{"下1嘴"}));
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &even, 10007, 0}), (Lines{""}));
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &even, 10007, -1}), (Lines{""}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &paid, ::test::tableRulesOf(10007).detailDropsSelfDrawn, 2}), (Lines{"下2嘴 ", "自摸 2倍底注", "A 8番", "花 3番"}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &paid, ::test::tableRulesOf(10007).detailDropsSelfDrawn, 0}), (Lines{"自摸 2倍底注", "A 8番", "花 3番"}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &even, ::test::tableRulesOf(10007).detailDropsSelfDrawn, 1}), (Lines{"下1嘴"}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &even, ::test::tableRulesOf(10007).detailDropsSelfDrawn, 0}), (Lines{""}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({&winner, &even, ::test::tableRulesOf(10007).detailDropsSelfDrawn, -1}), (Lines{""}));
   // A drawn hand: only the bets show.
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({nullptr, &even, 10007, 2}), (Lines{"下2嘴"}));
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({nullptr, &paid, 10007, 2}), (Lines{"下2嘴 "}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({nullptr, &even, ::test::tableRulesOf(10007).detailDropsSelfDrawn, 2}), (Lines{"下2嘴"}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({nullptr, &paid, ::test::tableRulesOf(10007).detailDropsSelfDrawn, 2}), (Lines{"下2嘴 "}));
   const ScoreItem shortValues = rowOf({{"PoN", {"点炮", "B"}}, {"PoS", {4}}});
-  EXPECT_EQ(GameDetailPanel::xuzhouLines({&shortValues, &paid, 10007, -1}), (Lines{"点炮 4倍底注", "B"}));
+  EXPECT_EQ(GameDetailPanel::xuzhouLines({&shortValues, &paid, ::test::tableRulesOf(10007).detailDropsSelfDrawn, -1}), (Lines{"点炮 4倍底注", "B"}));
 }
 
 TEST_F(GameOverDialogTest, EveryPanelListsTheWinnersItemsAndALongLineIsWidened) {
@@ -518,7 +519,7 @@ TEST_F(GameOverDialogTest, EveryPanelListsTheWinnersItemsAndALongLineIsWidened) 
 
   // Another game takes the general panel.
   dialog->removeFromParent();
-  MjProxy::getInstance().setGameId(10006);
+  ::test::setGame(MjProxy::getInstance(), 10006);
   dialog = open();
   EXPECT_EQ(dynamic_cast<XZGameDetailPanel*>(dialog->getOwnPanel()), nullptr);
   EXPECT_EQ(dialog->getOwnPanel()->getLines(), (std::vector<std::string>{"清一色 8番", "一二三四五六七八九十"}));

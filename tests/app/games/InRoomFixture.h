@@ -15,6 +15,7 @@
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
+#include "GameRules.h"
 
 namespace app::test {
 
@@ -47,7 +48,7 @@ inline rizirave::MjProxy& seatFixtureTable(const std::vector<SeatedPlayer>& play
     roomPlayers.push_back({{"usI", p.id}, {"niN", p.nick}, {"we", seat}, {"st", 0}, {"heI", p.icon}});
     ++seat;
   }
-  store.setGameId(10007);
+  ::test::setGame(store, 10007);
   store.setRoomId(kFixtureRoom);
   kFriendRoomInfo().setRoomInfo(
       nlohmann::json{{"pa", kFixtureRoom}, {"roI", 777}, {"owI", owner}, {"noRS", 0}, {"pl", roomPlayers}});

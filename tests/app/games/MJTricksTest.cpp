@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/util/Random.h"
 #include "TableSceneTest.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST_F(MJTricksTest, XuzhouKongRollsRandomFacesAndGoesAlone) {
   engine::Random expected(11);
   const int d1 = expected.nextInt(1, 6);
   const int d2 = expected.nextInt(1, 6);
-  auto node = MJTricks::rollForKong(*m_layer, Define::gameId_vuvidi);
+  auto node = MJTricks::rollForKong(*m_layer, ::test::tableRulesOf(Define::gameId_vuvidi));
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->getParent(), m_layer.get());
   EXPECT_EQ(countNamed(*node, "wall_stack"), 0) << "a kong roll has no wall";
@@ -208,16 +209,16 @@ TEST_F(MJTricksTest, XuzhouKongRollsRandomFacesAndGoesAlone) {
 
 TEST_F(MJTricksTest, ChangzhouKongRollsNothing) {
   engine::Random::getInstance().seed(11);
-  EXPECT_EQ(MJTricks::rollForKong(*m_layer, Define::gameId_changzhou), nullptr);
+  EXPECT_EQ(MJTricks::rollForKong(*m_layer, ::test::tableRulesOf(Define::gameId_changzhou)), nullptr);
   EXPECT_EQ(m_layer->getChildrenCount(), 0u);
   EXPECT_TRUE(effects().empty());
   EXPECT_EQ(engine::Random::getInstance().nextU64(), engine::Random(11).nextU64()) << "no draw either";
 }
 
 TEST_F(MJTricksTest, SeveralKongRollsMayShareTheTable) {
-  auto first = MJTricks::rollForKong(*m_layer, Define::gameId_vuvidi);
+  auto first = MJTricks::rollForKong(*m_layer, ::test::tableRulesOf(Define::gameId_vuvidi));
   wait(0.5);
-  auto second = MJTricks::rollForKong(*m_layer, Define::gameId_vuvidi);
+  auto second = MJTricks::rollForKong(*m_layer, ::test::tableRulesOf(Define::gameId_vuvidi));
   wait(0.75);
   EXPECT_EQ(first->getParent(), nullptr);
   EXPECT_NE(second->getParent(), nullptr);

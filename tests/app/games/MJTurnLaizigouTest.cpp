@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "TableSceneTest.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ class LaiziRevealTest : public MJTurnLaizigouTest, public ::testing::WithParamIn
 
 TEST_P(LaiziRevealTest, ShowsTheTileTheRulesChoose) {
   const RevealCase& c = GetParam();
-  MjProxy::getInstance().setGameId(c.gameId);
-  auto node = MJTurnLaizigou::reveal(*m_layer, c.laizi, c.gameId);
+  ::test::setGame(MjProxy::getInstance(), c.gameId);
+  auto node = MJTurnLaizigou::reveal(*m_layer, c.laizi, ::test::tableRulesOf(c.gameId));
   if (std::string(c.face).empty()) {
     EXPECT_EQ(node, nullptr);
     EXPECT_EQ(m_layer->getChildrenCount(), 0u);
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MJTurnLaizigouTest, ShrinksFliesToTheCornerAndTheLabelFadesIn) {
-  auto node = MJTurnLaizigou::reveal(*m_layer, 11, Define::gameId_vuvidi);
+  auto node = MJTurnLaizigou::reveal(*m_layer, 11, ::test::tableRulesOf(Define::gameId_vuvidi));
   ASSERT_NE(node, nullptr);
   engine::Sprite* tile = node->tile();
   EXPECT_EQ(tile->getName(), "laizi_show");
@@ -119,13 +120,13 @@ TEST_F(MJTurnLaizigouTest, ShrinksFliesToTheCornerAndTheLabelFadesIn) {
 
 TEST_F(MJTurnLaizigouTest, ChangzhouRulesRevealTheIndicatorWhateverTheId) {
   const LaiziRevealRules& changzhou = doziriruzid::laiziRevealRules();
-  MjProxy::getInstance().setGameId(Define::gameId_changzhou);
-  auto node = MJTurnLaizigou::reveal(*m_layer, 21, Define::gameId_changzhou, changzhou);
+  ::test::setGame(MjProxy::getInstance(), Define::gameId_changzhou);
+  auto node = MJTurnLaizigou::reveal(*m_layer, 21, ::test::tableRulesOf(Define::gameId_changzhou), changzhou);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(faceOf(*node), "9t.png");
   wait(1.0);
   EXPECT_EQ(node->label()->getImageName(), "games/common/mj/games/fanzi.png");
-  EXPECT_EQ(changzhou.label(Define::gameId_vuvidi), "games/common/mj/games/pezi.png");
+  EXPECT_EQ(changzhou.label(::test::tableRulesOf(Define::gameId_vuvidi).revealLabel), "games/common/mj/games/pezi.png");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/data/UserInfo.h"
+#include "GameRules.h"
 
 namespace app::test {
 namespace {
@@ -87,7 +88,7 @@ class MjProcessorTest : public ShellTest {
     kUserInfo().setUserId(kMe);
     MjMediator::setFactory([] { return std::make_shared<RecordingMediator>(); });
     m_mediator = static_cast<RecordingMediator*>(&MjMediator::getInstance());
-    MjProxy::getInstance().setGameId(Define::gameId_vuvidi);
+    ::test::setGame(MjProxy::getInstance(), Define::gameId_vuvidi);
   }
   void TearDown() override {
     MjMediator::releaseInstance();
@@ -261,11 +262,11 @@ TEST_F(MjProcessorTest, MessagesOfUnseatedUsersAreDroppedAndASnapshotAsked) {
 
 TEST_F(MjProcessorTest, AChiKeepsTheWhiteDragonWhereTheWildTileSortsOnlyInTheXuzhouGame) {
   const json chi = {{"acID", 1}, {"acR", 1}, {"acC0", 14}, {"cbC", {16, 47, 14}}, {"usID", 20001}};
-  EXPECT_EQ(readAction(chi, Define::gameId_vuvidi, 15).cbCards, (std::vector<int>{14, 47, 16}));
-  EXPECT_EQ(readAction(chi, Define::gameId_changzhou, 15).cbCards, (std::vector<int>{14, 16, 47}));
+  EXPECT_EQ(readAction(chi, ::test::tableRulesOf(Define::gameId_vuvidi).whiteStandsInForWild, 15).cbCards, (std::vector<int>{14, 47, 16}));
+  EXPECT_EQ(readAction(chi, ::test::tableRulesOf(Define::gameId_changzhou).whiteStandsInForWild, 15).cbCards, (std::vector<int>{14, 16, 47}));
   json peng = chi;
   peng["acID"] = 2;
-  EXPECT_EQ(readAction(peng, Define::gameId_vuvidi, 15).cbCards, (std::vector<int>{14, 16, 47}));
+  EXPECT_EQ(readAction(peng, ::test::tableRulesOf(Define::gameId_vuvidi).whiteStandsInForWild, 15).cbCards, (std::vector<int>{14, 16, 47}));
 
   feed(31001, gameStart());
   dealt();

@@ -13,6 +13,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "GameRules.h"
 
 namespace app::rizirave {
 namespace {
@@ -184,7 +185,7 @@ TEST_F(MjTest, SortKeysPutWildTilesFirstAndTheXuzhouWhiteDragonInTheWildTilesPla
   };
   MjProxy& store = MjProxy::create();
   for (const Case& c : cases) {
-    store.setGameId(c.gameId);
+    ::test::setGame(store, c.gameId);
     store.setLaizi(c.laizi);
     SCOPED_TRACE(testing::Message() << "game " << c.gameId << " wild " << c.laizi << " value " << c.value);
     EXPECT_EQ(Mj::create(c.value, Mj::e_type_normal, Mj::e_side_self)->getSortValue(), c.key);
@@ -194,7 +195,7 @@ TEST_F(MjTest, SortKeysPutWildTilesFirstAndTheXuzhouWhiteDragonInTheWildTilesPla
 
 TEST_F(MjTest, SortedByKeyAXuzhouHandReadsWildFirstAndTheWhiteDragonInItsPlace) {
   MjProxy& store = MjProxy::create();
-  store.setGameId(Define::gameId_vuvidi);
+  ::test::setGame(store, Define::gameId_vuvidi);
   store.setLaizi(15);
   std::vector<MjPtr> hand;
   for (int v : {16, 47, 14, 15, 13}) hand.push_back(Mj::create(v, Mj::e_type_normal, Mj::e_side_self));

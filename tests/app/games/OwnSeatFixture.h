@@ -66,7 +66,7 @@ class FakeTableRoot : public SeatTableRoot {
  public:
   void showLaiziMj() override { record("showLaiziMj"); }
   void refreshRemainPaiCount() override { record("refreshRemainPaiCount"); }
-  void refreshRemainChangzhouPaiCount() override { record("refreshRemainChangzhouPaiCount"); }
+  void refreshRemainBareCount() override { record("refreshRemainBareCount"); }
   engine::NodePtr on_payerAction(std::string_view clip, double seconds, int seat) override {
     record("on_payerAction " + std::string(clip) + " " + std::to_string(static_cast<int>(seconds)) + " " +
            std::to_string(seat));

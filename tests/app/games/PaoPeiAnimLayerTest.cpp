@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "TableSceneTest.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,12 @@ class PaoPeiAnimLayerTest : public test::TableSceneTest {
 
 TEST(PaoPeiAnimLayerShows, OnlyTheOwnPaoPeiWinOfTheXuzhouGame) {
   const std::vector<std::string> paoPei{"自摸", "跑配"};
-  EXPECT_TRUE(PaoPeiAnimLayer::shows(1, paoPei, Define::gameId_vuvidi));
-  EXPECT_FALSE(PaoPeiAnimLayer::shows(1, {"自摸"}, Define::gameId_vuvidi));
-  EXPECT_FALSE(PaoPeiAnimLayer::shows(1, {}, Define::gameId_vuvidi));
-  EXPECT_FALSE(PaoPeiAnimLayer::shows(2, paoPei, Define::gameId_vuvidi)) << "another seat won";
-  EXPECT_FALSE(PaoPeiAnimLayer::shows(0, paoPei, Define::gameId_vuvidi)) << "a drawn hand has no winner";
-  EXPECT_FALSE(PaoPeiAnimLayer::shows(1, paoPei, Define::gameId_changzhou));
+  EXPECT_TRUE(PaoPeiAnimLayer::shows(1, paoPei, ::test::tableRulesOf(Define::gameId_vuvidi)));
+  EXPECT_FALSE(PaoPeiAnimLayer::shows(1, {"自摸"}, ::test::tableRulesOf(Define::gameId_vuvidi)));
+  EXPECT_FALSE(PaoPeiAnimLayer::shows(1, {}, ::test::tableRulesOf(Define::gameId_vuvidi)));
+  EXPECT_FALSE(PaoPeiAnimLayer::shows(2, paoPei, ::test::tableRulesOf(Define::gameId_vuvidi))) << "another seat won";
+  EXPECT_FALSE(PaoPeiAnimLayer::shows(0, paoPei, ::test::tableRulesOf(Define::gameId_vuvidi))) << "a drawn hand has no winner";
+  EXPECT_FALSE(PaoPeiAnimLayer::shows(1, paoPei, ::test::tableRulesOf(Define::gameId_changzhou)));
 }
 
 TEST_F(PaoPeiAnimLayerTest, WithTheShowTheResultWaitsThreeSeconds) {

@@ -31,7 +31,7 @@ class RecordingRoot : public engine::Node, public SeatTableRoot {
  public:
   void showLaiziMj() override { calls.push_back("showLaiziMj"); }
   void refreshRemainPaiCount() override { calls.push_back("refreshRemainPaiCount"); }
-  void refreshRemainChangzhouPaiCount() override { calls.push_back("refreshRemainChangzhouPaiCount"); }
+  void refreshRemainBareCount() override { calls.push_back("refreshRemainBareCount"); }
   engine::NodePtr on_payerAction(std::string_view clip, double, int seat) override {
     calls.push_back("on_payerAction " + std::string(clip) + " " + std::to_string(seat));
     return nullptr;

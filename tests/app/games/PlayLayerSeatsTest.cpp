@@ -8,6 +8,7 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "engine/util/Json.h"
+#include "GameRules.h"
 
 namespace app::rizirave::test {
 namespace {
@@ -279,7 +280,7 @@ TEST_F(PlayLayerSeatsTest, TheOwnEchoChecksTheHandSize) {
 }
 
 TEST_F(PlayLayerSeatsTest, TheOwnEchoShowsTheDiscardOnlyInTrusteeshipAndStopsTheClockAlways) {
-  Sound::loadEffectTable("p_", Define::gameId_vuvidi);
+  Sound::loadEffectTable("p_", ::test::tableRulesOf(Define::gameId_vuvidi));
   wait(1.0);
   PlayLayer& l = ownTurn({11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24});
   own().setSex(1);
@@ -304,7 +305,7 @@ TEST_F(PlayLayerSeatsTest, TheOwnEchoShowsTheDiscardOnlyInTrusteeshipAndStopsThe
 }
 
 TEST_F(PlayLayerSeatsTest, AnotherSeatsDiscardSpeaksInThatPlayersSexThenGoesToTheSeat) {
-  Sound::loadEffectTable("p_", Define::gameId_vuvidi);
+  Sound::loadEffectTable("p_", ::test::tableRulesOf(Define::gameId_vuvidi));
   wait(1.0);
   PlayLayer& l = ownTurn();
   store().getPlayer(3)->setSex(1);
@@ -349,7 +350,7 @@ TEST_F(PlayLayerSeatsTest, AnEchoOfNothingARepeatOrAnUnseatedDiscarderReachesNoS
 }
 
 TEST_F(PlayLayerSeatsTest, TheTileVoiceSpeaksSuitsAndHonoursOnly) {
-  Sound::loadEffectTable("p_", Define::gameId_vuvidi);
+  Sound::loadEffectTable("p_", ::test::tableRulesOf(Define::gameId_vuvidi));
   wait(1.0);
   PlayLayer& l = layer();
   const std::pair<int, const char*> spoken[] = {{12, "/man/wan/"}, {23, "/man/tiao/"}, {36, "/man/bing/"}, {41, "/man/feng/"}};

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/util/Json.h"
 #include "../ScratchStore.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ class PlayerChatTest : public ::testing::Test {
     });
     m_scene->addChild(m_chat, 10);
 
-    Sound::loadEffectTable("", 10007);
+    Sound::loadEffectTable("", ::test::tableRulesOf(10007));
     wait(1.0);  // the load holds the effects for a second
     m_audio->clearCalls();
   }

@@ -8,6 +8,7 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/hall/data/UserInfo.h"
 #include "engine/util/Json.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ class PlayerMyTest : public OwnSeatTest {
   void startReplay() { startOneMessageReplay(m_replayClock, m_scratch.path(), kOwn, m_cacheDir); }
   // Loads the voices and lets the load's hold run out.
   void loadVoices() {
-    Sound::loadEffectTable("p_", Define::gameId_vuvidi);
+    Sound::loadEffectTable("p_", ::test::tableRulesOf(Define::gameId_vuvidi));
     wait(1.0);
     effects();
   }
@@ -84,7 +85,7 @@ TEST_F(PlayerMyTest, BuildsTheHandSortedByKeyWithTheWildTileFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gameId * 100 + c.laizi);
-    store().setGameId(c.gameId);
+    ::test::setGame(store(), c.gameId);
     store().setLaizi(c.laizi);
     PlayerMy& seat = makeSeat({47, 39, 15, 11});
     EXPECT_EQ(values(), c.order);

@@ -6,6 +6,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/util/Random.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -249,11 +250,11 @@ TEST_F(PlayerMyUIRowTest, ADrawnTileFadesInAHundredPixelsRightOfTheRowAndCountsO
     const char* counter;
   };
   for (const Case& c : {Case{Define::gameId_hongzhong, "refreshRemainPaiCount"},
-                        Case{Define::gameId_changzhou, "refreshRemainChangzhouPaiCount"},
-                        Case{10009, "refreshRemainChangzhouPaiCount"}}) {
+                        Case{Define::gameId_changzhou, "refreshRemainBareCount"},
+                        Case{10009, "refreshRemainBareCount"}}) {
     SCOPED_TRACE(c.gameId);
     m_table->calls.clear();
-    store().setGameId(c.gameId);
+    ::test::setGame(store(), c.gameId);
     ui().ui_getTheNewMj(26);
     EXPECT_EQ(m_table->calls, (std::vector<std::string>{c.counter}));
   }

@@ -4,6 +4,7 @@
 
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/LayerColor.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +293,7 @@ TEST_F(OpponentMeldTest, ASnapshotsChisFollowTheWildTileUnderXuzhouAndRunPlainUn
   // A chi rebuilt without its taken tile lies at the giver's place: the upper hand, place 1.
   EXPECT_EQ(lyingPlace(3), 1);
 
-  store().setGameId(Define::gameId_changzhou);
+  ::test::setGame(store(), Define::gameId_changzhou);
   Player& q = player(2);
   q.m_openCards = {24};
   q.m_openCardsType = {1};
@@ -351,7 +352,7 @@ class OpponentReactionTest : public OpponentMeldTest, public ::testing::WithPara
  protected:
   void SetUp() override {
     OpponentMeldTest::SetUp();
-    Sound::loadEffectTable("p_", Define::gameId_vuvidi);
+    Sound::loadEffectTable("p_", ::test::tableRulesOf(Define::gameId_vuvidi));
     wait(1.0);
     effects();
   }
@@ -433,12 +434,12 @@ TEST_P(OpponentReactionTest, FlowersGoWholeToTheDisplayAndSpeakTheForcedVoiceOnl
   EXPECT_EQ(rootCount(f + " 51 53"), 1u);
   EXPECT_EQ(rootCount("refreshRemainPaiCount"), 2u);
   // Counters by game: the changzhou one under 10008, none under another id.
-  store().setGameId(Define::gameId_changzhou);
+  ::test::setGame(store(), Define::gameId_changzhou);
   seat().showBuHua({51});
-  EXPECT_EQ(rootCount("refreshRemainChangzhouPaiCount"), 1u);
-  store().setGameId(10019);
+  EXPECT_EQ(rootCount("refreshRemainBareCount"), 1u);
+  ::test::setGame(store(), 10019);
   seat().showBuHua({51});
-  EXPECT_EQ(rootCount("refreshRemainChangzhouPaiCount") + rootCount("refreshRemainPaiCount"), 3u);
+  EXPECT_EQ(rootCount("refreshRemainBareCount") + rootCount("refreshRemainPaiCount"), 3u);
 }
 
 // --- pictures ------------------------------------------------------------------------------------

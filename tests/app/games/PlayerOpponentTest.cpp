@@ -5,6 +5,7 @@
 
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
 #include "app/games/rizirave/RIZIRAVEConfig.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(OpponentSeatTest, TheGamesLoaderNamesTheRulesThePlayLayersSeatsAreMadeWit
   EXPECT_EQ(&xuzhou->rules(), &OpponentRules::rizirave());
   EXPECT_STREQ(xuzhou->getTypeName(), "PlayerLeft");
   EXPECT_EQ(makeOtherSeat(1, nullptr, m_root), nullptr);
-  MjProxy::create().setGameId(Define::gameId_vuvidi);
+  ::test::setGame(MjProxy::create(), Define::gameId_vuvidi);
 }
 
 TEST_F(OpponentSeatTest, WithoutAHandRecordTheDealDoesNothing) {
@@ -146,9 +147,9 @@ TEST_F(OpponentSeatTest, ADrawLowersTheWallCounterOfTheGameAlsoOnAnEmptyHand) {
     int gameId;
     const char* counter;
   };
-  for (const Case& c : {Case{10007, "refreshRemainPaiCount"}, Case{10008, "refreshRemainChangzhouPaiCount"},
+  for (const Case& c : {Case{10007, "refreshRemainPaiCount"}, Case{10008, "refreshRemainBareCount"},
                         Case{10006, "refreshRemainPaiCount"}}) {
-    store().setGameId(c.gameId);
+    ::test::setGame(store(), c.gameId);
     m_root->calls.clear();
     makeSeat(3).getTheNewMj(1);
     EXPECT_EQ(m_root->calls, std::vector<std::string>{c.counter}) << c.gameId;

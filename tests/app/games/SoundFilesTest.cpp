@@ -7,6 +7,7 @@
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/files/FileUtils.h"
 #include "../../support/LogCapture.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,10 @@ TEST(SoundFiles, EveryKeyOfEveryTableHasItsFile) {
   std::vector<std::string> missing;
   const VoiceScheme& xuzhou = RiziraveVoices::instance();
   for (const char* prefix : {"", "p_"}) {
-    for (int gameId : {10007, 10006}) collectMissing(xuzhou.rows(prefix, gameId), xuzhou.folder(gameId), missing);
+    for (int gameId : {10007, 10006}) collectMissing(xuzhou.rows(prefix, ::test::tableRulesOf(gameId)), xuzhou.folder(::test::tableRulesOf(gameId)), missing);
   }
   const VoiceScheme& changzhou = doziriruzid::DoziriruzidVoices::instance();
-  collectMissing(changzhou.rows({}, 10008), changzhou.folder(10008), missing);
+  collectMissing(changzhou.rows({}, ::test::tableRulesOf(10008)), changzhou.folder(::test::tableRulesOf(10008)), missing);
   collectMissing(CommonSound::table(), CommonSound::kFolder, missing);
   collectMissing(SoundManager::hallEffectTable(), {}, missing);
   collectMissing(SoundManager::chatPhraseTable(), {}, missing);

@@ -12,6 +12,7 @@
 #include "engine/util/Random.h"
 #include "TableSceneTest.h"
 #include "engine/files/FileUtils.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ class SoundTest : public test::TableSceneTest {
 
   // Loads and lets the one-second hold of the load run out.
   void load(std::string_view prefix, int gameId) {
-    Sound::loadEffectTable(prefix, gameId);
+    Sound::loadEffectTable(prefix, ::test::tableRulesOf(gameId));
     wait(1.0);
     played();
   }
@@ -66,7 +67,7 @@ class SoundRowTest : public SoundTest, public ::testing::WithParamInterface<RowC
 
 TEST_P(SoundRowTest, KeyResolvesToItsFile) {
   const RowCase& c = GetParam();
-  Sound::loadEffectTable(c.prefix, c.gameId);
+  Sound::loadEffectTable(c.prefix, ::test::tableRulesOf(c.gameId));
   EXPECT_EQ(SoundManager::resolvePath(c.key), c.file);
 }
 
@@ -104,16 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
   EXPECT_EQ(_gameAudioEffectPath, "ddz") << "before any load";
-  Sound::loadEffectTable("p_", 10007);
+  Sound::loadEffectTable("p_", ::test::tableRulesOf(10007));
   EXPECT_EQ(_gameAudioEffectCfg.size(), 121u + 46u);
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
-  Sound::loadEffectTable("", 10009);
+  Sound::loadEffectTable("", ::test::tableRulesOf(10009));
   EXPECT_EQ(_gameAudioEffectCfg.size(), 121u);
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
-  Sound::loadEffectTable("", 10006);
+  Sound::loadEffectTable("", ::test::tableRulesOf(10006));
   EXPECT_EQ(_gameAudioEffectCfg.size(), 121u + 46u) << "the hongzhong id reads as xuzhou";
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
-  Sound::loadEffectTable("", 10008);
+  Sound::loadEffectTable("", ::test::tableRulesOf(10008));
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
   Sound::loadEffectTable(DoziriruzidVoices::instance());
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
@@ -124,7 +125,7 @@ TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
 }
 
 TEST_F(SoundTest, TheRunningGamesIdChoosesTheRows) {
-  MjProxy::create().setGameId(10007);
+  ::test::setGame(MjProxy::create(), 10007);
   Sound::loadEffectTable("p_");
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
   EXPECT_EQ(Sound::loadedGameId(), 10007);
@@ -134,7 +135,7 @@ TEST_F(SoundTest, TheRunningGamesIdChoosesTheRows) {
 }
 
 TEST_F(SoundTest, TheBackgroundLayersLoadFollowsTheDialectSetting) {
-  MjProxy::getInstance().setGameId(10007);
+  ::test::setGame(MjProxy::getInstance(), 10007);
   Sound::loadEffectTableBySetting();  // the dialect is on by default
   EXPECT_EQ(SoundManager::resolvePath("man_wan_3"), "games/rizirave/audio/mp3/effect/man/wan/3.mp3");
   kSettingInfo().setGameDialectStatus(false);
@@ -143,7 +144,7 @@ TEST_F(SoundTest, TheBackgroundLayersLoadFollowsTheDialectSetting) {
 }
 
 TEST_F(SoundTest, EveryLoadHoldsEveryEffectForOneSecond) {
-  Sound::loadEffectTable("", 10007);
+  Sound::loadEffectTable("", ::test::tableRulesOf(10007));
   CommonSound::loadEffectName();
   wait(0.975);
   Sound::effect_gang(0);
@@ -190,7 +191,7 @@ std::vector<std::string> expand(const std::vector<Bucket>& buckets) {
 std::vector<std::string> picksOver(const VoiceScheme& scheme, const PickCase& c) {
   std::vector<std::string> keys;
   for (int r = 1; r <= 10; ++r) {
-    VoicePick pick{c.sex, c.rank, c.action, c.early, r, c.gameId};
+    VoicePick pick{c.sex, c.rank, c.action, c.early, r, ::test::tableRulesOf(c.gameId).xzVoices};
     keys.push_back(scheme.key(c.voice, pick));
   }
   return keys;
@@ -391,7 +392,7 @@ TEST_F(SoundTest, OlderSchemeEveryKeyAPickPlaysHasARow) {
         for (int rank = 0; rank <= 10; ++rank) {
           for (int r = 1; r <= 10; ++r) {
             for (bool early : {false, true}) {
-              const std::string key = s.key(v, {sex, rank, 8, early, r, 10008});
+              const std::string key = s.key(v, {sex, rank, 8, early, r, ::test::tableRulesOf(10008).xzVoices});
               if (!_gameAudioEffectCfg.contains(key)) missing.push_back(key);
             }
           }
@@ -435,7 +436,7 @@ TEST_F(SoundTest, OlderSchemeDrawsForEveryWeightedPickIncludingGang) {
 // --- common table sounds ------------------------------------------------------------------------
 
 TEST_F(SoundTest, CommonKeysPlayTheirFiles) {
-  Sound::loadEffectTable("", 10007);
+  Sound::loadEffectTable("", ::test::tableRulesOf(10007));
   CommonSound::loadEffectName();
   wait(1.0);
   CommonSound::playSound("tuipai");

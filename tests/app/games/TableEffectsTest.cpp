@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "TableSceneTest.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(TableEffectsTest, EveryPictureOfTheHandStartIsDrawn) {
   shot("rolling");
   wait(0.4);  // the faces are up
   clock->setThePoint(2, Clock::e_type_play);
-  auto reveal = MJTurnLaizigou::reveal(*m_scene, 11, Define::gameId_vuvidi);
+  auto reveal = MJTurnLaizigou::reveal(*m_scene, 11, ::test::tableRulesOf(Define::gameId_vuvidi));
   ASSERT_NE(reveal, nullptr);
   wait(0.15);
   shot("dice");

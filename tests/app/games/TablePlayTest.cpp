@@ -10,6 +10,7 @@
 #include "app/hall/common/UIManager.h"
 #include "engine/anim/Armature.h"
 #include "TableLayerFixture.h"
+#include "GameRules.h"
 
 #include <algorithm>
 
@@ -346,7 +347,7 @@ TEST_F(TableHandEndTest, AnOwnPaoPeiWinShowsTheHandFromOneToThreeSecondsInTheXuz
                {"another's", 10007, kUsers[1], 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store().setGameId(c.gameId);
+    ::test::setGame(store(), c.gameId);
     dealtTable();
     end(1, 1, c.winner, {"跑配"});
     wait(1.05);

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "../ScratchStore.h"
+#include "GameRules.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ class TableSceneTest : public ::testing::Test {
     m_audio = audio.get();
     engine::AudioEngine::setInstance(std::move(audio));
     CommonSound::loadEffectName();
-    MjProxy::create().setGameId(Define::gameId_vuvidi);
+    ::test::setGame(MjProxy::create(), Define::gameId_vuvidi);
     m_scene = engine::Scene::create();
     director.runWithScene(m_scene);
   }

@@ -1,5 +1,6 @@
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
 
+#include "app/games/doziriruzid/DoziriruzidRules.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/mediator/game/model/DoziriruzidOpponents.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
@@ -14,6 +15,9 @@ void DOZIRIRUZIDConfig::load() {
   rizirave::MjMediator::releaseInstance();
   rizirave::MjMediator::setFactory([] { return std::make_shared<MjMediator>(); });
   rizirave::OpponentRules::setCurrent(&opponentRules());
+  rizirave::SeatRules::setCurrent(&seatRules());
+  rizirave::TableRules::setCurrent(&tableRules());
+  HandResultRules::setCurrent(&handResultRules());
 }
 
 }  // namespace app::doziriruzid

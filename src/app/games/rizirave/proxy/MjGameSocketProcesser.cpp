@@ -5,6 +5,7 @@
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -170,7 +171,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
     actionRefused();
     return;
   }
-  MjActionData record = readAction(body, store.getGameId(), store.getLaizi());
+  MjActionData record = readAction(body, TableRules::current().whiteStandsInForWild, store.getLaizi());
   // Action 0 has nothing to show, and so no actor to check.
   if (record.actionID == 0) {
     store._actionData = record;

@@ -224,7 +224,7 @@ MjPlayCardData readPlayCard(const Json& body) {
   return r;
 }
 
-MjActionData readAction(const Json& body, int gameId, int laizi) {
+MjActionData readAction(const Json& body, bool whiteStandsIn, int laizi) {
   MjActionData r;
   r.actionID = engine::jsonInt(body, "acID");
   if (!isKnownAction(r.actionID)) r.actionID = 0;
@@ -237,7 +237,7 @@ MjActionData readAction(const Json& body, int gameId, int laizi) {
   r.userid = engine::jsonInt64(body, "usID");
   r.lastPlayUserId = engine::jsonInt64(body, "laPUID");
   r.plyerCard = readTile(body, "ca");
-  if (gameId == Define::gameId_vuvidi && r.actionID == Define::action_chi) {
+  if (whiteStandsIn && r.actionID == Define::action_chi) {
     auto white = std::find(r.cbCards.begin(), r.cbCards.end(), 47);
     if (white != r.cbCards.end()) {
       *white = laizi;

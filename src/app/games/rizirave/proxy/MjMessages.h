@@ -91,9 +91,9 @@ void readGameStart(const engine::Json& body, MjGameStartData& record);
 // A new hand record from a snapshot.
 MjGameStartData readGameResume(const engine::Json& body);
 MjPlayCardData readPlayCard(const engine::Json& body);
-// `cbC` ascending; for the xuzhou game (gameId 10007) a chi keeps the white dragon 47 where the
-// wild tile's value sorts.
-MjActionData readAction(const engine::Json& body, int gameId, int laizi);
+// `cbC` ascending; where the white dragon stands in for the wild tile (`TableRules`) a chi keeps
+// the white dragon 47 where the wild tile's value sorts.
+MjActionData readAction(const engine::Json& body, bool whiteStandsIn, int laizi);
 // A flower replacement (31008); `flC` may be a list (its first tile counts).
 FlowActionData readFlower(const engine::Json& body);
 MjDispenseData readDispense(const engine::Json& body);

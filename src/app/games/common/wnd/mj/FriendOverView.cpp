@@ -9,7 +9,6 @@
 #include "app/games/common/mj/LaiziMark.h"
 #include "app/games/common/mj/MjFace.h"
 #include "app/games/common/wnd/InRoomWindowHost.h"
-#include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/Log.h"
@@ -31,9 +30,6 @@ using rizirave::Mj;
 using rizirave::ScoreItem;
 
 namespace {
-
-constexpr int kGameXuzhou = 10007;
-constexpr int kGameChangzhou = 10008;
 
 bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
@@ -69,13 +65,13 @@ int FriendOverView::sign(const std::string& total) {
 
 std::string FriendOverView::pointText(const std::string& total) { return sign(total) > 0 ? "+" + total : total; }
 
-std::string FriendOverView::scoringText(ScoreItem& winner, int gameId) {
+std::string FriendOverView::scoringText(ScoreItem& winner, const HandResultRules& rules) {
   std::string text;
   auto valueOf = [](const std::vector<double>& values, std::size_t i) -> std::optional<double> {
     if (i < values.size()) return values[i];
     return std::nullopt;
   };
-  if (gameId != kGameChangzhou) {
+  if (!rules.olderScoringText) {
     for (std::size_t i = 0; i < winner.policyName.size(); ++i) {
       const std::string& name = winner.policyName[i];
       const std::optional<double> value = valueOf(winner.policyScore, i);
@@ -126,11 +122,11 @@ std::vector<int> FriendOverView::rowSeats(const std::map<int, ScoreItem>& scoreI
   return seats;
 }
 
-std::string FriendOverView::ruleLine(const std::vector<std::string>& ruleNames, int gameId,
+std::string FriendOverView::ruleLine(const std::vector<std::string>& ruleNames, const HandResultRules& rules,
                                      std::optional<std::int64_t> ji) {
   std::string names;
   for (const std::string& name : ruleNames) names += name;
-  if (gameId == kGameChangzhou && ji) return fmt::format("{} 胡牌加{}底", names, *ji);
+  if (rules.ruleLineWithJi && ji) return fmt::format("{} 胡牌加{}底", names, *ji);
   return names;
 }
 
@@ -142,7 +138,7 @@ float FriendOverView::laiziLabelX(std::size_t ruleNames) {
 
 void FriendOverView::onInit() {
   if (rizirave::MjProxy* proxy = rizirave::MjProxy::current()) {
-    m_gameId = proxy->getGameId();
+    m_rules = &HandResultRules::current();
     m_laizi = proxy->getLaizi();
   }
   btn_start = bindWidget<engine::ui::Button>("btn_start");
@@ -201,13 +197,12 @@ void FriendOverView::setRuleAndLaizi() {
       if (error == std::errc() && end == text.data() + text.size()) ji = parsed;
     }
   }
-  if (lab_rule) lab_rule->setString(ruleLine(names, m_gameId, ji));
+  if (lab_rule) lab_rule->setString(ruleLine(names, *m_rules, ji));
 
   auto* panTop = bindWidget<Widget>("pan_top");
   auto* label = bindWidget<engine::ui::Text>("pan_top/lab_laizi");
   if (!label || !panTop) return;
-  if (rizirave::Define::readsAsVuvidi(m_gameId)) label->setString("配子:");
-  if (m_gameId == kGameChangzhou) label->setString("原子:");
+  if (m_rules->wildLabel != nullptr) label->setString(m_rules->wildLabel);
   const float y = lab_rule ? lab_rule->getPositionY() : label->getPositionY();
   label->setPosition(laiziLabelX(names.size()), y);
   if (!isTile(m_laizi)) {
@@ -236,7 +231,7 @@ void FriendOverView::addPlayers() {
   if (winner) {
     rizirave::MjProxy* proxy = rizirave::MjProxy::current();
     const int seat = proxy ? proxy->getPlayerIndexById(winner->getUserId()) : 0;
-    if (seat != 0) m_scoringText = scoringText(m_result.scoreItems[*m_winnerSeat], m_gameId);
+    if (seat != 0) m_scoringText = scoringText(m_result.scoreItems[*m_winnerSeat], *m_rules);
   }
 
   m_rowSeats.clear();
@@ -293,7 +288,7 @@ void FriendOverView::fillRow(Widget& item, int row, const ScoreItem& entry) {
   auto* zui2 = find<engine::ui::ImageView>(item, "zuizi_2");
   if (zui1) zui1->setVisible(false);
   if (zui2) zui2->setVisible(false);
-  if (m_gameId == kGameXuzhou) {
+  if (m_rules->paoMarks) {
     int pao = 0;
     if (rizirave::MjProxy* proxy = rizirave::MjProxy::current()) {
       if (const rizirave::Player* player = proxy->getPlayer(proxy->getPlayerIndexById(entry.getUserId()))) {

@@ -3,8 +3,8 @@
 // winner's scoring text, the hand laid out with its melds and winning tile, the banker, pao and
 // flower marks; the room's rule line and the wild tile above; one button that deals the next
 // hand or, once the room has ended, opens the final standings. Layout "games/common/mj/mj_over",
-// rows from "games/common/mj/mj_over_item". One copy serves every table; it branches on the
-// game id only (10007 xuzhou, 10008 changzhou).
+// rows from "games/common/mj/mj_over_item". One copy serves every table; what differs per game
+// is the game's record (`HandResultRules`, installed by its loader).
 //
 // The game layer pushes it after the hand's end (31006), with the hand's result: the store's
 // score rows by seat and win type, the banker and the winning tile. The wild tile, the game id
@@ -13,13 +13,15 @@
 //
 // Title: the own total above 0 keeps the layout's win picture, below 0 shows "text_fail.png",
 // 0 shows "text_bureau.png" when every total is 0 and hides the title otherwise.
-// Rule line: the rule names (each begins with two blanks); under 10008 "<names> 胡牌加<ji>底",
-// the names alone without `ji`. The wild tile stands right of its label ("配子:" / "原子:") at
+// Rule line: the rule names (each begins with two blanks); with the rule `ruleLineWithJi`
+// "<names> 胡牌加<ji>底", the names alone without `ji`. The wild tile stands right of its label
+// (the rule's `wildLabel`, "配子:" / "原子:", else the layout's) at
 // the rule line's height, the label at x 300, 400, 500 for one, two, three rule names (300
 // without any, 500 above three); with no real wild tile the label hides and no tile is drawn.
 // Scoring text (the first positive row in seat order is the winner; every positive row shows
-// it): " <name> <value><unit>" per item, the unit "倍底注" for 自摸 and 点炮, else "番"; under
-// 10008 the older form (see scoringText), where 自摸 and 普通自摸 drop out with their value.
+// it): " <name> <value><unit>" per item, the unit "倍底注" for 自摸 and 点炮, else "番"; with the
+// rule `olderScoringText` the older form (see scoringText), where 自摸 and 普通自摸 drop out
+// with their value. The rule `paoMarks` shows each seat's pao bets on its row.
 // Rows start at the owner's seat and follow the play order (seat 1 first without an owner).
 // Tiles (every tile a meld-kind tile of the own side, 50 px apart, at the panel's middle): the
 // seat's melds from x 0 with 10 px between melds; then the wild tiles of the hand, the other
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "app/games/common/wnd/mj/FriendHandResult.h"
+#include "app/games/common/wnd/mj/HandResultRules.h"
 #include "app/games/rizirave/mediator/game/data/ScoreItem.h"
 #include "app/hall/common/UIWndBase.h"
 
@@ -80,13 +83,14 @@ class FriendOverView : public UIWndBase {
   void addPlayerMjs(int row, engine::ui::Widget& panel);
 
   // --- the rules, for the tests ---------------------------------------------------------------
-  // The scoring text of a winner's row under a game id (names may be rewritten, see above).
-  static std::string scoringText(rizirave::ScoreItem& winner, int gameId);
+  // The scoring text of a winner's row under a game's rules (names may be rewritten, see above).
+  static std::string scoringText(rizirave::ScoreItem& winner, const HandResultRules& rules);
   // The seats in row order: the owner's first.
   static std::vector<int> rowSeats(const std::map<int, rizirave::ScoreItem>& scoreItems,
                                    std::optional<std::int64_t> ownerId);
-  // The rule line under a game id.
-  static std::string ruleLine(const std::vector<std::string>& ruleNames, int gameId, std::optional<std::int64_t> ji);
+  // The rule line under a game's rules.
+  static std::string ruleLine(const std::vector<std::string>& ruleNames, const HandResultRules& rules,
+                              std::optional<std::int64_t> ji);
   // The wild tile label's x for a number of rule names.
   static float laiziLabelX(std::size_t ruleNames);
   // A total as the row shows it: "+3", "0", "-8".
@@ -103,7 +107,7 @@ class FriendOverView : public UIWndBase {
   void fillRow(engine::ui::Widget& item, int row, const rizirave::ScoreItem& entry);
 
   HandResult m_result;
-  int m_gameId = 0;
+  const HandResultRules* m_rules = &HandResultRules::none();
   int m_laizi = 1;
   std::vector<rizirave::ScoreItem> m_scoreitems;      // seat order
   std::vector<int> m_rowSeats;                        // the seat of each row

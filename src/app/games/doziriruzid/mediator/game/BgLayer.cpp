@@ -58,7 +58,7 @@ void BgLayer::refreshRemainPaiCount() {
   if (lowerRemainCount()) writeRemainLabel(halfShown(_remainCount));
 }
 
-void BgLayer::refreshRemainChangzhouPaiCount() {
+void BgLayer::refreshRemainBareCount() {
   if (lowerRemainCount()) writeRemainLabel(std::max(_remainCount, 0));
 }
 

@@ -20,7 +20,7 @@ class BgLayer : public rizirave::BgLayer {
   using rizirave::BgLayer::BgLayer;
 
   void refreshRemainPaiCount() override;
-  void refreshRemainChangzhouPaiCount() override;
+  void refreshRemainBareCount() override;
 
   // Half of `count` rounded up, 0 for a count below 1.
   static int halfShown(int count);

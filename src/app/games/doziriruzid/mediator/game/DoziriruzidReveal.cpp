@@ -5,8 +5,8 @@ namespace app::doziriruzid {
 const rizirave::LaiziRevealRules& laiziRevealRules() {
   static const rizirave::LaiziRevealRules rules = [] {
     rizirave::LaiziRevealRules r;
-    r.indicatorWhateverTheId = true;
-    r.xuzhouLabel = "games/common/mj/games/pezi.png";
+    r.alwaysIndicator = true;
+    r.fanpaiLabel = "games/common/mj/games/pezi.png";
     return r;
   }();
   return rules;

@@ -122,7 +122,7 @@ class BgLayer : public engine::Node {
   // the last-tiles toast. Nothing before the hand label exists. Variant.
   virtual void refreshRemainPaiCount();
   // The other ids' counter: no table of this tree draws it. Variant.
-  virtual void refreshRemainChangzhouPaiCount();
+  virtual void refreshRemainBareCount();
   // A drawn hand: no table draws its label.
   void setRemainPaiCount() {}
 

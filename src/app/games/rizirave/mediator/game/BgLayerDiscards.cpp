@@ -193,6 +193,6 @@ void BgLayer::refreshRemainPaiCount() {
   if (_remainCount == warnAt) MJToast::getInstance().show(std::string(kLastTilesToast));
 }
 
-void BgLayer::refreshRemainChangzhouPaiCount() {}
+void BgLayer::refreshRemainBareCount() {}
 
 }  // namespace app::rizirave

@@ -10,6 +10,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
@@ -288,15 +289,15 @@ void GameLayer::gameStartAction() {
 
 void GameLayer::showLaiziMj() {
   const MjProxy& store = MjProxy::getInstance();
-  MJTurnLaizigou::reveal(*this, store.getLaizi(), store.getGameId(), revealRules());
+  MJTurnLaizigou::reveal(*this, store.getLaizi(), TableRules::current(), revealRules());
 }
 
 void GameLayer::refreshRemainPaiCount() {
   if (_bgLayer) _bgLayer->refreshRemainPaiCount();
 }
 
-void GameLayer::refreshRemainChangzhouPaiCount() {
-  if (_bgLayer) _bgLayer->refreshRemainChangzhouPaiCount();
+void GameLayer::refreshRemainBareCount() {
+  if (_bgLayer) _bgLayer->refreshRemainBareCount();
 }
 
 

@@ -235,7 +235,7 @@ class GameLayer : public engine::Node,
   void showLaiziMj() override;
   // One tile taken from the wall: the background layer's counters.
   void refreshRemainPaiCount() override;
-  void refreshRemainChangzhouPaiCount() override;
+  void refreshRemainBareCount() override;
   // The clip `clip` of the action armature at the seat's spot for `seconds` (1 when 0 or less).
   engine::NodePtr on_payerAction(std::string_view clip, double seconds, int seat) override;
   // The discarder's clip at its spot for 0.8 s, then its lasting mark there.

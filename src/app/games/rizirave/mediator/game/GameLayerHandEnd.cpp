@@ -7,6 +7,7 @@
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
@@ -98,7 +99,7 @@ void GameLayer::on_msgGameOver() {
   // The pao-pei show is the own win's alone.
   const auto own = over.scoreItems.find(Define::site_self);
   const bool paoPei = winner == Define::site_self && own != over.scoreItems.end() &&
-                      PaoPeiAnimLayer::shows(winner, own->second.policyName, store.getGameId());
+                      PaoPeiAnimLayer::shows(winner, own->second.policyName, TableRules::current());
   if (over.huCount > 1) playCentreClip(kSeveralWinnersFile, "yipaoduoxiang", kSeveralWinnersWord);
   if (over.winType == 3) {
     CommonSound::playSound("liuju");

@@ -7,6 +7,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
@@ -185,7 +186,7 @@ void GameLayer::on_action() {
   }
   pointClock(seat, Clock::e_type_play);
   const int id = action.actionID;
-  if (store.getGameId() == Define::gameId_vuvidi && isGang(id)) {
+  if (TableRules::current().kongRollsDice && isGang(id)) {
     // A kong rolls the dice for show: they vanish 0.4 s after their faces.
     auto dice = MJTricks::create();
     addChild(dice, 0);

@@ -3,6 +3,7 @@
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -174,8 +175,8 @@ int MJTricks::startSide(int diceSum, int bankerSeat) {
   }
 }
 
-std::shared_ptr<MJTricks> MJTricks::rollForKong(engine::Node& layer, int gameId) {
-  if (gameId != Define::gameId_vuvidi) return nullptr;
+std::shared_ptr<MJTricks> MJTricks::rollForKong(engine::Node& layer, const TableRules& rules) {
+  if (!rules.kongRollsDice) return nullptr;
   auto node = create();
   layer.addChild(node, 0);
   engine::Random& random = engine::Random::getInstance();

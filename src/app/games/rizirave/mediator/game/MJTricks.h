@@ -16,9 +16,9 @@
 //        then no faces show, but the deal is never left waiting)
 //   wall->initTriacksCard(MJTricks::startSide(d1 + d2, bankerSeat), d1 + d2);
 //     -> the deal starts: 0.3 s later the wall and faces go and the node removes itself
-//   MJTricks::rollForKong(*gameLayer, gameId);   // an action result of a gang (3, 4, 5):
-//     -> under 10007 a wall-less node rolls two random faces and is gone 1.22 s later; under
-//        any other id (the changzhou table's 10008) nothing rolls
+//   MJTricks::rollForKong(*gameLayer, TableRules::current());   // an action result of a gang (3, 4, 5):
+//     -> where the game's rules roll dice for a kong (`kongRollsDice`) a wall-less node rolls
+//        two random faces and is gone 1.22 s later; otherwise nothing rolls
 //
 // Driver names: "wall_stack" (each tile picture), "dice_roll" (the shaking dice, 0 to 0.82 s),
 // "dice_1", "dice_2" (the faces, from 0.82 s).
@@ -32,6 +32,8 @@ class Sprite;
 }
 
 namespace app::rizirave {
+
+struct TableRules;
 
 class MJTricks : public engine::Node {
  public:
@@ -60,9 +62,10 @@ class MJTricks : public engine::Node {
 
   // Where the deal starts, from the dice sum and the banker's seat.
   static int startSide(int diceSum, int bankerSeat);
-  // The show-only roll of a gang: under game id 10007 adds a new node to `layer` (z 0) rolling
-  // two faces drawn from the shared generator and returns it; under any other id does nothing.
-  static std::shared_ptr<MJTricks> rollForKong(engine::Node& layer, int gameId);
+  // The show-only roll of a gang: where the rules roll dice for a kong adds a new node to
+  // `layer` (z 0) rolling two faces drawn from the shared generator and returns it; otherwise
+  // does nothing.
+  static std::shared_ptr<MJTricks> rollForKong(engine::Node& layer, const TableRules& rules);
 
   // The tile pictures of a side (1 to 4), stack by stack, lower tile first.
   const std::vector<std::shared_ptr<engine::Sprite>>& sideCards(int side) const;

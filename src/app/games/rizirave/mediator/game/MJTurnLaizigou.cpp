@@ -20,9 +20,8 @@ constexpr double kLabelFade = 1.0;
 constexpr float kFaceDrop = 5.0f;
 constexpr float kLabelInset = 7.0f;
 
-int runningGameId() {
-  const MjProxy* proxy = MjProxy::current();
-  return proxy ? proxy->getGameId() : 0;
+RevealLabel runningLabel() {
+  return MjProxy::current() != nullptr ? TableRules::current().revealLabel : RevealLabel::laizi;
 }
 
 }  // namespace
@@ -32,15 +31,18 @@ const LaiziRevealRules& LaiziRevealRules::rizirave() {
   return rules;
 }
 
-std::optional<int> LaiziRevealRules::shownTile(int laizi, int gameId) const {
-  if (indicatorWhateverTheId || gameId == Define::gameId_vuvidi) return MjTool::fanZiOf(laizi);
+std::optional<int> LaiziRevealRules::shownTile(int laizi, const TableRules& game) const {
+  if (alwaysIndicator || game.revealsIndicator) return MjTool::fanZiOf(laizi);
   return laizi;
 }
 
-const std::string& LaiziRevealRules::label(int gameId) const {
-  if (gameId == Define::gameId_vuvidi) return xuzhouLabel;
-  if (gameId == Define::gameId_changzhou) return changzhouLabel;
-  return otherLabel;
+const std::string& LaiziRevealRules::label(RevealLabel label) const {
+  switch (label) {
+    case RevealLabel::fanpai: return fanpaiLabel;
+    case RevealLabel::fanzi: return fanziLabel;
+    case RevealLabel::laizi: break;
+  }
+  return laiziLabel;
 }
 
 std::optional<std::string> MJTurnLaizigou::facePicture(int value) {
@@ -57,9 +59,9 @@ engine::Vec2 MJTurnLaizigou::restingPoint() {
   return {origin.x + kCornerX, origin.y + visible.height - kBelowTop};
 }
 
-std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::reveal(engine::Node& gameLayer, int laizi, int gameId,
+std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::reveal(engine::Node& gameLayer, int laizi, const TableRules& game,
                                                        const LaiziRevealRules& rules) {
-  const std::optional<int> value = rules.shownTile(laizi, gameId);
+  const std::optional<int> value = rules.shownTile(laizi, game);
   if (!value || *value == 0) return nullptr;
   auto node = create(*value, rules);
   if (node) gameLayer.addChild(node, kZOrder);
@@ -99,7 +101,7 @@ void MJTurnLaizigou::atomAnimation() {
 }
 
 void MJTurnLaizigou::addLabel() {
-  m_label = engine::Sprite::create(m_rules.label(runningGameId()));
+  m_label = engine::Sprite::create(m_rules.label(runningLabel()));
   m_label->setName("laizi_label");
   const float bodyWidth = _myPoker->getContentSize().width;
   const engine::Vec2 at = restingPoint();

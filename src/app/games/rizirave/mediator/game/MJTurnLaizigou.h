@@ -4,17 +4,18 @@
 // from the left edge, 51 px below the top) in the next 0.5 s and stays there; at 1 s a label
 // picture fades in beside it over 1 s. Nothing removes it before the game layer goes.
 //
-// What is shown and which label are the table's rules (`LaiziRevealRules`): the xuzhou table
-// shows the indicator (the tile before the wild tile) under 10007 and the wild tile itself
-// under other ids, labelled "fanpai.png" under 10007; the changzhou table's rules are its own
-// data (the indicator whatever the id, other labels).
+// What is shown and which label: the game's rules (`TableRules`: whether the indicator, the tile
+// before the wild tile, is shown in place of the wild tile itself, and which label) and the
+// tree's pictures (`LaiziRevealRules`): the rizirave tree's, or the changzhou tree's own data
+// (the indicator whatever the game, another picture for the "fanpai" label).
 //
 // Use from the game layer's showLaiziMj:
-//   MJTurnLaizigou::reveal(*gameLayer, proxy.getLaizi(), proxy.getGameId());
+//   MJTurnLaizigou::reveal(*gameLayer, proxy.getLaizi(), TableRules::current());
 //     -> nothing for a value 0, absent or without a tile picture (1: no wild tile, 48 up);
 //        otherwise a new node at z 10 of the layer, returned.
 //
 // Driver names: "laizi_show" (the tile), "laizi_label" (the label, from 1 s).
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "engine/scene/Node.h"
 
 #include <memory>
@@ -28,18 +29,18 @@ class Sprite;
 namespace app::rizirave {
 
 struct LaiziRevealRules {
-  // Show the indicator under every game id, not only under 10007.
-  bool indicatorWhateverTheId = false;
-  std::string xuzhouLabel = "games/common/mj/games/fanpai.png";     // game id 10007
-  std::string changzhouLabel = "games/common/mj/games/fanzi.png";   // game id 10008
-  std::string otherLabel = "games/common/mj/games/laizifjaowijef.png";
+  // Show the indicator whatever the game's rules say.
+  bool alwaysIndicator = false;
+  std::string fanpaiLabel = "games/common/mj/games/fanpai.png";
+  std::string fanziLabel = "games/common/mj/games/fanzi.png";
+  std::string laiziLabel = "games/common/mj/games/laizifjaowijef.png";
 
-  // The xuzhou table's rules.
+  // The rizirave tree's pictures.
   static const LaiziRevealRules& rizirave();
 
-  // The tile to reveal for the hand's wild tile under the game id; nothing when none.
-  std::optional<int> shownTile(int laizi, int gameId) const;
-  const std::string& label(int gameId) const;
+  // The tile to reveal for the hand's wild tile under the game's rules; nothing when none.
+  std::optional<int> shownTile(int laizi, const TableRules& game) const;
+  const std::string& label(RevealLabel label) const;
 };
 
 class MJTurnLaizigou : public engine::Node {
@@ -55,11 +56,12 @@ class MJTurnLaizigou : public engine::Node {
   static std::optional<std::string> facePicture(int value);
 
   // The game layer's reveal (see above).
-  static std::shared_ptr<MJTurnLaizigou> reveal(engine::Node& gameLayer, int laizi, int gameId,
+  static std::shared_ptr<MJTurnLaizigou> reveal(engine::Node& gameLayer, int laizi, const TableRules& game,
                                                 const LaiziRevealRules& rules = LaiziRevealRules::rizirave());
 
   // Builds the tile of `value` (nothing when it has no picture) and runs the whole reveal; the
-  // label follows the game state's game id when it is added.
+  // label follows the running game's rules when it is added (the wild tile's label outside a
+  // table).
   static std::shared_ptr<MJTurnLaizigou> create(int value, const LaiziRevealRules& rules = LaiziRevealRules::rizirave());
 
   const char* getTypeName() const override { return "MJTurnLaizigou"; }

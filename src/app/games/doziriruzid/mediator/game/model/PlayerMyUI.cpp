@@ -52,45 +52,6 @@ double PlayerMyUI::ui_drawNewMj(int value) {
   return kDrawAfterFlower;
 }
 
-void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
-  rizirave::MjProxy* store = rizirave::MjProxy::current();
-  rizirave::Player* own = ownPlayer("draw");
-  if (store == nullptr || own == nullptr) return;
-  MjPtr tile = newHandTile(value);
-  if (!tile) {
-    askResume("drawn value is no tile");
-    return;
-  }
-  if (auto table = m_table.lock()) {
-    const int game = store->getGameId();
-    if (Define::readsAsVuvidi(game)) {
-      table->refreshRemainPaiCount();
-    } else if (game == Define::gameId_changzhou) {
-      table->refreshRemainChangzhouPaiCount();
-    }
-  }
-  std::vector<MjPtr>& hand = own->cards;
-  if (hand.size() > static_cast<std::size_t>(kHandLimit)) {
-    // More tiles than a hand holds before a draw: the hand no longer matches the server's.
-    for (std::size_t i = kHandLimit; i < hand.size(); ++i) {
-      if (hand[i]->getParent() == this) hand[i]->removeFromParent();
-      if (hand[i] == m_newMj) m_newMj.reset();
-    }
-    hand.resize(kHandLimit);
-    askResume("a draw into a hand of 14 tiles or more; the hand was cut to 13");
-  }
-  const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + kDrawGap;
-  tile->setPosition(x, Define::g_pai_y);
-  tile->setOpacity(200);
-  addChild(tile);
-  tile->runAction(engine::Spawn::create(
-      engine::FadeIn::create(kShift),
-      engine::EaseBounceOut::create(engine::MoveTo::create(kShift, Vec2(x, Define::g_pai_y)))));
-  markIfLaizi(*tile);
-  m_newMj = tile;
-  hand.push_back(tile);
-}
-
 // --- the quick filing ----------------------------------------------------------------------------
 
 void PlayerMyUI::ui_MJ_reflash(std::size_t position) {

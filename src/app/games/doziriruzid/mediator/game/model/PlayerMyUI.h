@@ -3,10 +3,11 @@
 //   - the banker's 14th tile moves 15 px right at the deal's lay-out, and the deal's end is
 //     raised 0.2 s after it;
 //   - a draw (`ui_drawNewMj`) right after a flower's show (the queue's tag "flower") first
-//     files the drawn tile still waiting and adds the new one 0.3 s later; the new tile fades
-//     in from opacity 200 and bounces into its place in 0.2 s; the wall counter follows the
-//     game id; a hand already 14 tiles or more is cut to 13 first (the cut tiles leave the
-//     view, and the table is asked for a resync);
+//     files the drawn tile still waiting and adds the new one 0.3 s later; by the tree's seat
+//     rules (doziriruzid::seatRules()) the new tile fades in from opacity 200 and bounces into
+//     its place in 0.2 s, the wall counter is the one a flower's replacement lowers, and a hand
+//     already 14 tiles or more is cut to 13 first (the cut tiles leave the view, and the table
+//     is asked for a resync);
 //   - the quick filing flies a copy of the drawn tile up, across and down into its sorted
 //     slot while the row stands sorted at once; the filed tile is no longer the drawn tile;
 //   - a redraw, also at a resume, lays every tile in sort order (no tile waits as drawn);
@@ -31,14 +32,12 @@ class PlayerMyUI : public rizirave::PlayerMyUI {
   static constexpr double kReplacementDelay = 0.2;
   static constexpr double kFlowerFlight = 0.5;
   static constexpr double kFlowerPause = 0.3;
-  static constexpr int kHandLimit = 13;  // tiles a hand holds before a draw
   static constexpr const char* kCopyName = "refile_copy";
 
   using rizirave::PlayerMyUI::PlayerMyUI;
 
   // The own draw of `value`, as the table hands it; the seconds until the tile joins the hand.
   double ui_drawNewMj(int value);
-  void ui_getTheNewMj(int value, bool replacement = false) override;
   void ui_MJ_reflash(std::size_t position) override;
   void ui_autoPlayMj(int tile) override;
   void ui_playSomeMj(int tile) override;

@@ -115,7 +115,7 @@ const DoziriruzidVoices& DoziriruzidVoices::instance() {
   return scheme;
 }
 
-SoundTable DoziriruzidVoices::rows(std::string_view, int) const {
+SoundTable DoziriruzidVoices::rows(std::string_view, const rizirave::TableRules&) const {
   SoundTable table;
   table.emplace("cardClick", "card_click");
   for (std::string_view s : kSexWords) {
@@ -126,7 +126,7 @@ SoundTable DoziriruzidVoices::rows(std::string_view, int) const {
   return table;
 }
 
-std::string DoziriruzidVoices::folder(int) const { return "doziriruzid"; }
+std::string DoziriruzidVoices::folder(const rizirave::TableRules&) const { return "doziriruzid"; }
 
 bool DoziriruzidVoices::draws(Voice) const { return true; }
 

@@ -19,8 +19,8 @@ class DoziriruzidVoices : public rizirave::VoiceScheme {
  public:
   static const DoziriruzidVoices& instance();
 
-  SoundTable rows(std::string_view prefix, int gameId) const override;
-  std::string folder(int gameId) const override;
+  SoundTable rows(std::string_view prefix, const rizirave::TableRules& game) const override;
+  std::string folder(const rizirave::TableRules& game) const override;
   bool draws(rizirave::Voice voice) const override;
   std::string key(rizirave::Voice voice, const rizirave::VoicePick& pick) const override;
   std::string phraseKey(std::string_view sex, int phrase) const override;

@@ -42,14 +42,11 @@ struct Define {
   static constexpr int action_buTing = 110;   // withdraws a pressed ting; never sent
 
   // --- game ids ------------------------------------------------------------------------------
+  // The shared table never tests them: what a game changes is its rules' record (TableRules),
+  // which the game's loader installs.
   static constexpr int gameId_vuvidi = 10007;     // xuzhou rules
   static constexpr int gameId_changzhou = 10008;  // changzhou rules
   static constexpr int gameId_hongzhong = 10006;  // hongzhong rules: this table, xuzhou-only rules off
-
-  // Where the table tells the xuzhou id apart from "the other games" only by its look and sound
-  // (the voice folder and rows, the wall counter, the standings' wild-tile label), the hongzhong
-  // id reads as xuzhou; the xuzhou-only rules themselves still ask for `gameId_vuvidi` alone.
-  static constexpr bool readsAsVuvidi(int gameId) { return gameId == gameId_vuvidi || gameId == gameId_hongzhong; }
 
   // --- room levels (nothing uses them) --------------------------------------------------------
   static constexpr int game_chuji_roomId = 1081;

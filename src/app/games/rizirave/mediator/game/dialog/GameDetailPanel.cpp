@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/games/rizirave/event/MjEvent.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/dialog/ResultHead.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -22,7 +23,6 @@ using engine::ui::Widget;
 
 namespace {
 
-constexpr int kGameChangzhou = 10008;
 
 std::optional<double> valueAt(const std::vector<double>& values, std::size_t i) {
   if (i < values.size()) return values[i];
@@ -69,8 +69,8 @@ std::vector<std::string> GameDetailPanel::generalLines(const LineInput& in) {
     }
     std::string line;
     if (name == "普通自摸" || name == "自摸") {
-      // The changzhou table tells a self-drawn win elsewhere: no line, and its value goes too.
-      if (in.gameId == kGameChangzhou) continue;
+      // A game that tells a self-drawn win elsewhere: no line, and its value goes too.
+      if (in.dropsSelfDrawn) continue;
       line = "自摸";
     } else {
       line = name == "四癞子" ? "四原子" : name;
@@ -136,7 +136,7 @@ void GameDetailPanel::onShow(int seat) {
   LineInput in;
   in.shown = shown;
   if (store) {
-    in.gameId = store->getGameId();
+    in.dropsSelfDrawn = TableRules::current().detailDropsSelfDrawn;
     const int winnerSeat = store->_gameOverData ? store->getPlayerIndexById(store->_gameOverData->winnerId) : 0;
     auto winner = m_scoreitems.find(winnerSeat);
     if (winnerSeat != 0 && winner != m_scoreitems.end()) in.winner = &winner->second;

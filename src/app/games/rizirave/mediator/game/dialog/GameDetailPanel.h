@@ -10,10 +10,11 @@
 // with "lab_detail" as the line template (5 units apart across, 3 down); a line's label is
 // widened to 20 units per byte of its text when it is narrower.
 //
-// This class holds the general rule (every game but xuzhou); XZGameDetailPanel the xuzhou one.
+// This class holds the general rule; XZGameDetailPanel the long one (a game's rule
+// `longDetailLines`).
 // General rule, for the shown seat, when the hand has a winner: each of the winner's scoring
 // items gives a line: "花" gives "<value>花"; "普通自摸" and "自摸" give "自摸", or nothing at
-// all (value dropped too) under the changzhou game id; any other item its name ("四癞子" shown
+// all (value dropped too) under a game's rule `detailDropsSelfDrawn`; any other item its name ("四癞子" shown
 // as "四原子"). A line other than the flower line takes " <v>倍底注" for a value of 100 or more,
 // " <v>番" above 0, nothing for 0 or less. Then the seat's own extra items, "<name> <v>倍".
 // Without a winner the list is empty. A missing value (a shorter value list) adds nothing but
@@ -50,7 +51,7 @@ class GameDetailPanel : public engine::ui::Widget {
   struct LineInput {
     const ScoreItem* winner = nullptr;  // null: the hand has no winner
     const ScoreItem* shown = nullptr;   // the shown seat's row (may be null)
-    int gameId = 0;
+    bool dropsSelfDrawn = false;  // the game's rule `detailDropsSelfDrawn`
     int paoNum = -1;  // the shown seat's pao bet: -1 not chosen, 0 none, else the bet
   };
 

@@ -11,6 +11,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 #include "app/games/rizirave/mediator/game/dialog/GameDetailPanel.h"
 #include "app/games/rizirave/mediator/game/dialog/GameOverOtherPanel.h"
@@ -122,9 +123,9 @@ void GameOverDialog::build() {
   handlers.push_back(kVAViroru().addCustomEventListener(enMjEventUi::GAME_CLOSE_DETAIL_PANEL_BTN,
                                                         [this](const MjCustomEvent& e) { onEnvetCloseRefresh(e); }));
 
-  const int gameId = store ? store->getGameId() : 0;
-  auto makeDetail = [gameId]() -> std::shared_ptr<GameDetailPanel> {
-    if (gameId == Define::gameId_vuvidi) return XZGameDetailPanel::create();
+  const bool longLines = store != nullptr && TableRules::current().longDetailLines;
+  auto makeDetail = [longLines]() -> std::shared_ptr<GameDetailPanel> {
+    if (longLines) return XZGameDetailPanel::create();
     return GameDetailPanel::create();
   };
   for (int seat = 1; seat <= 4; ++seat) {
@@ -219,7 +220,7 @@ void GameOverDialog::buildHand(int winnerSeat) {
     if (value == laizi) markLaizi(*tile);
   }
 
-  if (store.getGameId() == Define::gameId_changzhou) {
+  if (TableRules::current().winnerFlowersOnResult) {
     std::vector<int> flowers;
     MjMediator* mediator = MjMediator::current();
     GameLayer* layer = mediator ? mediator->getGameLayer() : nullptr;

@@ -9,8 +9,8 @@
 // touch), added to the running scene by its opener, outside the window stack, at z-order 0 so
 // that the windows it opens (the offers' dialog, the charge prompt) stand above it; it closes by
 // removing itself. Seat containers "Pan_bottom", "Pan_right", "Pan_top", "Pan_left" (seats 1 to
-// 4); the own seat gets a detail panel (XZGameDetailPanel under game 10007, GameDetailPanel
-// otherwise) with its close button hidden, seats 2 to 4 a GameOverOtherPanel. The detail overlay
+// 4); the own seat gets a detail panel (XZGameDetailPanel under the game's rule
+// `longDetailLines`, GameDetailPanel otherwise) with its close button hidden, seats 2 to 4 a GameOverOtherPanel. The detail overlay
 // "pan_detail" holds a detail panel per opponent in "pan_de_right", "pan_de_top", "pan_de_left";
 // an opponent's detail button shows the overlay with that seat's panel alone, a panel's close
 // button or any touch on the overlay hides it. The dialog listens for the two detail events on
@@ -24,7 +24,7 @@
 // are any, at half the strip's height; standing own-seat tiles scaled S/85. The last tile, when
 // it is W, carries the win mark at (S/2 + 8, or + 10 for 60-unit slots; half the tile's height
 // - 12) anchored at its top right; every wild tile carries the wild mark. Values that are no
-// tile are skipped with a log line. Under game 10008 the flowers the winner's flower display
+// tile are skipped with a log line. Under the game's rule `winnerFlowersOnResult` the flowers the winner's flower display
 // has shown follow, sorted, from (10, -20) a sprite's width apart; a flower without a frame is
 // skipped with a log line.
 //

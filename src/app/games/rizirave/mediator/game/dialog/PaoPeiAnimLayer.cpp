@@ -3,6 +3,7 @@
 #include "app/games/common/mj/LaiziMark.h"
 #include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/hall/common/Log.h"
 #include "engine/action/ActionInstant.h"
@@ -39,8 +40,8 @@ std::shared_ptr<Mj> meldTile(int value, bool sideways, float left, float y) {
 
 }  // namespace
 
-bool PaoPeiAnimLayer::shows(int winnerSeat, const std::vector<std::string>& ownPolicyNames, int gameId) {
-  return winnerSeat == Define::site_self && gameId == Define::gameId_vuvidi &&
+bool PaoPeiAnimLayer::shows(int winnerSeat, const std::vector<std::string>& ownPolicyNames, const TableRules& rules) {
+  return winnerSeat == Define::site_self && rules.paoPeiShow &&
          std::find(ownPolicyNames.begin(), ownPolicyNames.end(), kPolicy) != ownPolicyNames.end();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The winning-hand show: when the own seat wins a xuzhou hand (10007) with the scoring item
+// The winning-hand show: when the own seat wins a hand of a game that has it (the rule
+// `paoPeiShow`, the xuzhou game's) with the scoring item
 // "跑配", the winner's hand is shown for two seconds before the result opens: the melds in slots
 // along the bottom, the concealed tiles sliding in with the wild tiles first and marked, and the
 // winning tile landing beside them at three times its size.
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace app::rizirave {
+
+struct TableRules;
 
 class Mj;
 
@@ -58,8 +61,8 @@ class PaoPeiAnimLayer : public engine::Node {
   static constexpr float kHuGap = 100.0f;  // the winning tile right of the last tile's centre
 
   // Whether the hand result shows the hand: the winner is the own seat, the own scoring items
-  // hold "跑配" and the game is the xuzhou one.
-  static bool shows(int winnerSeat, const std::vector<std::string>& ownPolicyNames, int gameId);
+  // hold "跑配" and the game's rules have the show.
+  static bool shows(int winnerSeat, const std::vector<std::string>& ownPolicyNames, const TableRules& rules);
   // The timing of the result (see above); `host` hosts the timers, so they go with it.
   static void afterHandResult(engine::Node& host, std::optional<PaoPeiHand> show, std::function<void()> openResult);
 

@@ -9,6 +9,7 @@
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/ActionBtn.h"
 #include "app/games/rizirave/mediator/game/model/ActionBtnChi.h"
@@ -207,8 +208,8 @@ std::vector<std::vector<int>> ActionList::getChiOptions(int c) {
   const Player* own = ownPlayer();
   if (store == nullptr || own == nullptr) return {};
   const int laizi = store->getLaizi();
-  // The white dragon stands in for the wild tile's own value in the xuzhou game.
-  const bool standIn = store->getGameId() == Define::gameId_vuvidi && isTile(laizi);
+  // The white dragon stands in for the wild tile's own value where the game's rules say so.
+  const bool standIn = TableRules::current().whiteStandsInForWild && isTile(laizi);
   const int counted = standIn && c == 47 ? laizi : c;
   bool m2 = false, m1 = false, p1 = false, p2 = false;
   for (const MjPtr& tile : own->cards) {

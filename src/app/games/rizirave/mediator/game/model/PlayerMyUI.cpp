@@ -14,6 +14,7 @@
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
+#include "app/games/rizirave/mediator/game/model/SeatRules.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -268,24 +269,39 @@ void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
     askResume("drawn value is no tile");
     return;
   }
+  const SeatRules& rules = SeatRules::current();
   if (auto table = m_table.lock()) {
-    if (Define::readsAsVuvidi(store->getGameId())) {
-      table->refreshRemainPaiCount();
-    } else {
-      table->refreshRemainChangzhouPaiCount();
-    }
+    const TableRules& game = TableRules::current();
+    table->lowerWallCounter(rules.drawCountsAsReplacement ? game.flowerCounter : game.drawCounter);
   }
   std::vector<MjPtr>& hand = own->cards;
+  const std::size_t limit = rules.handLimitBeforeDraw;
+  if (limit > 0 && hand.size() > limit) {
+    // More tiles than a hand holds before a draw: the hand no longer matches the server's.
+    for (std::size_t i = limit; i < hand.size(); ++i) {
+      if (hand[i]->getParent() == this) hand[i]->removeFromParent();
+      if (hand[i] == m_newMj) m_newMj.reset();
+    }
+    hand.resize(limit);
+    askResume("a draw into a hand of " + std::to_string(limit + 1) + " tiles or more; the hand was cut to " +
+              std::to_string(limit));
+  }
   const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + kDrawGap;
   tile->setPosition(x, Define::g_pai_y);
   tile->setOpacity(200);
   addChild(tile);
-  tile->runAction(engine::FadeIn::create(kShift));
+  if (rules.drawnTileBounces) {
+    tile->runAction(engine::Spawn::create(
+        engine::FadeIn::create(kShift),
+        engine::EaseBounceOut::create(engine::MoveTo::create(kShift, Vec2(x, Define::g_pai_y)))));
+  } else {
+    tile->runAction(engine::FadeIn::create(kShift));
+  }
   markIfLaizi(*tile);
   m_newMj = tile;
   hand.push_back(tile);
 
-  if (isAutoPlay()) return;
+  if (!rules.filesDrawBehindFlower || isAutoPlay()) return;
   if (hand.size() >= 2 && hand[hand.size() - 2]->getValue() > 50) ui_MJ_reflash(hand.size());
 }
 
@@ -702,7 +718,7 @@ void PlayerMyUI::ui_recoveryMj() {
     }
     const std::size_t melds = std::min(own->m_openCards.size(), own->m_openCardsType.size());
     const int laizi = store->getLaizi();
-    const bool xuzhou = store->getGameId() == Define::gameId_vuvidi;
+    const bool whiteStandsIn = TableRules::current().whiteStandsInForWild;
     int drawn = 0;
     for (std::size_t i = 0; i < melds; ++i) {
       const int c = own->m_openCards[i];
@@ -712,11 +728,11 @@ void PlayerMyUI::ui_recoveryMj() {
       std::vector<int> tiles;
       switch (t) {
         case Define::action_chi:
-          if (xuzhou && c == 47) {
+          if (whiteStandsIn && c == 47) {
             tiles = {47, laizi + 1, laizi + 2};
-          } else if (xuzhou && c + 1 == laizi) {
+          } else if (whiteStandsIn && c + 1 == laizi) {
             tiles = {c, 47, c + 2};
-          } else if (xuzhou && c + 2 == laizi) {
+          } else if (whiteStandsIn && c + 2 == laizi) {
             tiles = {c, c + 1, 47};
           } else {
             tiles = {c, c + 1, c + 2};

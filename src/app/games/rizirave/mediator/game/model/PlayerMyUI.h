@@ -83,8 +83,10 @@ class PlayerMyUI : public engine::Node {
   void ui_distrMajiangAction(int round);
   // A tile drawn from the wall: one off the wall counter, the tile 100 px right of the last one,
   // fading in from opacity 200 in 0.2 s; after a flower it is filed at once (not in
-  // trusteeship). `replacement` (a flower's replacement tile) changes nothing here. [hook]
-  virtual void ui_getTheNewMj(int value, bool replacement = false);
+  // trusteeship). What differs per tree is the seat's rules (`SeatRules`: the counter, a cut of
+  // a hand too full for a draw, the bounce, the filing). `replacement` (a flower's replacement
+  // tile) changes nothing here.
+  void ui_getTheNewMj(int value, bool replacement = false);
   // Where the tile discarded last stood.
   void setOutMjPositionX(float x) { m_outMjPositionX = x; }
   // The tile at `index` (from 0), already off the view, leaves the hand: the gap closes, and

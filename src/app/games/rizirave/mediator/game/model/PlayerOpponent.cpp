@@ -39,13 +39,13 @@ std::string listText(const std::vector<std::int64_t>& values) {
   return out + "]";
 }
 
-// A snapshot's meld as tiles: a chi's run from its first tile (under the xuzhou game the white
-// dragon 47 stands at the wild tile's own place), three or four of a peng's or gang's tile.
-// Empty for a type outside 1-5.
-std::vector<int> snapshotTiles(int type, int c, int laizi, int gameId) {
+// A snapshot's meld as tiles: a chi's run from its first tile (where the white dragon 47 stands
+// in for the wild tile, it stands at the wild tile's own place), three or four of a peng's or
+// gang's tile. Empty for a type outside 1-5.
+std::vector<int> snapshotTiles(int type, int c, int laizi, bool whiteStandsIn) {
   switch (type) {
     case Define::action_chi:
-      if (gameId == Define::gameId_vuvidi) {
+      if (whiteStandsIn) {
         if (c == 47) return {47, laizi + 1, laizi + 2};
         if (c + 1 == laizi) return {c, 47, c + 2};
         if (c + 2 == laizi) return {c, c + 1, 47};
@@ -92,13 +92,8 @@ void PlayerOpponent::askResume(const char* why) const {
 
 void PlayerOpponent::refreshWallCount() const {
   auto root = m_root.lock();
-  const MjProxy* store = MjProxy::current();
-  if (!root || store == nullptr) return;
-  if (Define::readsAsVuvidi(store->getGameId())) {
-    root->refreshRemainPaiCount();
-  } else {
-    root->refreshRemainChangzhouPaiCount();
-  }
+  if (!root || MjProxy::current() == nullptr) return;
+  root->lowerWallCounter(TableRules::current().drawCounter);
 }
 
 Vec2 PlayerOpponent::at(float along) const {
@@ -416,7 +411,7 @@ void PlayerOpponent::recoveryMj() {
   for (std::size_t k = 0; k < melds; ++k) {
     const int c = p->m_openCards[k];
     const int type = p->m_openCardsType[k];
-    const std::vector<int> tiles = snapshotTiles(type, c, store->getLaizi(), store->getGameId());
+    const std::vector<int> tiles = snapshotTiles(type, c, store->getLaizi(), TableRules::current().whiteStandsInForWild);
     if (tiles.empty() || !std::all_of(tiles.begin(), tiles.end(), isTile)) {
       Log::i(tag, "meld skipped: type", type, "tile", c, "gives", listText(tiles));
       continue;
@@ -542,12 +537,7 @@ void PlayerOpponent::showBuHua(const std::vector<int>& flowers) {
   const MjProxy* store = MjProxy::current();
   if (!root || store == nullptr) return;
   root->refreshFlower(seat(), flowers);
-  const int gameId = store->getGameId();
-  if (Define::readsAsVuvidi(gameId)) {
-    root->refreshRemainPaiCount();
-  } else if (gameId == Define::gameId_changzhou) {
-    root->refreshRemainChangzhouPaiCount();
-  }
+  root->lowerWallCounter(TableRules::current().flowerCounter);
 }
 
 }  // namespace app::rizirave

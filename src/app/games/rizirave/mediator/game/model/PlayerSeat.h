@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/scene/Node.h"
 
@@ -83,9 +84,15 @@ class SeatTableRoot {
 
   // The wild tile's reveal above the table.
   virtual void showLaiziMj() = 0;
-  // One tile taken from the wall: the xuzhou counter (game id 10007) and the other games'.
+  // One tile taken from the wall: the remaining-tiles label, and the bare count; which one a
+  // draw lowers is the game's rule (`TableRules`).
   virtual void refreshRemainPaiCount() = 0;
-  virtual void refreshRemainChangzhouPaiCount() = 0;
+  virtual void refreshRemainBareCount() = 0;
+  // One tile taken from the wall on the named counter (none: neither).
+  void lowerWallCounter(WallCounter counter) {
+    if (counter == WallCounter::remain) refreshRemainPaiCount();
+    if (counter == WallCounter::bare) refreshRemainBareCount();
+  }
   // The named clip of the action animation at the seat's spot for `seconds`; the clip node, or
   // null when none plays.
   virtual engine::NodePtr on_payerAction(std::string_view clip, double seconds, int seat) = 0;

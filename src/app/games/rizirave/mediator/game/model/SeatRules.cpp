@@ -1,22 +1,28 @@
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
 
-#include "app/config.h"
+#include "app/common/Singletons.h"
 
 namespace app::rizirave {
 
 namespace {
 
-constexpr int kChangzhou = 10008;
-
-constexpr SeatRules kXuzhouRules{};
-constexpr SeatRules kChangzhouRules{TingGangPass::send};
+const SeatRules*& installed() {
+  static ProcessValue<const SeatRules*> rules(nullptr);
+  return rules.get();
+}
 
 }  // namespace
 
-const SeatRules& SeatRules::forGame(int gameId) {
-  return gameId == kChangzhou ? kChangzhouRules : kXuzhouRules;
+const SeatRules& SeatRules::rizirave() {
+  static const SeatRules kRules{};
+  return kRules;
 }
 
-const SeatRules& SeatRules::current() { return forGame(G().CONFIG_GAEMID); }
+const SeatRules& SeatRules::current() {
+  const SeatRules* rules = installed();
+  return rules != nullptr ? *rules : rizirave();
+}
+
+void SeatRules::setCurrent(const SeatRules* rules) { installed() = rules; }
 
 }  // namespace app::rizirave

@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"
 
-#include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/sound/VoiceRows.h"
 
 #include <string>
@@ -85,22 +85,20 @@ const RiziraveVoices& RiziraveVoices::instance() {
   return scheme;
 }
 
-SoundTable RiziraveVoices::rows(std::string_view prefix, int gameId) const {
+SoundTable RiziraveVoices::rows(std::string_view prefix, const TableRules& game) const {
   SoundTable table;
   addBaseRows(table, prefix);
-  if (Define::readsAsVuvidi(gameId)) addXuzhouRows(table, prefix);
+  if (game.xzVoices) addXuzhouRows(table, prefix);
   return table;
 }
 
-std::string RiziraveVoices::folder(int gameId) const {
-  return Define::readsAsVuvidi(gameId) ? "rizirave" : "doziriruzid";
-}
+std::string RiziraveVoices::folder(const TableRules& game) const { return game.xzVoices ? "rizirave" : "doziriruzid"; }
 
 bool RiziraveVoices::draws(Voice voice) const { return voice != Voice::Gang && voice != Voice::Ting; }
 
 std::string RiziraveVoices::key(Voice voice, const VoicePick& pick) const {
   const std::string_view s = pick.sex;
-  const bool xz = Define::readsAsVuvidi(pick.gameId);
+  const bool xz = pick.xzVoices;
   const bool woman = s == "woman";
   const int r = pick.r;
   const std::string xzHead = cat({"xz_", s, "_"});

@@ -19,8 +19,8 @@ class RiziraveVoices : public VoiceScheme {
  public:
   static const RiziraveVoices& instance();
 
-  SoundTable rows(std::string_view prefix, int gameId) const override;
-  std::string folder(int gameId) const override;
+  SoundTable rows(std::string_view prefix, const TableRules& game) const override;
+  std::string folder(const TableRules& game) const override;
   bool draws(Voice voice) const override;
   std::string key(Voice voice, const VoicePick& pick) const override;
   std::string phraseKey(std::string_view sex, int phrase) const override;

@@ -1,5 +1,6 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"
 #include "app/games/rizirave/mediator/game/sound/VoiceRows.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct Loaded {
   const VoiceScheme* scheme = nullptr;
+  const TableRules* rules = &TableRules::none();
   int gameId = 0;
 };
 
@@ -19,11 +21,13 @@ Loaded& loaded() {
   return state;
 }
 
-// The game id of the running table's state (0 outside a table).
+// The game id of the running table's state (0 outside a table), and its game's rules (none
+// outside a table).
 int runningGameId() {
   const MjProxy* proxy = MjProxy::current();
   return proxy ? proxy->getGameId() : 0;
 }
+const TableRules& runningRules() { return MjProxy::current() ? TableRules::current() : TableRules::none(); }
 
 bool soundOn() { return kSettingInfo().getSoundStatus(); }
 
@@ -33,20 +37,20 @@ void play(const std::string& key) {
 
 }  // namespace
 
-void Sound::loadEffectTable(std::string_view prefix) { loadEffectTable(prefix, runningGameId()); }
+void Sound::loadEffectTable(std::string_view prefix) { loadEffectTable(prefix, runningRules()); }
 
 void Sound::loadEffectTableBySetting() { loadEffectTable(kSettingInfo().getGameDialectStatus() ? "" : "p_"); }
 
-void Sound::loadEffectTable(std::string_view prefix, int gameId) {
-  load(RiziraveVoices::instance(), prefix, gameId);
+void Sound::loadEffectTable(std::string_view prefix, const TableRules& game) {
+  load(RiziraveVoices::instance(), prefix, game);
 }
 
-void Sound::loadEffectTable(const VoiceScheme& scheme) { load(scheme, {}, runningGameId()); }
+void Sound::loadEffectTable(const VoiceScheme& scheme) { load(scheme, {}, runningRules()); }
 
-void Sound::load(const VoiceScheme& scheme, std::string_view prefix, int gameId) {
-  loaded() = {&scheme, gameId};
-  _gameAudioEffectCfg = scheme.rows(prefix, gameId);
-  _gameAudioEffectPath = scheme.folder(gameId);
+void Sound::load(const VoiceScheme& scheme, std::string_view prefix, const TableRules& game) {
+  loaded() = {&scheme, &game, runningGameId()};
+  _gameAudioEffectCfg = scheme.rows(prefix, game);
+  _gameAudioEffectPath = scheme.folder(game);
   SoundManager::pauseMoment();
 }
 
@@ -68,7 +72,7 @@ void Sound::speak(Voice voice, int sex, int rank, int action, bool early) {
   pick.sex = voice::sexWord(sex);
   if (pick.sex.empty()) return;
   const VoiceScheme& current = scheme();
-  pick.gameId = loaded().gameId;
+  pick.xzVoices = loaded().rules->xzVoices;
   if (current.draws(voice)) pick.r = engine::Random::getInstance().nextInt(1, 10);
   play(current.key(voice, pick));
 }

@@ -23,8 +23,8 @@
 //
 // Every weighted pick draws r from 1 to 10 from the one `engine::Random` and never reseeds it,
 // so a replay seeded from its play id speaks the same clips. With the sound setting
-// ("sound_status") off no pick draws. The game id that decides the xuzhou rows and picks is
-// the one of the latest load.
+// ("sound_status") off no pick draws. The game's rules that decide the "xz_" rows and
+// picks are those of the latest load.
 #include "app/games/rizirave/mediator/game/sound/VoiceScheme.h"
 
 #include <string_view>
@@ -33,12 +33,12 @@ namespace app::rizirave {
 
 class Sound {
  public:
-  // The xuzhou scheme, for the running game's id (`getGameId` of the game state).
+  // The rizirave scheme, under the running game's rules (none outside a table).
   static void loadEffectTable(std::string_view prefix);
   // The background layer's load: "" (the dialect) while "dialect_status" is on, else "p_".
   static void loadEffectTableBySetting();
-  // The xuzhou scheme for a given game id.
-  static void loadEffectTable(std::string_view prefix, int gameId);
+  // The rizirave scheme under a given game's rules.
+  static void loadEffectTable(std::string_view prefix, const TableRules& game);
   // A table's own scheme (the changzhou table's takes no language prefix).
   static void loadEffectTable(const VoiceScheme& scheme);
 
@@ -59,14 +59,15 @@ class Sound {
   // Takes one argument and does nothing (kept for its callers).
   static void effect(int ignored);
 
-  // The scheme and game id of the latest load (the xuzhou scheme and 0 before any).
+  // The scheme of the latest load and the running game's id at it (the rizirave scheme and 0
+  // before any).
   static const VoiceScheme& scheme();
   static int loadedGameId();
   // Forgets the latest load (tests).
   static void reset();
 
  private:
-  static void load(const VoiceScheme& scheme, std::string_view prefix, int gameId);
+  static void load(const VoiceScheme& scheme, std::string_view prefix, const TableRules& game);
   static void speak(Voice voice, int sex, int rank = 0, int action = 0, bool early = false);
 };
 

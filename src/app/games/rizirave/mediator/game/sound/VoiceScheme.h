@@ -12,6 +12,8 @@
 
 namespace app::rizirave {
 
+struct TableRules;
+
 // The utterances that are picked by sex (and, for most, by a draw).
 enum class Voice { Chi, Peng, Gang, Ting, Buhua, Hu, Wan, Tiao, Tong, Feng };
 
@@ -22,7 +24,7 @@ struct VoicePick {
   int action = 0;        // Hu: 8 self-drawn win, 7 win on a discard
   bool early = false;    // Buhua: the seat has not drawn in turn yet this hand
   int r = 0;             // the draw, 1 to 10 (0 when the scheme does not draw for this voice)
-  int gameId = 0;        // the game id the voice table was loaded for
+  bool xzVoices = false; // the rule of the game the voice table was loaded for (TableRules)
 };
 
 class VoiceScheme {
@@ -30,10 +32,10 @@ class VoiceScheme {
   virtual ~VoiceScheme() = default;
 
   // The whole voice table for a load with the language prefix ("" dialect, "p_" Mandarin; a
-  // scheme that picks the language per call ignores it) under the game id.
-  virtual SoundTable rows(std::string_view prefix, int gameId) const = 0;
-  // The game audio folder under "games/" for the game id.
-  virtual std::string folder(int gameId) const = 0;
+  // scheme that picks the language per call ignores it) under the game's rules.
+  virtual SoundTable rows(std::string_view prefix, const TableRules& game) const = 0;
+  // The game audio folder under "games/" under the game's rules.
+  virtual std::string folder(const TableRules& game) const = 0;
   // Whether a pick of `voice` draws r from the shared generator.
   virtual bool draws(Voice voice) const = 0;
   // The key a pick plays; empty when nothing plays.
