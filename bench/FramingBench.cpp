@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/network/socketCmd.h"

@@ -18,13 +18,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/doziriruzid/DOZIRIRUZIDConfig.h"
 #include "app/games/rizirave/RIZIRAVEConfig.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/network/PacketBuffer.h"

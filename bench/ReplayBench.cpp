@@ -21,7 +21,7 @@
 
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/hall/common/UIManager.h"

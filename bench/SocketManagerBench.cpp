@@ -11,7 +11,7 @@
 
 #include "../tests/support/LoopbackSockets.h"
 #include "../tests/support/WireFrames.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/SocketProcesser.h"
 #include "engine/scene/Director.h"

@@ -12,8 +12,8 @@
 // Run from the source tree (as `make bench` does) so the pictures and the records load.
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
 #include "app/games/doziriruzid/DoziriruzidRules.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"

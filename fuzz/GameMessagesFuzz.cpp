@@ -34,7 +34,7 @@
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/scene/Director.h"
 

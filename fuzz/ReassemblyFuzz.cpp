@@ -18,8 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/hall/network/JsonBody.h"
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"
 #include "app/hall/socket/HallRecordHooks.h"

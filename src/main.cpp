@@ -6,7 +6,7 @@
 // arrives.
 #include "app/AppEntry.h"
 #include "app/MyApp.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/network/SocketManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/HeadlessAudioEngine.h"

@@ -3,7 +3,7 @@
 #include "app/common/Singletons.h"
 
 #include "app/MyApp.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/core/Log.h"
 
 #include <memory>

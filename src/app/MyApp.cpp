@@ -1,15 +1,16 @@
 #include "app/MyApp.h"
 
+#include "app/AppEntry.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/Singletons.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
-#include "app/scenes/IAppSceneHandler.h"
+#include "app/common/IAppSceneHandler.h"
 #include "app/scenes/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -167,7 +168,9 @@ void MyApp::enterScene(const std::string& sceneName) {
     engine::logError("MyApp", "no scene named " + sceneName);
     return;
   }
-  m_mainScene = MainScene::create();
+  m_mainScene = MainScene::create(MainScene::AppLink{[] {
+    if (MyApp* app = MyAppInstance()) app->exit();
+  }});
   std::weak_ptr<MainScene> scene = m_mainScene;
   // The engine switches scenes between frames at once; the switch is asked for in the next
   // frame, so that the scene is entered after run has returned.

@@ -1,4 +1,4 @@
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/common/Singletons.h"
 #include "ScratchStore.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
 #include "app/hall/network/PacketBuffer.h"

@@ -2,7 +2,7 @@
 
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/GameModuleRegistry.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"

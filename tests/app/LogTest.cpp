@@ -1,6 +1,6 @@
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "../support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "app/hall/network/PacketBuffer.h"
 
 namespace app::test {

@@ -16,7 +16,7 @@
 
 #include "../support/GameServerPeer.h"
 #include "../support/Polling.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/common/Singletons.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/SocketProcesser.h"

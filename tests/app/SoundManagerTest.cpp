@@ -1,7 +1,7 @@
 #include "app/hall/common/SoundManager.h"
 
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/scenes/MainScene.h"
 #include "app/common/Singletons.h"

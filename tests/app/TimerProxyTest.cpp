@@ -1,7 +1,7 @@
 #include "app/common/TimerProxy.h"
 
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProcessorTestSupport.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/NumberReader.h"
 #include "app/hall/network/PacketBuffer.h"
 #include "app/hall/network/PacketDispatcher.h"

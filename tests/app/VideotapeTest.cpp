@@ -2,7 +2,7 @@
 // its 0.2 s timer, pause, step and resume, and the end dialog.
 #include "RecordTestSupport.h"
 
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 #include "app/hall/videotape/VideotapeFile.h"
 #include "engine/util/Random.h"
 
@@ -427,7 +427,7 @@ TEST_F(VideotapeTest, NoEndDialogOverACommonDialogAfterTheBackControlOrOnceInact
   };
   const Case cases[] = {
       {"a common dialog is open", [] { stack().pushWnd<CommonDialog>(CommonDialogData{}); }},
-      {"the table's message box is open", [] { rizirave::MJCommonDialog::show({}); }},
+      {"the table's message box is open", [] { MJCommonDialog::show({}); }},
       {"the back control", [] { player().backToHall(); }},
       {"the table was left", [] { player().deactivate(); }},
   };
@@ -435,7 +435,7 @@ TEST_F(VideotapeTest, NoEndDialogOverACommonDialogAfterTheBackControlOrOnceInact
     SCOPED_TRACE(c.what);
     player().deactivate();
     stack().popAllWnd();
-    if (engine::Node* box = director().getRunningScene()->getChildByName(rizirave::MJCommonDialog::kName)) {
+    if (engine::Node* box = director().getRunningScene()->getChildByName(MJCommonDialog::kName)) {
       box->removeFromParent();
     }
     kPlaybackInfo().setVideoReturn(false);

@@ -16,7 +16,7 @@
 #include "app/games/common/wnd/RoomMenuView.h"
 #include "app/games/common/wnd/RoomPlayerInfoView.h"
 #include "app/games/common/wnd/RoomSettingView.h"
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
@@ -24,7 +24,7 @@
 #include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/rizirave/mediator/game/dialog/SetDialog.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/games/common/wnd/mj/MJFanMa.h"
 #include "app/hall/common/CommonDialog.h"
@@ -453,7 +453,7 @@ TEST_F(OverlayShots, GameNoticesOverTheTable) {
   rizirave::loadTableAtlases();
   seatFixtureTable();
   UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
-  auto box = rizirave::MJCommonDialog::show(
+  auto box = MJCommonDialog::show(
       {.tipStr = "金豆不够，速配失败！", .btnNum = 1, .confirmStr = "确定", .confirmCallBack = [] {}});
   rizirave::MJLoadingView::getInstance().show("正在重连...");
   rizirave::MJToast::getInstance().show("还有4张牌流局");

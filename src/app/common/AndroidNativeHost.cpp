@@ -1,6 +1,6 @@
 #include "app/common/AndroidNativeHost.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/util/Json.h"
 
 namespace app {

@@ -1,8 +1,8 @@
 #include "app/common/IosNativeHost.h"
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "engine/util/Json.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "app/common/TimerProxy.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/format.h>

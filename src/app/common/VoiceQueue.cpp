@@ -1,7 +1,7 @@
 #include "app/common/VoiceQueue.h"
 
 #include "app/common/NativeCall.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Node.h"
 

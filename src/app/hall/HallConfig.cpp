@@ -1,7 +1,7 @@
 #include "app/hall/HallConfig.h"
 
 #include "app/common/Singletons.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/ServerInfo.h"

@@ -1,7 +1,5 @@
 #include "app/scenes/MainScene.h"
 
-#include "app/AppEntry.h"
-#include "app/MyApp.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/GameArmatureCfg.h"
 #include "app/common/NativeCall.h"
@@ -13,7 +11,7 @@
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LibFont.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/common/UIWndBase.h"
@@ -61,7 +59,7 @@ ShellRecordHooks& shellRecordHooks() {
 
 }  // namespace
 
-void MainScene::wireShell() {
+void MainScene::wireShell(const AppLink& app) {
   HallConfig::load();
   // The games this client carries, linked in.
   GameModules::registerAll();
@@ -98,9 +96,7 @@ void MainScene::wireShell() {
       [](const engine::Json& data) { UIManager::getInstance().pushWnd<RoomChargeView>(data); });
 
   HallRecordHooks::install(&shellRecordHooks());
-  kLoginInfo().setAppExit([] {
-    if (MyApp* app = MyAppInstance()) app->exit();
-  });
+  if (app.exit) kLoginInfo().setAppExit(app.exit);
   HttpManager::setSignInLink(HttpManager::SignInLink{
       [](const engine::Json& reply) { kLoginInfo().recordWeChatTokens(reply); },
       [] { kLoginInfo().clearRefreshToken(); },
@@ -141,8 +137,8 @@ void MainScene::wireShell() {
       [](std::string_view folder) { return kSettingInfo().getGameDubStatus(folder); }});
 }
 
-MainScene::MainScene() {
-  wireShell();
+MainScene::MainScene(AppLink app) {
+  wireShell(app);
   m_userDataProcesser = std::make_shared<UserDataProcesser>();
   ISocketManager::current().setUserDataProcesser(m_userDataProcesser);
   engine::Director::getInstance().setAnimationInterval(kFrameInterval);

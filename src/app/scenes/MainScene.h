@@ -4,9 +4,10 @@
 // key, pushes the login window and applies the stored volumes; every later entry is a return
 // from a game, which turns the screen back to portrait and replaces the window stack with the
 // main hall (connected) or the login window without automatic login (not connected).
+#include <functional>
 #include <memory>
 
-#include "app/scenes/IAppSceneHandler.h"
+#include "app/common/IAppSceneHandler.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Scene.h"
 
@@ -17,19 +18,26 @@ class SocketProcesser;
 class MainScene : public engine::Scene, public IAppSceneHandler {
  public:
   static constexpr const char* kName = "MainScene";
-  // The frame interval of the client: 40 frames a second.
-  static constexpr double kFrameInterval = 0.025;
+  // The frame interval of the client (IAppSceneHandler.h).
+  static constexpr double kFrameInterval = kSceneFrameInterval;
 
-  MainScene();
+  // What the shell's wiring needs of the application that runs it: its end (the login window's
+  // quit, the no-network dialog's "退出游戏"). The application hands it to the main scene it makes.
+  struct AppLink {
+    std::function<void()> exit;
+  };
+
+  explicit MainScene(AppLink app = {});
   // The one place where the shell is wired: loads the hall configuration, installs the socket
   // manager as the shell's (unless a stand-in is installed), joins the socket manager, the game
   // manager and the login service, and installs every hook by which a lower folder reaches a
   // higher one (the record hooks, the game manager's records, the sign-in link, the bridge's
   // hall context, the login window of the network dialogs, the sound settings). Idempotent;
-  // tests that need the links without a scene call it alone.
-  static void wireShell();
+  // tests that need the links without a scene call it alone. The application's end is installed
+  // only when `app` carries one.
+  static void wireShell(const AppLink& app = {});
   ~MainScene() override;
-  static std::shared_ptr<MainScene> create() { return std::make_shared<MainScene>(); }
+  static std::shared_ptr<MainScene> create(AppLink app = {}) { return std::make_shared<MainScene>(std::move(app)); }
   const char* getTypeName() const override { return "MainScene"; }
 
   void onEnter() override;

@@ -1,7 +1,7 @@
 // The hand result window of a friend room: the title, the scoring texts of both games, the
 // row order, the tiles of a row, the marks, and what its one button does.
 #include "InRoomFixture.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "engine/ui/Button.h"

@@ -14,8 +14,11 @@
 #include "GameSocketFixture.h"
 #include "app/common/Singletons.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
+#include "app/games/common/wnd/mj/HandResultRules.h"
+#include "app/games/doziriruzid/DoziriruzidRules.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
+#include "app/games/rerovazizid/REROVAZIZIDConfig.h"
 #include "app/games/rizirave/GameConfig.h"
 #include "app/games/rizirave/RIZIRAVEConfig.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
@@ -27,6 +30,8 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/TableRules.h"
+#include "app/games/rizirave/mediator/game/model/SeatRules.h"
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/GameManager.h"
@@ -34,7 +39,7 @@
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/scenes/MainScene.h"
 #include "engine/audio/HeadlessAudioEngine.h"
@@ -141,6 +146,35 @@ TEST_F(GameEntryTest, EachCarriedGameEntersItsOwnClassesAndLandsOnTheTable) {
     EXPECT_EQ(director().getRunningScene(), m_hall.get());
     EXPECT_FALSE(kFriendRoomInfo().isFriendRoom());
     EXPECT_EQ(MjMediator::current(), nullptr);
+  }
+}
+
+// Each carried game's loader installs that game's rules, also over what the game before left:
+// the xuzhou ones, the changzhou ones with that tree's own-seat rules, the hongzhong ones (its
+// own loader over the rizirave one).
+TEST_F(GameEntryTest, EachCarriedGamesLoaderInstallsItsOwnRules) {
+  struct Case {
+    int gameId;
+    const rizirave::TableRules& table;
+    const rizirave::SeatRules& seat;
+    const HandResultRules& result;
+  };
+  const Case cases[] = {
+      {10007, rizirave::RIZIRAVEConfig::tableRules(), rizirave::SeatRules::rizirave(),
+       rizirave::RIZIRAVEConfig::handResultRules()},
+      {10008, doziriruzid::tableRules(), doziriruzid::seatRules(), doziriruzid::handResultRules()},
+      {10006, rerovazizid::REROVAZIZIDConfig::tableRules(), rizirave::SeatRules::rizirave(),
+       rerovazizid::REROVAZIZIDConfig::handResultRules()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gameId);
+    useGameId(c.gameId);
+    enter();
+    ASSERT_NE(MjMediator::current(), nullptr);
+    EXPECT_EQ(&rizirave::TableRules::current(), &c.table);
+    EXPECT_EQ(&rizirave::SeatRules::current(), &c.seat);
+    EXPECT_EQ(&HandResultRules::current(), &c.result);
+    MjMediator::current()->exitGame();
   }
 }
 

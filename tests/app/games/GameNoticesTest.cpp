@@ -1,7 +1,7 @@
 // The game scene's message box, spinner and toast.
 #include "../ShellTestSupport.h"
 #include "app/games/rizirave/RIZIRAVEConfig.h"
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/hall/common/GameConst.h"
@@ -11,7 +11,6 @@
 namespace app::test {
 namespace {
 
-using rizirave::MJCommonDialog;
 using rizirave::MJLoadingView;
 using rizirave::MJToast;
 

@@ -25,7 +25,7 @@
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "engine/audio/HeadlessAudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/ui/LayoutLoader.h"

@@ -11,7 +11,7 @@
 
 #include "../FriendRoomWindowFixture.h"
 #include "app/games/common/wnd/InRoomWindowHost.h"
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"

@@ -11,7 +11,7 @@
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "GameRules.h"
 

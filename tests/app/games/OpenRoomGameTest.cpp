@@ -6,7 +6,8 @@
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/rizirave/mediator/MjRoomTable.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "app/hall/socket/HallSocketCmd.h"
 
 namespace app::test {
@@ -27,7 +28,10 @@ class OpenRoomGameTest : public FriendRoomWindowTest {
     rizirave::MjMediator::setFactory([] { return std::make_shared<SpeakingMediator>(); });
     m_mediator = static_cast<SpeakingMediator*>(&rizirave::MjMediator::getInstance());
     seatFixtureTable();
-    m_room = std::make_unique<OpenRoomGame>(OpenRoomGame::Setup{});
+    // The room reaches the table the way the game scene hands it over.
+    OpenRoomGame::Setup setup;
+    setup.table = std::make_shared<rizirave::MjRoomTable>();
+    m_room = std::make_unique<OpenRoomGame>(setup);
   }
   void TearDown() override {
     m_room->dtor();

@@ -4,13 +4,13 @@
 // write down what the seat calls of them, and the table bus's sends and deal ends written down.
 #include "TableSceneTest.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/videotape/VideotapeManager.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // would pass it).
 #include "TableSceneTest.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
@@ -16,7 +16,7 @@
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/input/EventDispatcher.h"
 

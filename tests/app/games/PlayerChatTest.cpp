@@ -1,10 +1,10 @@
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "engine/audio/HeadlessAudioEngine.h"

@@ -1,8 +1,8 @@
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"

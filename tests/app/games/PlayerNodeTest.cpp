@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/EventDispatcher.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/core/Scheduler.h"

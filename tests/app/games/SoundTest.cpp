@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/doziriruzid/mediator/game/sound/DoziriruzidVoices.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/RiziraveVoices.h"

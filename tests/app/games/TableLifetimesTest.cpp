@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameSocketFixture.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"

@@ -1,6 +1,6 @@
 // The table root's play loop (draws, discards, claims, action results), the flower queue, the
 // action clips and marks, trusteeship marks and the hand's end.
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/dialog/GameOverDialog.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"

@@ -4,7 +4,7 @@
 #include "app/games/rizirave/RIZIRAVEConfig.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 namespace app::rizirave {
 

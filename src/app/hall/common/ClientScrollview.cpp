@@ -1,6 +1,6 @@
 #include "app/hall/common/ClientScrollview.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/core/Log.h"

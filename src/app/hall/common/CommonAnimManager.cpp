@@ -2,7 +2,7 @@
 
 #include "app/common/Singletons.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInstant.h"

@@ -3,11 +3,11 @@
 #include "app/common/Singletons.h"
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameModuleRegistry.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/network/socketCmd.h"

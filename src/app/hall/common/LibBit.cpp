@@ -1,6 +1,6 @@
 #include "app/hall/common/LibBit.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 namespace app::LibBit {
 

@@ -4,7 +4,7 @@
 
 #include "app/common/Display.h"
 #include "app/hall/common/GameConst.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/OverlayScene.h"
 #include "app/hall/common/UIManager.h"
 #include "engine/action/ActionInstant.h"

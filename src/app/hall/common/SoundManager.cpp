@@ -1,7 +1,7 @@
 #include "app/hall/common/SoundManager.h"
 
 #include "app/common/Singletons.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/MomentPause.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/TouchCaptureView.h"
 #include "app/hall/common/UIManager.h"

@@ -11,10 +11,10 @@
 
 #include "app/common/DevicePlatform.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/regionConfig.h"
@@ -145,6 +145,10 @@ void LoginInfo::releaseInstance() { instance().release(); }
 void LoginInfo::cleanup() { releaseInstance(); }
 
 void LoginInfo::setAppExit(std::function<void()> exitApp) { m_appExit = std::move(exitApp); }
+
+void LoginInfo::exitApp() const {
+  if (m_appExit) m_appExit();
+}
 
 LoginInfo& kLoginInfo() { return LoginInfo::getInstance(); }
 

@@ -64,9 +64,10 @@ class LoginInfo {
   static void releaseInstance();
   // Releases the service; the next use creates it anew.
   static void cleanup();
-  // What "退出游戏" of the no-network dialog does: the shell's wiring installs the end of the
-  // application. Without it the dialog only closes.
+  // What "退出游戏" of the no-network dialog and the login window's quit question do: the shell's
+  // wiring installs the end of the application. Without it they only close.
   void setAppExit(std::function<void()> exitApp);
+  void exitApp() const;
 
   // --- phone information and connection ------------------------------------------------------
   // Sends native command 1001 with getPhoneInfoCallBack as the answer's callback.

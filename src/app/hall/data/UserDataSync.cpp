@@ -1,6 +1,6 @@
 #include "app/hall/data/UserDataSync.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/UserData_userExtInfo.h"
 #include "app/hall/data/UserData_userInfo.h"
 #include "app/hall/data/UserData_userPointInfo.h"

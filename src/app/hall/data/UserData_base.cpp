@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/network/socketCmd.h"
 #include "engine/util/Json.h"
 

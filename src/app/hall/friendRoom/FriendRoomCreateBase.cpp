@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/common/UIManager.h"

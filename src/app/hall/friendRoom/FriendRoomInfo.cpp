@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/util/Json.h"
 

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LibFont.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/common/UIManager.h"

@@ -1,13 +1,11 @@
 #include "app/hall/main/HallLogin.h"
 
-#include "app/AppEntry.h"
-#include "app/MyApp.h"
 #include "app/common/DevicePlatform.h"
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"
@@ -224,9 +222,8 @@ void HallLogin::chooseServer(int which) {
 }
 
 void HallLogin::keyBack() {
-  CommonDialog::askToQuit([] {
-    if (MyApp* app = MyAppInstance()) app->exit();
-  });
+  // The quit question may outlive the login service; the exit is asked of the one in force.
+  CommonDialog::askToQuit([] { kLoginInfo().exitApp(); });
 }
 
 }  // namespace app

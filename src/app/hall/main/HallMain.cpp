@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "app/common/NativeCall.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

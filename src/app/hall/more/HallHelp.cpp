@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/common/DevicePlatform.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/common/ReleaseAction.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

@@ -15,8 +15,8 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/common/SecretMask.h"
 #include "engine/util/Bytes.h"
 

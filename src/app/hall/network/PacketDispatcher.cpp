@@ -8,7 +8,7 @@
 
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/network/PacketBuffer.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/network/socketCmd.h"
 
 namespace app {

@@ -11,9 +11,9 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/network/JsonBody.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/common/SecretMask.h"
 #include "app/hall/network/socketCmd.h"
 #include "app/hall/socket/HallSocketCmd.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/games/common/mj/MjFace.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/playerInfo/MjRecordTile.h"
 #include "app/hall/playerInfo/PlayerInfoDataManger.h"
 #include "app/hall/playerInfo/RecordText.h"

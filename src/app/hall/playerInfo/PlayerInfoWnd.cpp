@@ -11,7 +11,7 @@
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/GameConst.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/NumberReader.h"
 #include "app/hall/common/ReleaseAction.h"
 #include "app/hall/common/Toast.h"

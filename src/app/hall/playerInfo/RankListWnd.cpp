@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
 

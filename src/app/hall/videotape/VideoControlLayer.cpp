@@ -1,6 +1,6 @@
 #include "app/hall/videotape/VideoControlLayer.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/scene/Director.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/network/JsonBody.h"
 #include "app/hall/network/socketCmd.h"
 

@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "app/config.h"
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/common/config.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/GameModuleRegistry.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "app/hall/data/UserInfo.h"
@@ -45,7 +45,7 @@ Ticks seconds(double s) { return engine::secondsToTicks(s); }
 // The table's own message box stands on the running scene, not on the window stack.
 bool tableDialogOpen() {
   engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-  return scene && scene->getChildByName(rizirave::MJCommonDialog::kName) != nullptr;
+  return scene && scene->getChildByName(MJCommonDialog::kName) != nullptr;
 }
 
 // The same play id always gives the same seed (64-bit FNV-1a).

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/games/common/wnd/InRoomWindowHost.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 namespace app {
 namespace {

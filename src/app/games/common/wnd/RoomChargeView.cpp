@@ -4,7 +4,7 @@
 #include "app/common/NativeCall.h"
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/ChargeListInfo.h"

@@ -7,7 +7,7 @@
 
 #include "app/common/DevicePlatform.h"
 #include "app/common/NativeCall.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

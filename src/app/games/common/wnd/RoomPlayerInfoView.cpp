@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/Toast.h"
 #include "app/hall/common/UIManager.h"

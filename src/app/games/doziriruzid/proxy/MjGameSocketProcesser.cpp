@@ -4,7 +4,7 @@
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/network/SocketManager.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"

@@ -3,7 +3,7 @@
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/SettingInfo.h"
 
 #include <type_traits>

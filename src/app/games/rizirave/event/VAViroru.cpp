@@ -1,6 +1,6 @@
 #include "app/games/rizirave/event/VAViroru.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "app/games/rizirave/mediator/MjGameScene.h"
 
 #include "app/games/rizirave/mediator/MjMediator.h"
+#include "app/games/rizirave/mediator/MjRoomTable.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/videotape/VideotapeManager.h"
-#include "app/scenes/MainScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -22,7 +22,7 @@ constexpr const char* kTag = "MjGameScene";
 
 MjGameScene::MjGameScene(const engine::Json& data) : m_date(std::make_unique<engine::Json>(data)) {
   setName(kName);
-  engine::Director::getInstance().setAnimationInterval(MainScene::kFrameInterval);
+  engine::Director::getInstance().setAnimationInterval(kSceneFrameInterval);
 }
 
 MjGameScene::~MjGameScene() = default;
@@ -40,7 +40,7 @@ void MjGameScene::firstEnter() {
   m_add = true;
   if (kFriendRoomInfo().isFriendRoom()) {
     m_friendOpenRoom = std::make_shared<OpenRoomGame>(
-        OpenRoomGame::Setup{StartGameType::FIRENDROOM, this, FriendRoomGameType::MJ});
+        OpenRoomGame::Setup{StartGameType::FIRENDROOM, this, FriendRoomGameType::MJ, std::make_shared<MjRoomTable>()});
   }
   if (MjMediator* mediator = MjMediator::current()) {
     mediator->onGameEntryComplete(*m_date);

@@ -11,7 +11,7 @@
 // Background and foreground pause and resume the table's music while the music setting is on.
 #include <memory>
 
-#include "app/scenes/IAppSceneHandler.h"
+#include "app/common/IAppSceneHandler.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/JsonFwd.h"

@@ -2,7 +2,7 @@
 
 #include "app/common/NativeCall.h"
 #include "app/common/Singletons.h"
-#include "app/config.h"
+#include "app/common/config.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"
@@ -19,7 +19,7 @@
 #include "app/hall/common/GameManager.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/Toast.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"

@@ -1,6 +1,6 @@
 #include "app/games/rizirave/proxy/MjGameSocketProcesser.h"
 
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
@@ -10,7 +10,7 @@
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/util/Json.h"

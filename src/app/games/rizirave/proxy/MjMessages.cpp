@@ -51,11 +51,6 @@ std::vector<std::int64_t> readIds(const Json& body, std::string_view key) {
 
 }  // namespace
 
-bool isTile(int v) {
-  return (v >= 11 && v <= 19) || (v >= 21 && v <= 29) || (v >= 31 && v <= 39) || (v >= 41 && v <= 47) ||
-         (v >= 51 && v <= 58);
-}
-
 bool isKnownAction(int v) {
   return (v >= 0 && v <= 8) || v == Define::action_buhua || v == Define::action_xiaPao ||
          (v >= Define::action_guo && v <= Define::action_task);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "engine/util/JsonFwd.h"
 
@@ -60,8 +61,7 @@ inline constexpr int CODE_TYPE_ROOM = 2;
 inline constexpr int CODE_TYPE_GAME = 3;
 
 // --- checks -----------------------------------------------------------------------------------
-// A tile value: 11-19, 21-29, 31-39 suits, 41-47 honours, 51-58 flowers.
-bool isTile(int value);
+// A tile value: `isTile` (SeatTile.h).
 // An action id a server may name: 0 (nothing), 1-8, 23 (flower), 29 (pao bet), 101-103.
 bool isKnownAction(int value);
 // The tiles of the list at `key`; entries that are not tiles are skipped (with `allowZero`, a

@@ -1,12 +1,13 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 
 #include "app/common/Singletons.h"
+#include "app/games/common/wnd/TableSeats.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/scene/Director.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/data/UserInfo.h"
@@ -29,6 +30,26 @@ std::shared_ptr<MjProxy>& slot() {
 MjProxy::Factory& factory() {
   static ProcessValue<MjProxy::Factory> make;
   return make.get();
+}
+
+// The in-room windows' view of the running store's seats; installed while a store is.
+class StoreSeats : public TableSeats {
+ public:
+  std::optional<SeatedPlayer> playerAt(int seat) const override {
+    const MjProxy* store = MjProxy::current();
+    const Player* player = store ? store->getPlayer(seat) : nullptr;
+    if (!player) return std::nullopt;
+    return SeatedPlayer{player->getUserId(), player->getNickName(), player->getIconId()};
+  }
+  int seatOf(std::int64_t userId) const override {
+    const MjProxy* store = MjProxy::current();
+    return store ? store->getPlayerIndexById(userId) : 0;
+  }
+};
+
+const StoreSeats& storeSeats() {
+  static const StoreSeats seats;
+  return seats;
 }
 
 std::shared_ptr<MjProxy> makeStore() {
@@ -62,11 +83,13 @@ MjProxy& MjProxy::create() {
 void MjProxy::install(std::shared_ptr<MjProxy> store) {
   slot() = std::move(store);
   if (slot()) Singletons::enrol(&slot(), [] { MjProxy::releaseInstance(); });
+  TableSeats::install(slot() ? &storeSeats() : nullptr);
 }
 
 void MjProxy::releaseInstance() {
   Singletons::withdraw(&slot());
   slot().reset();
+  TableSeats::install(nullptr);
 }
 
 Player* MjProxy::getPlayer(int seat) const {

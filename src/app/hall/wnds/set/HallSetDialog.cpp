@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
-#include "app/hall/common/Log.h"
+#include "app/common/config.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"

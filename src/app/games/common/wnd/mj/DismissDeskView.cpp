@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/games/common/wnd/InRoomWindowHost.h"
+#include "app/games/common/wnd/TableSeats.h"
 #include "app/games/common/wnd/mj/RoomHead.h"
-#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/CommonDialog.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"
@@ -64,7 +64,7 @@ void DismissDeskView::onInit() {
     }
   }
 
-  rizirave::MjProxy* proxy = rizirave::MjProxy::current();
+  const TableSeats* seats = TableSeats::current();
   m_headRequests.clear();
   for (int seat = 1; seat <= 4; ++seat) {
     const std::string panelName = "pan_head" + std::to_string(seat);
@@ -73,7 +73,7 @@ void DismissDeskView::onInit() {
     auto* nick = bindWidget<engine::ui::Text>(panelName + "/lab_nick");
     auto* tip = bindWidget<engine::ui::Text>(panelName + "/lab_tip");
     if (!panel) continue;
-    const rizirave::Player* player = proxy ? proxy->getPlayer(seat) : nullptr;
+    const std::optional<SeatedPlayer> player = seats ? seats->playerAt(seat) : std::nullopt;
     if (tip) {
       tip->setVisible(false);
       tip->setString("");
@@ -84,9 +84,9 @@ void DismissDeskView::onInit() {
       if (nick) nick->setString("");
       continue;
     }
-    if (nick) nick->setString(ToolKit::subUtfStrByCn(player->getNickName().value_or(""), 0, 5, ""));
-    if (tip) labTips[std::to_string(player->getUserId())] = tip;
-    if (head) m_headRequests.push_back(RoomHead::show(*head, player->getUserId(), player->getIconId()));
+    if (nick) nick->setString(ToolKit::subUtfStrByCn(player->nickName.value_or(""), 0, 5, ""));
+    if (tip) labTips[std::to_string(player->userId)] = tip;
+    if (head) m_headRequests.push_back(RoomHead::show(*head, player->userId, player->iconId));
   }
 }
 
@@ -98,9 +98,9 @@ engine::ui::Text* DismissDeskView::getTip(std::int64_t userId) const {
 
 std::string DismissDeskView::voterName(std::int64_t userId) {
   if (auto entry = kFriendRoomInfo().getRoomPlayerListInfo(userId)) return entry->niN;
-  if (rizirave::MjProxy* proxy = rizirave::MjProxy::current()) {
-    if (const rizirave::Player* player = proxy->getPlayer(proxy->getPlayerIndexById(userId))) {
-      if (player->getNickName()) return *player->getNickName();
+  if (const TableSeats* seats = TableSeats::current()) {
+    if (const std::optional<SeatedPlayer> player = seats->playerAt(seats->seatOf(userId))) {
+      if (player->nickName) return *player->nickName;
     }
   }
   return std::to_string(userId);

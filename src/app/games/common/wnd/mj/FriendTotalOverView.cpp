@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/games/common/wnd/InRoomWindowHost.h"
+#include "app/games/common/wnd/TableSeats.h"
 #include "app/games/common/wnd/mj/RoomHead.h"
-#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/ui/Button.h"
@@ -101,9 +101,9 @@ void FriendTotalOverView::addRow(const engine::ui::WidgetPtr& rowTemplate, const
   }
   if (auto* id = dynamic_cast<engine::ui::Text*>(find("lab_id"))) id->setString(std::to_string(entry.usI));
   if (auto* head = dynamic_cast<engine::ui::ImageView*>(find("img_head"))) {
-    const rizirave::MjProxy* proxy = rizirave::MjProxy::current();
-    const rizirave::Player* player = proxy ? proxy->getPlayer(proxy->getPlayerIndexById(entry.usI)) : nullptr;
-    m_headRequests.push_back(RoomHead::show(*head, entry.usI, player ? player->getIconId() : std::string()));
+    const TableSeats* seats = TableSeats::current();
+    const std::optional<SeatedPlayer> player = seats ? seats->playerAt(seats->seatOf(entry.usI)) : std::nullopt;
+    m_headRequests.push_back(RoomHead::show(*head, entry.usI, player ? player->iconId : std::string()));
   }
 }
 

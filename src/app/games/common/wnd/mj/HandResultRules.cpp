@@ -1,14 +1,14 @@
 #include "app/games/common/wnd/mj/HandResultRules.h"
 
-#include "app/common/Singletons.h"
+#include "app/common/InstalledRecord.h"
 
 namespace app {
 
 namespace {
 
-const HandResultRules*& installed() {
-  static ProcessValue<const HandResultRules*> rules(nullptr);
-  return rules.get();
+InstalledRecord<HandResultRules>& installed() {
+  static InstalledRecord<HandResultRules> rules(HandResultRules::none());
+  return rules;
 }
 
 }  // namespace
@@ -18,11 +18,8 @@ const HandResultRules& HandResultRules::none() {
   return kNone;
 }
 
-const HandResultRules& HandResultRules::current() {
-  const HandResultRules* rules = installed();
-  return rules != nullptr ? *rules : none();
-}
+const HandResultRules& HandResultRules::current() { return installed().get(); }
 
-void HandResultRules::setCurrent(const HandResultRules* rules) { installed() = rules; }
+void HandResultRules::setCurrent(const HandResultRules* rules) { installed().set(rules); }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/action/Animation.h"

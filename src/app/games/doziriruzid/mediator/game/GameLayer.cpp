@@ -7,7 +7,7 @@
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"

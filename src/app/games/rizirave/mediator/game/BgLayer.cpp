@@ -7,7 +7,7 @@
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"

@@ -117,11 +117,12 @@ class BgLayer : public engine::Node {
   // A claim takes the seat's latest discard (and the pointer) away.
   void actionRemoveOutMj(int seat);
   void showTingMark(int seat);
-  // One tile drawn from the wall (the xuzhou id's counter): the count falls and the hand label
-  // follows; at 16 left with an even number of kongs on the table, or 17 with an odd number,
-  // the last-tiles toast. Nothing before the hand label exists. Variant.
+  // One tile drawn from the wall on the remaining-tiles label (which counter a draw lowers is
+  // the game's rule, `TableRules`): the count falls and the hand label follows; at 16 left with
+  // an even number of kongs on the table, or 17 with an odd number, the last-tiles toast.
+  // Nothing before the hand label exists. Variant.
   virtual void refreshRemainPaiCount();
-  // The other ids' counter: no table of this tree draws it. Variant.
+  // The same on the bare count: no table of this tree draws that label. Variant.
   virtual void refreshRemainBareCount();
   // A drawn hand: no table draws its label.
   void setRemainPaiCount() {}

@@ -1,13 +1,13 @@
 // The background layer's discard areas, wall counter and ting marks.
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/MjSide.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInterval.h"
 
@@ -23,8 +23,6 @@ constexpr std::size_t kRow = 10;
 constexpr std::size_t kColumn = 9;
 constexpr float kRowStep = 0.7f * Define::g_pai_out_height;
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 }  // namespace
 

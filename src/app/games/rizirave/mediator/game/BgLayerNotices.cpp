@@ -6,7 +6,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/SoundManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"

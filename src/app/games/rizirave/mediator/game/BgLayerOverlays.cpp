@@ -5,10 +5,11 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/wnds/set/HallSetDialog.h"
 #include "engine/input/Menu.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kTag = "BgLayer";
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 bool isBet(int bet) { return bet >= 0 && bet <= 2; }
 
 // The badges' spots on both overlays, around the table centre.

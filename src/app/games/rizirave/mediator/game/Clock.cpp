@@ -1,7 +1,8 @@
 #include "app/games/rizirave/mediator/game/Clock.h"
 
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Director.h"
@@ -26,7 +27,6 @@ const char* windWord(int doorWind) {
   return kWindWords[static_cast<std::size_t>(doorWind - 1)];
 }
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 }  // namespace
 

@@ -10,13 +10,14 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/videotape/VideoControlLayer.h"
 #include "app/hall/videotape/VideotapeManager.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr const char* kTag = "GameLayer";
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The opening actions that leave the own hand touchable: ting, added and concealed kong,
 // self-drawn hu.

@@ -68,7 +68,7 @@
 
 #include "app/common/VoiceQueue.h"
 #include "app/games/common/wnd/RoomChatTarget.h"
-#include "app/games/common/wnd/mj/FriendHandResult.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendHandResult.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
 #include "app/games/rizirave/mediator/game/MJTurnLaizigou.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"

@@ -7,6 +7,7 @@
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/PlayerChat.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
@@ -14,7 +15,7 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/CommonAnimManager.h"
 #include "app/hall/common/GameConst.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/SettingInfo.h"
 #include "app/hall/network/SocketManager.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr const char* kTag = "GameLayer";
 constexpr int kMicTag = 0x3151;
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The seats whose player has that user id, in seat order.
 std::vector<int> seatsOf(std::int64_t userId) {

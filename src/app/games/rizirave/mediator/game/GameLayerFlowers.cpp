@@ -7,7 +7,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Sprite.h"
 

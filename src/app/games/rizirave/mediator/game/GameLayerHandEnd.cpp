@@ -1,6 +1,6 @@
 // The table root's hand end: every hand laid open, the totals written, the table dimmed, the
 // clips of a drawn hand and of several winners, the winning-hand show, then the result window.
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
@@ -12,7 +12,7 @@
 #include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "engine/anim/Armature.h"

@@ -8,6 +8,7 @@
 #include "app/games/rizirave/mediator/game/MJTricks.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/ActionBtn.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
@@ -15,7 +16,7 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/data/PlaybackInfo.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/input/EventDispatcher.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kTag = "PlayLayer";
 
-bool isSeat(int seat) { return seat >= 1 && seat <= PlayLayer::kSeats; }
 
 engine::Ticks now() { return engine::Director::getInstance().getTotalTicks(); }
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjRecords.h"
@@ -59,7 +60,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   static constexpr int kDragOpacity = 190;     // the row tile while its copy is dragged
   static constexpr float kBuTingY = 180;
   static constexpr double kDealStep = 0.15;    // seat i is dealt kDealStep × i after the wall
-  static constexpr int kSeats = 4;
+  static constexpr int kSeats = kSeatCount;
 
   static std::shared_ptr<PlayLayer> create(bool isResume);
   explicit PlayLayer(bool isResume);

@@ -7,7 +7,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"

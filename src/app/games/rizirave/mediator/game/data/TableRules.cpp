@@ -1,15 +1,14 @@
 #include "app/games/rizirave/mediator/game/data/TableRules.h"
 
-#include "app/common/Singletons.h"
+#include "app/common/InstalledRecord.h"
 
 namespace app::rizirave {
 
 namespace {
 
-// Back to none at the singletons' reset, with the game state it goes with.
-const TableRules*& installed() {
-  static ProcessValue<const TableRules*> rules(nullptr);
-  return rules.get();
+InstalledRecord<TableRules>& installed() {
+  static InstalledRecord<TableRules> rules(TableRules::none());
+  return rules;
 }
 
 }  // namespace
@@ -19,11 +18,8 @@ const TableRules& TableRules::none() {
   return kNone;
 }
 
-const TableRules& TableRules::current() {
-  const TableRules* rules = installed();
-  return rules != nullptr ? *rules : none();
-}
+const TableRules& TableRules::current() { return installed().get(); }
 
-void TableRules::setCurrent(const TableRules* rules) { installed() = rules; }
+void TableRules::setCurrent(const TableRules* rules) { installed().set(rules); }
 
 }  // namespace app::rizirave

@@ -1,6 +1,6 @@
 #include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/LayoutLoader.h"
 

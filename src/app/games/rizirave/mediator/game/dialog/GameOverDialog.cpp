@@ -4,13 +4,13 @@
 
 #include "app/games/common/mj/LaiziMark.h"
 #include "app/games/common/mj/MJArmatureCSB.h"
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/custom/MJToast.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 #include "app/games/rizirave/mediator/game/dialog/GameDetailPanel.h"
@@ -23,13 +23,13 @@
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/CommonDialog.h"
 #include "app/hall/common/GameManager.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/common/UIWndBase.h"
 #include "app/hall/data/ChargeListInfo.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -50,7 +50,6 @@ constexpr const char* kTag = "GameOverDialog";
 constexpr std::array<const char*, 4> kSeatPans = {"Pan_bottom", "Pan_right", "Pan_top", "Pan_left"};
 constexpr std::array<const char*, 3> kDetailPans = {"pan_de_right", "pan_de_top", "pan_de_left"};
 
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 std::vector<int> tilesOnly(const std::vector<int>& values, const char* what) {
   std::vector<int> kept;

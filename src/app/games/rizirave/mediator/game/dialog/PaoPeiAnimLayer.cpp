@@ -1,11 +1,11 @@
 #include "app/games/rizirave/mediator/game/dialog/PaoPeiAnimLayer.h"
 
 #include "app/games/common/mj/LaiziMark.h"
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Director.h"
@@ -25,7 +25,6 @@ constexpr float kSideDrop = 6;   // sideways meld tiles sit lower
 constexpr float kRowDrop = 25;   // the concealed row below the background's middle
 constexpr const char* kBack = "#self_gang_poker.png";
 
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 // Meld tiles are placed by their left edge; the widgets are drawn centred on their position.
 constexpr float kUpright = Define::g_action_pai_width;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"

@@ -3,7 +3,7 @@
 #include "app/games/rizirave/mediator/game/dialog/DialogRoot.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/wnds/set/TwoImageToggle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Menu.h"

@@ -1,7 +1,7 @@
 #include "app/games/rizirave/mediator/game/model/ActionBtn.h"
 
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 namespace app::rizirave {
 

@@ -4,19 +4,19 @@
 #include <string>
 #include <utility>
 
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/ActionBtn.h"
 #include "app/games/rizirave/mediator/game/model/ActionBtnChi.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
 namespace app::rizirave {
 
@@ -25,7 +25,6 @@ namespace {
 constexpr const char* kTag = "ActionList";
 constexpr MjMsgSendId kSend{};
 
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 bool isGang(int actionId) { return actionId == Define::action_anGang || actionId == Define::action_jiaGang; }
 

@@ -2,9 +2,10 @@
 
 #include "app/games/common/wnd/RoomChatView.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/files/FileUtils.h"
@@ -26,7 +27,6 @@ constexpr int kKindFace = 1;
 constexpr int kKindPhrase = 2;
 constexpr float kWrapSlack = 4;
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The record's field as text for a log line ("" when absent).
 std::string fieldText(const engine::Json& record, const char* key) {

@@ -2,7 +2,7 @@
 
 #include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Sprite.h"
 

@@ -16,7 +16,7 @@
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"

@@ -1,11 +1,12 @@
 #include "app/games/rizirave/mediator/game/model/PlayerNode.h"
 
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/network/SocketManager.h"
 #include "app/hall/network/socketCmd.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/Menu.h"
@@ -24,7 +25,6 @@ constexpr int kHeadZ = 0;
 constexpr int kBoxZ = 2;
 constexpr int kOfflineZ = 3;
 
-bool isSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 bool exists(const std::string& file) { return engine::FileUtils::getInstance().isFileExist(file); }
 

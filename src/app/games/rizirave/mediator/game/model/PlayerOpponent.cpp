@@ -15,7 +15,7 @@
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/videotape/VideotapeManager.h"
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInstant.h"

@@ -1,14 +1,14 @@
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
 
-#include "app/common/Singletons.h"
+#include "app/common/InstalledRecord.h"
 
 namespace app::rizirave {
 
 namespace {
 
-const SeatRules*& installed() {
-  static ProcessValue<const SeatRules*> rules(nullptr);
-  return rules.get();
+InstalledRecord<SeatRules>& installed() {
+  static InstalledRecord<SeatRules> rules(SeatRules::rizirave());
+  return rules;
 }
 
 }  // namespace
@@ -18,11 +18,8 @@ const SeatRules& SeatRules::rizirave() {
   return kRules;
 }
 
-const SeatRules& SeatRules::current() {
-  const SeatRules* rules = installed();
-  return rules != nullptr ? *rules : rizirave();
-}
+const SeatRules& SeatRules::current() { return installed().get(); }
 
-void SeatRules::setCurrent(const SeatRules* rules) { installed() = rules; }
+void SeatRules::setCurrent(const SeatRules* rules) { installed().set(rules); }
 
 }  // namespace app::rizirave

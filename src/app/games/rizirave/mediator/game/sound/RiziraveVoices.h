@@ -1,16 +1,16 @@
 #pragma once
-// The voice scheme of the xuzhou table (game id 10007), also the one a table of any other id
-// gets through `Sound::loadEffectTable(prefix)`.
+// The voice scheme of the rizirave tree, the one every table but the changzhou one gets
+// through `Sound::loadEffectTable(prefix)`. What differs per game is one rule of the game's
+// record, `TableRules::xzVoices` (the xuzhou and the hongzhong games have it).
 //
 // The language is chosen at the load and lives in the file names: each clip's file name gets
 // the prefix ("" dialect, "p_" Mandarin), the keys never do, so the picks use the same keys in
-// both languages. 121 base rows are loaded for every game id; 46 "xz_" rows only for 10007.
-// Folders: 10007 "rizirave", any other id "doziriruzid" (a 10006 table shares the changzhou
-// voice folder rather than one whose name differs by case alone).
+// both languages. 121 base rows are loaded for every game; 46 "xz_" rows only under the rule.
+// Folders: "rizirave" under the rule, else "doziriruzid".
 //
-// Under 10007 the chi, peng and win voices, the rank-1 bamboos and dots and the red dragon
+// Under the rule the chi, peng and win voices, the rank-1 bamboos and dots and the red dragon
 // play their weighted "xz_" clips; the woman's 4 of characters, 5 of bamboos and green dragon
-// play their plain clip. Under any other id each of those cases plays nothing.
+// play their plain clip. Without it each of those cases plays nothing.
 #include "app/games/rizirave/mediator/game/sound/VoiceScheme.h"
 
 namespace app::rizirave {

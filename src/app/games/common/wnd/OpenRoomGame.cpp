@@ -1,14 +1,12 @@
-#include "app/hall/friendRoom/OpenRoomGame.h"
+#include "app/games/common/wnd/OpenRoomGame.h"
 
 #include "app/common/TimerProxy.h"
 #include "app/common/VoiceQueue.h"
 #include "app/games/common/wnd/mj/DismissDeskView.h"
 #include "app/games/common/wnd/mj/FriendTotalOverView.h"
-#include "app/games/rizirave/mediator/MjMediator.h"
-#include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/hall/common/LoadingView.h"
 #include "app/hall/common/CommonDialog.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
@@ -25,10 +23,9 @@ namespace {
 constexpr const char* kTag = "OpenRoomGame";
 constexpr double kReturnAfter = 5.0;
 
-bool seated(std::int64_t userId) {
+bool seated(std::int64_t userId, const RoomTable* table) {
   if (kFriendRoomInfo().getRoomPlayerListInfo(userId)) return true;
-  const rizirave::MjProxy* store = rizirave::MjProxy::current();
-  return store && store->getPlayerIndexById(userId) != 0;
+  return table && table->isSeated(userId);
 }
 
 std::shared_ptr<CommonDialog> oneButtonDialog(std::string content, std::string closeTitle,
@@ -47,6 +44,7 @@ std::shared_ptr<CommonDialog> oneButtonDialog(std::string content, std::string c
 OpenRoomGame::OpenRoomGame(const Setup& setup)
     : UIWndBase(kLayout),
       m_hostScene(setup.m_delegate),
+      m_table(setup.table),
       roomGameType(setup.roomGameType),
       m_startGameWay(setup.startGameWay) {
   m_socketProcesser = std::make_shared<FriendRoomSocketProcesser>(this);
@@ -117,11 +115,11 @@ void OpenRoomGame::onDismissDeskClosed() {
 void OpenRoomGame::recvSayMsg(const engine::Json& body) {
   if (engine::jsonInt(body, "ty", -1) != 1) return;
   const std::int64_t sender = engine::jsonInt64(body, "usI");
-  if (!seated(sender) || !VoiceQueue::isVoiceAddress(engine::jsonString(body, "co"))) {
+  if (!seated(sender, m_table.get()) || !VoiceQueue::isVoiceAddress(engine::jsonString(body, "co"))) {
     Log::i(kTag, "a voice message that cannot be played; dropped", sender);
     return;
   }
-  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->on_speaking(body);
+  if (m_table) m_table->onSpeaking(body);
 }
 
 void OpenRoomGame::recvFriendRoomStartGame(const engine::Json&) {
@@ -175,12 +173,12 @@ void OpenRoomGame::recvRoomEnd(const engine::Json& body) {
 // --- leaving ----------------------------------------------------------------------------------------
 
 void OpenRoomGame::closeRoom() {
-  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->requestExitRoom();
+  if (m_table) m_table->requestExitRoom();
 }
 
 void OpenRoomGame::returnRoomUI() {
   FriendRoomInfo::g_isReturnFriendRoom = true;
-  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->exitGame();
+  if (m_table) m_table->exitGame();
 }
 
 void OpenRoomGame::quitGame() {
@@ -213,28 +211,28 @@ void OpenRoomGame::onContinueButton() {
 }
 
 void OpenRoomGame::continueGame(int type) {
-  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->continueGame(type);
+  if (m_table) m_table->continueGame(type);
 }
 
 void OpenRoomGame::exitGame() {
-  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->exitGame();
+  if (m_table) m_table->exitGame();
 }
 
 // --- connection -------------------------------------------------------------------------------------
 
 void OpenRoomGame::onNetWorkClosed() {
   LoadingView::getInstance().hide();
-  rizirave::MjMediator::showConnectionDialog("网络异常，请检查您的网络是否正常再进入游戏");
+  if (m_table) m_table->showConnectionDialog("网络异常，请检查您的网络是否正常再进入游戏");
 }
 
 void OpenRoomGame::onNetWorkConnectFail() {
   LoadingView::getInstance().hide();
-  rizirave::MjMediator::showConnectionDialog("连接服务器失败，请检查您的网络是否正常再进入游戏");
+  if (m_table) m_table->showConnectionDialog("连接服务器失败，请检查您的网络是否正常再进入游戏");
 }
 
 void OpenRoomGame::onNetWorkReconnected() {
   LoadingView::getInstance().hide();
-  if (rizirave::MjMediator* mediator = rizirave::MjMediator::current()) mediator->onNetWorkReconnected();
+  if (m_table) m_table->onNetWorkReconnected();
 }
 
 }  // namespace app

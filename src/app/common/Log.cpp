@@ -1,6 +1,6 @@
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 
-#include "app/config.h"
+#include "app/common/config.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>

@@ -22,11 +22,14 @@
 // Connection: closed and connect-failed show the network dialog (closing it closes the
 // socket and leaves the table); reconnected passes on to the mediator.
 //
-// It is also the in-room windows' host (InRoomWindowHost) while it lives.
+// It is also the in-room windows' host (InRoomWindowHost) while it lives. It reaches the table
+// only through the RoomTable the game scene hands it; without one, what the table would do is
+// skipped and a sender counts as seated only by the friend room's list.
 #include <memory>
 #include <optional>
 
 #include "app/games/common/wnd/InRoomWindowHost.h"
+#include "app/games/common/wnd/RoomTable.h"
 #include "app/hall/common/UIWndBase.h"
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 
@@ -52,6 +55,7 @@ class OpenRoomGame : public UIWndBase, public InRoomWindowHost {
     StartGameType startGameWay = StartGameType::FIRENDROOM;
     engine::Scene* m_delegate = nullptr;  // the hosting scene
     FriendRoomGameType roomGameType = FriendRoomGameType::MJ;
+    std::shared_ptr<RoomTable> table;  // the running table
   };
 
   explicit OpenRoomGame(const Setup& setup);
@@ -95,6 +99,7 @@ class OpenRoomGame : public UIWndBase, public InRoomWindowHost {
 
  private:
   engine::Scene* m_hostScene;
+  std::shared_ptr<RoomTable> m_table;
   FriendRoomGameType roomGameType;
   StartGameType m_startGameWay;
   std::shared_ptr<FriendRoomSocketProcesser> m_socketProcesser;

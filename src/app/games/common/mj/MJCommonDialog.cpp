@@ -1,6 +1,6 @@
-#include "app/games/rizirave/custom/MJCommonDialog.h"
+#include "app/games/common/mj/MJCommonDialog.h"
 
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
-namespace app::rizirave {
+namespace app {
 
 using engine::ui::Widget;
 
@@ -100,4 +100,4 @@ std::shared_ptr<engine::ui::Button> MJCommonDialog::makeButton(const std::string
   return button;
 }
 
-}  // namespace app::rizirave
+}  // namespace app

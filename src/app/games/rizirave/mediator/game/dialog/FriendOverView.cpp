@@ -1,4 +1,4 @@
-#include "app/games/common/wnd/mj/FriendOverView.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendOverView.h"
 
 #include <fmt/format.h>
 
@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "app/games/common/mj/LaiziMark.h"
-#include "app/games/common/mj/MjFace.h"
 #include "app/games/common/wnd/InRoomWindowHost.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
-#include "app/hall/common/Log.h"
+#include "app/common/Log.h"
 #include "app/hall/common/ToolKit.h"
 #include "app/hall/common/UIManager.h"
 #include "app/hall/data/UserInfo.h"
@@ -26,12 +26,12 @@
 namespace app {
 
 using engine::ui::Widget;
+using rizirave::isTile;
 using rizirave::Mj;
 using rizirave::ScoreItem;
 
 namespace {
 
-bool isTile(int value) { return mjFaceFrame(value) != nullptr; }
 
 // A value as the texts write it: 2 -> "2", 2.5 -> "2.5".
 std::string number(double value) { return fmt::format("{}", value); }

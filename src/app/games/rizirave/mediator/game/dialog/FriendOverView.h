@@ -9,7 +9,9 @@
 // The game layer pushes it after the hand's end (31006), with the hand's result: the store's
 // score rows by seat and win type, the banker and the winning tile. The wild tile, the game id
 // and the seats (melds, pao bets) come from the table's store, the owner, rule names, `ji` and
-// the room-ended flag from the friend-room record.
+// the room-ended flag from the friend-room record. It draws the table's own tile widget and reads
+// the table's store, so it stands with the table's dialogs, not with the in-room windows below
+// the table.
 //
 // Title: the own total above 0 keeps the layout's win picture, below 0 shows "text_fail.png",
 // 0 shows "text_bureau.png" when every total is 0 and hides the title otherwise.
@@ -39,8 +41,8 @@
 #include <string>
 #include <vector>
 
-#include "app/games/common/wnd/mj/FriendHandResult.h"
 #include "app/games/common/wnd/mj/HandResultRules.h"
+#include "app/games/rizirave/mediator/game/dialog/FriendHandResult.h"
 #include "app/games/rizirave/mediator/game/data/ScoreItem.h"
 #include "app/hall/common/UIWndBase.h"
 

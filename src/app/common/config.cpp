@@ -1,4 +1,4 @@
-#include "app/config.h"
+#include "app/common/config.h"
 
 #include "app/common/Singletons.h"
 

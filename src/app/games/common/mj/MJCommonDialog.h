@@ -33,7 +33,7 @@ namespace engine {
 class Label;
 }
 
-namespace app::rizirave {
+namespace app {
 
 class MJCommonDialog : public engine::Node {
  public:
@@ -79,4 +79,4 @@ class MJCommonDialog : public engine::Node {
   std::shared_ptr<engine::EventListenerTouchOneByOne> m_swallow;
 };
 
-}  // namespace app::rizirave
+}  // namespace app
