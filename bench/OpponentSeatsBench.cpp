@@ -42,7 +42,7 @@ void BM_OpponentSeatsFrame(benchmark::State& state) {
   record.t_closeCards = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
   store._gameStartData = record;
 
-  auto root = GameLayer::create(false, false);
+  auto root = GameLayer::create(MjProxy::getInstance(), false, false);
   scene->addChild(root);
   root->on_gameStart();
   director.advance(1.0);   // the dice have stopped

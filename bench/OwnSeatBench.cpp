@@ -53,6 +53,7 @@ class QuietTable : public SeatTableRoot {
   void on_showFlowerNumber(int) override {}
   void refreshFlower(int, const std::vector<int>&) override {}
   void requestResumeGame() override {}
+  void putDownMj(int, float, float, int) override {}
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
 };
@@ -83,7 +84,7 @@ struct OwnTable {
     scene->addChild(LayerColor::create({24, 92, 64, 255}), -10);
     playLayer = std::make_shared<QuietPlayLayer>();
     scene->addChild(playLayer, 1);
-    seat = PlayerMy::create(false, playLayer, table);
+    seat = PlayerMy::create(store, false, playLayer, table);
     playLayer->addChild(seat, 0);
   }
   ~OwnTable() {

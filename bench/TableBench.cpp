@@ -54,7 +54,7 @@ void BM_TableFrame(benchmark::State& state) {
   store._gameStartData = record;
 
   std::shared_ptr<GameLayer> root =
-      changzhou ? app::doziriruzid::GameLayer::create(false, false) : GameLayer::create(false, false);
+      changzhou ? app::doziriruzid::GameLayer::create(MjProxy::getInstance(), false, false) : GameLayer::create(MjProxy::getInstance(), false, false);
   scene->addChild(root);
   root->on_gameStart();
   director.advance(1.0);  // the dice have stopped

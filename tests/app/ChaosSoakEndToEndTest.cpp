@@ -9,14 +9,17 @@
 // - the server never had two play requests for one turn or offer, nor one with nothing open;
 // - every toast and spinner the client logs as shown is on the running scene;
 // - the client answers every driver command.
-// A failure names the tree and the seed, and MJ_SOAK_SEED replays it. CI plays a few hands a
-// tree; MJ_SOAK_HANDS (and MJ_SOAK_SECONDS, the real-time bound) make the long run whose
-// figures `scripts/soak` prints.
+// A failure names the tree and the seed, and MJ_SOAK_SEED replays it. The ordinary run plays a
+// few hands a tree within its real-time bound (its own ctest label, `soak`); MJ_SOAK_HANDS (and
+// MJ_SOAK_SECONDS, the bound) make the long run whose figures `scripts/soak` prints. Under the
+// sanitizers the client runs several times slower than the table's real-time bounds assume, so
+// that build skips it.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -32,6 +35,18 @@ namespace {
 using Json = nlohmann::json;
 using testsupport::find;
 using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 constexpr int kDefaultHands = 3;
 constexpr double kDefaultSeconds = 150;
@@ -71,6 +86,11 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     m_pick.seed(static_cast<unsigned>(m_seed));
   }
 
+  // How long a bot thinks. The changzhou table shows the play one record at a time (a draw
+  // 0.6 s, a discard 1 s): bots faster than that would leave it ever further behind the server
+  // within a hand, which no check here could tell from a table that lost a message.
+  double botDelay() const { return GetParam() == 10008 ? 1.3 : 0.5; }
+
   // The table mode with the schedule; short hands so that many are played.
   Json scenario() const {
     const Json rate = std::getenv("MJ_SOAK_RATE") ? Json(std::atof(std::getenv("MJ_SOAK_RATE"))) : Json(0.03);
@@ -81,7 +101,7 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
                 {"pao", false},
                 {"wall_size", 28},
                 {"bots", Json::array({"peng", "gang", "chi"})},
-                {"bot_delay", 0.5},
+                {"bot_delay", botDelay()},
                 {"deal_delay", 1.0}};
   }
 
@@ -182,7 +202,10 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   void fail(const std::string& what) {
     ++m_failures;
     const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_begin).count();
-    if (m_failureTexts.size() < 20) m_failureTexts.push_back(std::to_string(at / 1000.0) + " s: " + what);
+    // The server's clock too, to find the moment in its log (MJ_SOAK_KEEP).
+    if (m_failureTexts.size() < 20) {
+      m_failureTexts.push_back(std::to_string(at / 1000.0) + " s (server " + std::to_string(m_serverNow) + " s): " + what);
+    }
   }
 
   // With MJ_SOAK_KEEP naming a folder, the client's and the server's logs are copied there.
@@ -198,9 +221,10 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   }
 
   std::string replay() const {
+    const char* rate = std::getenv("MJ_SOAK_RATE");
     return "MJ_SOAK_SEED=" + std::to_string(m_seed) + " MJ_SOAK_HANDS=" + std::to_string(m_hands) +
-           " build/tests/app_tests --gtest_also_run_disabled_tests --gtest_filter='*ChaosSoak*Game" +
-           std::to_string(GetParam()) + "'";
+           (rate && *rate ? std::string(" MJ_SOAK_RATE=") + rate : std::string()) +
+           " build/tests/app_tests --gtest_filter='*ChaosSoak*Game" + std::to_string(GetParam()) + "'";
   }
 
   // --- one step ---
@@ -232,32 +256,67 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     return true;
   }
 
-  void checkOverlays(const std::vector<std::string>& lines, const std::vector<Json>& nodes) {
-    std::string toast, spinner;
-    bool spinnerShows = false;
-    for (const std::string& line : lines) {
-      if (auto at = line.find("INFO--Toast: shown "); at != std::string::npos) {
-        toast = line.substr(at + 19);
-      } else if (auto at2 = line.find("INFO--LoadingView: shown "); at2 != std::string::npos) {
-        spinner = line.substr(at2 + 25);
-        spinnerShows = true;
-      } else if (line.find("INFO--LoadingView: hidden") != std::string::npos) {
-        spinnerShows = false;
-      }
-    }
+  // What the client's log says about its overlays, line by line: the latest toast shown (until
+  // it is checked) and the spinner shown or hidden. Which overlay the line was about, if any.
+  struct Overlays {
+    std::optional<std::string> toast;
+    std::optional<std::string> spinner;  // the spinner's text while it shows
+  };
+  enum class Overlay { none, toast, spinner };
+  static Overlay readOverlayLine(const std::string& line, Overlays& state) {
     // Each value of a debug line is followed by one blank.
-    if (!toast.empty() && toast.back() == ' ') toast.pop_back();
-    if (!spinner.empty() && spinner.back() == ' ') spinner.pop_back();
-    if (!toast.empty() && !hasText(nodes, toast)) fail("the toast \"" + toast + "\" is not on the running scene");
-    if (spinnerShows && !hasText(nodes, spinner)) fail("the spinner \"" + spinner + "\" is not on the running scene");
+    const auto value = [&line](std::size_t from) {
+      std::string text = line.substr(from);
+      if (!text.empty() && text.back() == ' ') text.pop_back();
+      return text;
+    };
+    if (const auto at = line.find("INFO--Toast: shown "); at != std::string::npos) {
+      state.toast = value(at + 19);
+      return Overlay::toast;
+    }
+    if (const auto at2 = line.find("INFO--LoadingView: shown "); at2 != std::string::npos) {
+      state.spinner = value(at2 + 25);
+      return Overlay::spinner;
+    }
+    if (line.find("INFO--LoadingView: hidden") != std::string::npos) {
+      state.spinner.reset();
+      return Overlay::spinner;
+    }
+    return Overlay::none;
+  }
+
+  // The overlays the log had shown before the dump must be in it. The client runs on while the
+  // step reads its dump: a change logged after the dump (`late`) makes that overlay's check wait
+  // for the next step.
+  void checkOverlays(const std::vector<std::string>& before, const std::vector<Json>& nodes,
+                     const std::vector<std::string>& late) {
+    for (const std::string& line : before) readOverlayLine(line, m_overlays);
+    bool toastMoved = false, spinnerMoved = false;
+    Overlays after = m_overlays;
+    for (const std::string& line : late) {
+      const Overlay moved = readOverlayLine(line, after);
+      toastMoved = toastMoved || moved == Overlay::toast;
+      spinnerMoved = spinnerMoved || moved == Overlay::spinner;
+    }
+    if (!toastMoved && m_overlays.toast && !hasText(nodes, *m_overlays.toast)) {
+      fail("the toast \"" + *m_overlays.toast + "\" is not on the running scene");
+    }
+    if (!spinnerMoved && m_overlays.spinner && !hasText(nodes, *m_overlays.spinner)) {
+      fail("the spinner \"" + *m_overlays.spinner + "\" is not on the running scene");
+    }
+    // A toast is checked once, at the first dump that surely follows it.
+    if (!toastMoved) after.toast.reset();
+    m_overlays = after;
   }
 
   void step() {
     command("wait " + std::to_string(kStep));
     const auto now = Clock::now();
+    const std::vector<std::string> before = newLogLines();
     const std::vector<Json> nodes = dump();
-    checkOverlays(newLogLines(), nodes);
+    checkOverlays(before, nodes, newLogLines());
     const Server s = server();
+    m_serverNow = s.now;
     if (s.starts != m_starts) m_settled = now + std::chrono::milliseconds(static_cast<int>(kDealSettle * 1000));
     if (s.resyncs != m_resyncs) {
       m_settled = std::max(m_settled, now + std::chrono::milliseconds(static_cast<int>(kRebuildSettle * 1000)));
@@ -278,7 +337,10 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     const bool atTable = find(nodes, "player_my_ui").has_value() || !ownTiles(nodes).empty();
     const std::vector<std::string> tiles = ownTiles(nodes);
     if (!atTable || now < m_settled) {
+      // A deal or a rebuild under way: neither the turn's clock nor the misfit's runs (a hand
+      // emptied for the next deal must not count toward the next hand's misfit).
       m_turnSince.reset();
+      m_misfitSince.reset();
       return;
     }
     // The hand as the server holds it; the client may lag behind by a delay or an animation,
@@ -327,6 +389,7 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   long m_seed = 0;
   std::mt19937 m_pick;
   std::size_t m_logRead = 0;
+  Overlays m_overlays;
   std::size_t m_starts = 0, m_resyncs = 0, m_badSeen = 0;
   Clock::time_point m_settled{};
   Clock::time_point m_begin = Clock::now();
@@ -336,15 +399,14 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
   bool m_turnReported = false;
   std::optional<Clock::time_point> m_misfitSince;
   bool m_misfitReported = false;
+  double m_serverNow = 0;
   int m_failures = 0;
   std::vector<std::string> m_failureTexts;
   std::ostringstream m_transcript;  // the driver commands refused, with their answers
 };
 
-// Off in the ordinary run until the faults it finds on today's client are mended (the own
-// flower's flag after a resync in its flight, the second reconnection after a silence, toasts
-// on a scene that goes); scripts/soak and --gtest_also_run_disabled_tests run it.
-TEST_P(ChaosSoakEndToEndTest, DISABLED_HandsUnderTheFaultScheduleKeepTheTableTrue) {
+TEST_P(ChaosSoakEndToEndTest, HandsUnderTheFaultScheduleKeepTheTableTrue) {
+  if (kSanitized) GTEST_SKIP() << "the client under the sanitizers is too slow for the soak's real-time bounds";
   ASSERT_NO_FATAL_FAILURE(startTable(scenario()));
   const pid_t pid = m_client->pid();
   const auto begin = Clock::now();

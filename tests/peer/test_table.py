@@ -357,6 +357,21 @@ class TableEventsTest(unittest.TestCase):
     def of(frames, command):
         return [b for _, c, b in frames if c == command]
 
+    def test_a_resume_after_the_result_brings_the_ended_hand_and_its_result_again(self):
+        # The result lost with a connection: the player would wait for it, the server for the
+        # player's continue.
+        peer = self.run_peer(hands=2, trustee=True, wall_size=8, bots=[], bot_delay=0.05)
+        start = peer.until(31001)[-1][2]
+        result = peer.until(31006)[-1][2]
+        peer.send(3, 30005, {"plID": start["plID"]})
+        got = peer.until(31006)
+        self.assertIn((3, 30005, {"re": 1}), got)
+        self.assertEqual([c for _, c, _ in got][-2:], [31009, 31006])
+        self.assertEqual(got[-1][2], result)
+        self.assertEqual(got[-2][2]["plID"], start["plID"])
+        peer.send(2, 20011, {"gaI": 10007, "roI": 0, "ty": 1})
+        self.assertNotEqual(peer.until(31001)[-1][2]["plID"], start["plID"], "the next hand")
+
     def test_a_snapshot_shows_discards_ting_marks_away_seats_and_bets(self):
         peer = self.run_peer(pao=True, pao_bets={"2": 2, "3": 1, "4": 0}, ting=[2, 3], away=[3, 4], bots=[],
                              bot_delay=0.05, door_winds=[3, 4, 1, 2], dice=[5, 6])
@@ -709,6 +724,10 @@ class ChaosTest(unittest.TestCase):
             self.assertEqual(sum(1 for c, _ in stream if c == 31009), len(self.faults(peer, "resync")))
             snapshot = next(b for c, b in stream if c == 31009)
             self.assertEqual(RESUME_KEYS - set(snapshot), set(), "a true snapshot")
+            # A snapshot comes between the server's steps: never between an own draw's
+            # announcement (the discard's `Do`) and the draw itself, which it already holds.
+            for (c0, b0), (c1, _) in zip(stream, stream[1:]):
+                self.assertFalse(c0 == 31003 and b0.get("Do") and c1 == 31009, "a snapshot inside a step")
             # Delays hold the stream: the play takes at least their sum.
             first = next(t for t, c, _ in got if c == 31003)
             held = sum(f["seconds"] for f in self.faults(peer, "delay"))

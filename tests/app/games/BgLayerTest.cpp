@@ -192,7 +192,7 @@ class ReplayBgLayer : public BgLayer {
 
 TEST_F(BgLayerTest, AReplayNamesOnlyTheReplayedHand) {
   kPlaybackInfo().setCurrentGamesNum(2);
-  auto layer = std::make_shared<ReplayBgLayer>(false, false);
+  auto layer = std::make_shared<ReplayBgLayer>(store(), false, false);
   layer->init();
   EXPECT_EQ(layer->_shengyu->getString(), "第 2 局");
   EXPECT_EQ(layer->remainText(83), "剩余 83 张    第 2 局");
@@ -245,7 +245,7 @@ TEST_F(BgLayerTest, ADiscardLandsFromItsSeatsSide) {
   discardRecord.nextplayerID = kUsers[2];
   discardRecord.playCard = 27;
   store()._playCardData = discardRecord;
-  root.on_playCard();
+  root.on_playCard(discardRecord);
   wait(0.5);
   ASSERT_EQ(bg()._m_arrOutMj[1].size(), 1u);
   EXPECT_EQ(root.callCount("on_putDownMj"), 1u);

@@ -26,7 +26,7 @@ class ChangzhouOwnSeatTest : public OwnSeatTest {
     SeatRules::setCurrent(&doziriruzid::seatRules());  // as the changzhou loader does
   }
   std::shared_ptr<PlayerMy> newSeat(bool isResume) override {
-    return doziriruzid::PlayerMy::create(isResume, m_playLayer, m_table);
+    return doziriruzid::PlayerMy::create(store(), isResume, m_playLayer, m_table);
   }
   static doziriruzid::MjProxy& queue() { return *doziriruzid::MjProxy::current(); }
   doziriruzid::PlayerMyUI& view() { return static_cast<doziriruzid::PlayerMyUI&>(ui()); }

@@ -43,10 +43,12 @@ class QueueMediator : public doziriruzid::MjMediator {
   // The hand's reset without the table root's opening (its deal would end by itself).
   void on_gameStart() override { rizirave::MjProxy::getInstance().initAuxiliaryData(); }
   void on_removeContinueReady() override {}
-  void on_playCard() override {
-    calls.push_back("playCard " + std::to_string(store()._playCardData->playCard));
+  void on_playCard(const rizirave::PlayCardData& record) override {
+    calls.push_back("playCard " + std::to_string(record.playCard));
   }
-  void on_action() override { calls.push_back("action " + std::to_string(store()._actionData->actionID)); }
+  void on_action(const rizirave::ActionData& record) override {
+    calls.push_back("action " + std::to_string(record.actionID));
+  }
   void on_flowaction() override {
     const auto* head = store().queueHead();
     const auto* record = head ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;
@@ -83,7 +85,7 @@ class ChangzhouQueueTest : public ShellTest {
     MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
     m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
     // A table root in the running scene hosts the busy flag's delayed clear.
-    m_root = doziriruzid::GameLayer::create(false);
+    m_root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), false);
     m_mediator->adopt(m_root);
     m_scene->addChild(m_root);
   }
@@ -267,7 +269,7 @@ class ChangzhouTableQueueTest : public ShellTest {
   }
 
   std::shared_ptr<doziriruzid::GameLayer> newRoot() {
-    auto root = doziriruzid::GameLayer::create(false);
+    auto root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), false);
     m_mediator->adopt(root);
     m_scene->addChild(root);
     return root;

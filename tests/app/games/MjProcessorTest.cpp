@@ -38,12 +38,16 @@ class RecordingMediator : public MjMediator {
     MjMediator::on_gameStart();
     calls.push_back("gameStart");
   }
-  void on_playCard() override {
-    calls.push_back("playCard " + std::to_string(MjProxy::getInstance()._playCardData->playCard));
+  void on_playCard(const PlayCardData& record) override {
+    calls.push_back("playCard " + std::to_string(record.playCard));
+    if (replayed) replayed->push_back("play " + std::to_string(record.playCard));
   }
-  void on_action() override {
-    calls.push_back("action " + std::to_string(MjProxy::getInstance()._actionData->actionID));
+  void on_action(const ActionData& record) override {
+    calls.push_back("action " + std::to_string(record.actionID));
+    if (replayed) replayed->push_back("action " + std::to_string(record.actionID));
   }
+  // Where a test keeps the discards and actions the mediator was handed, when it asks.
+  std::vector<std::string>* replayed = nullptr;
   void on_flower() override { calls.push_back("flower"); }
   void on_otherFlower() override { calls.push_back("otherFlower"); }
   void on_xiaPao() override { calls.push_back("xiaPao"); }
@@ -182,12 +186,7 @@ TEST_F(MjProcessorTest, DuringTheDealPlaysWaitAndComeBackInOrderWhenItEnds) {
   feed(31001, gameStart());
   calls().clear();
   std::vector<std::string> events;
-  auto l1 = kVAViroru().addCustomEventListener(MJ_EVENT::GAME_msgPlayCard, [&](const MjCustomEvent&) {
-    events.push_back("play " + std::to_string(store()._playCardData->playCard));
-  });
-  auto l2 = kVAViroru().addCustomEventListener(MJ_EVENT::GAME_msgAction, [&](const MjCustomEvent&) {
-    events.push_back("action " + std::to_string(store()._actionData->actionID));
-  });
+  m_mediator->replayed = &events;
   feed(31003, {{"pl", 20001}, {"plC", 21}, {"neP", kMe}});
   feed(31004, {{"acID", 2}, {"acR", 1}, {"acC0", 21}, {"cbC", {21, 21, 21}}, {"usID", 20002}});
   feed(31003, {{"pl", 20002}, {"plC", 33}, {"neP", 20003}});
@@ -216,8 +215,7 @@ TEST_F(MjProcessorTest, DuringTheDealPlaysWaitAndComeBackInOrderWhenItEnds) {
   feed(31001, gameStart());
   EXPECT_TRUE(store()._msgCache.empty());
   EXPECT_TRUE(store()._flowActionData.empty());
-  kVAViroru().removeEventListener(l1);
-  kVAViroru().removeEventListener(l2);
+  m_mediator->replayed = nullptr;
 }
 
 TEST_F(MjProcessorTest, ALiveDrawWaitsForTheQueuedFlowers) {

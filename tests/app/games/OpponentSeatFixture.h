@@ -63,15 +63,9 @@ class OpponentSeatTest : public TableSceneTest {
     m_layer = engine::Node::create();
     m_scene->addChild(m_layer, 1);
     m_root = std::make_shared<OpponentTableRoot>();
-    m_putDownListener = kVAViroru().addCustomEventListener(MJ_EVENT::GAME_putDownMj, [this](const MjCustomEvent& e) {
-      const auto& a = e.getUserData();
-      m_putDowns.push_back({static_cast<int>(std::get<std::int64_t>(a[0])), static_cast<float>(std::get<double>(a[1])),
-                            static_cast<float>(std::get<double>(a[2])), static_cast<int>(std::get<std::int64_t>(a[3])),
-                            now()});
-    });
+    m_root->onPutDown = [this](int seat, float x, float y, int tile) { m_putDowns.push_back({seat, x, y, tile, now()}); };
   }
   void TearDown() override {
-    kVAViroru().removeEventListener(m_putDownListener);
     m_seat.reset();
     m_layer.reset();
     Log::setSink({});
@@ -90,9 +84,9 @@ class OpponentSeatTest : public TableSceneTest {
 
   PlayerOpponent& makeSeat(int seat, const OpponentRules& rules = OpponentRules::rizirave()) {
     switch (seat) {
-      case 2: m_seat = PlayerRight::create(m_root, rules); break;
-      case 3: m_seat = PlayerOther::create(m_root, rules); break;
-      default: m_seat = PlayerLeft::create(m_root, rules); break;
+      case 2: m_seat = PlayerRight::create(store(), m_root, rules); break;
+      case 3: m_seat = PlayerOther::create(store(), m_root, rules); break;
+      default: m_seat = PlayerLeft::create(store(), m_root, rules); break;
     }
     m_layer->addChild(m_seat, 0);
     return *m_seat;
@@ -142,7 +136,6 @@ class OpponentSeatTest : public TableSceneTest {
   std::shared_ptr<PlayerOpponent> m_seat;
   std::vector<OpponentPutDown> m_putDowns;
   std::vector<std::string> m_log;
-  VAViroru::ListenerPtr m_putDownListener;
   engine::Scheduler m_replayClock;
   std::string m_cacheDir;
   int m_debug = 0;

@@ -89,6 +89,10 @@ class FakeTableRoot : public SeatTableRoot {
   void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
   void on_ownFlowerShown() override { record("on_ownFlowerShown"); }
   void requestResumeGame() override { record("requestResumeGame"); }
+  // A landed discard goes to the test's hook; the call list keeps the seats' other calls.
+  void putDownMj(int seat, float x, float y, int tile) override {
+    if (onPutDown) onPutDown(seat, x, y, tile);
+  }
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
 
@@ -107,6 +111,7 @@ class FakeTableRoot : public SeatTableRoot {
   std::vector<double> times;
   std::vector<engine::NodePtr> clips;
   std::function<void()> onFlower;  // what the table does with the queue's new head
+  std::function<void(int seat, float x, float y, int tile)> onPutDown;
 
  private:
   void record(std::string call) {
@@ -155,7 +160,7 @@ class OwnSeatTest : public TableSceneTest {
 
   // [hooks] The tree's store, put in place before the players sit; the tree's own seat.
   virtual void installStore() {}
-  virtual std::shared_ptr<PlayerMy> newSeat(bool isResume) { return PlayerMy::create(isResume, m_playLayer, m_table); }
+  virtual std::shared_ptr<PlayerMy> newSeat(bool isResume) { return PlayerMy::create(store(), isResume, m_playLayer, m_table); }
 
   static MjProxy& store() { return MjProxy::getInstance(); }
   static Player& own() { return *store().getPlayer(1); }

@@ -21,6 +21,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class RecordingRoot : public engine::Node, public SeatTableRoot {
   void on_flower() override { calls.push_back("on_flower"); }
   void refreshFlower(int seat, const std::vector<int>&) override { calls.push_back("refreshFlower " + std::to_string(seat)); }
   void requestResumeGame() override { calls.push_back("requestResumeGame"); }
+  // A landed discard goes to the test's hook; the call list keeps the other calls.
+  void putDownMj(int seat, float x, float y, int tile) override {
+    if (onPutDown) onPutDown(seat, x, y, tile);
+  }
   Clock* getClock() const override { return clock.get(); }
   MJTricks* getMJTricks() const override { return wall.get(); }
 
@@ -52,6 +57,7 @@ class RecordingRoot : public engine::Node, public SeatTableRoot {
   std::shared_ptr<Clock> clock;
   std::shared_ptr<MJTricks> wall;
   std::vector<std::string> calls;
+  std::function<void(int seat, float x, float y, int tile)> onPutDown;
 };
 
 // An opponent seat that keeps the calls it gets ("playMj 23"), with the moment of each.
@@ -97,7 +103,7 @@ class RecordingPlayLayer : public Layer {
  public:
   using Layer::Layer;
   static std::shared_ptr<RecordingPlayLayer> create(bool isResume, std::vector<std::string>* journal) {
-    auto layer = std::make_shared<RecordingPlayLayer>(isResume);
+    auto layer = std::make_shared<RecordingPlayLayer>(MjProxy::getInstance(), isResume);
     layer->m_journal = journal;
     layer->init();
     return layer;
@@ -171,9 +177,9 @@ class PlayLayerTestOf : public TableSceneTest {
           for (std::size_t i = 0; i < e.argCount(); ++i) line.push_back(static_cast<int>(e.intAt(i)));
           m_sent.push_back(line);
         }));
-    m_listeners.push_back(kVAViroru().addCustomEventListener(MJ_EVENT::GAME_putDownMj, [this](const MjCustomEvent& e) {
+    m_root->onPutDown = [this](int seat, float x, float y, int value) {
       PutDown p;
-      for (std::size_t i = 0; i < e.argCount(); ++i) p.args.push_back(e.numberAt(i));
+      p.args = {static_cast<double>(seat), static_cast<double>(x), static_cast<double>(y), static_cast<double>(value)};
       p.canPlay = own().getCanPlay();
       if (m_layer && m_layer->getOwnSeat()) {
         PlayerMyUI& view = m_layer->getOwnSeat()->ui();
@@ -184,7 +190,7 @@ class PlayLayerTestOf : public TableSceneTest {
         });
       }
       m_putDowns.push_back(p);
-    }));
+    };
     m_listeners.push_back(kVAViroru().addCustomEventListener(MJ_EVENT::GAME_distrubuteEnd, [this](const MjCustomEvent&) {
       ++m_dealEnds;
       if (m_layer) m_layer->onMjDistrubuteEnd();

@@ -3,6 +3,7 @@
 #include "PlayLayerFixture.h"
 #include "ReplayStart.h"
 
+#include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/Robot.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
@@ -98,7 +99,7 @@ TEST_F(PlayLayerSeatsTest, TheWallSideFollowsTheDiceSumAndTheBanker) {
   const std::int64_t users[] = {kOwn, kRight, kOpposite, kLeft};
   for (const Case& c : cases) {
     startRecord().bankPlay = users[c.banker - 1];
-    EXPECT_EQ(PlayLayer::quickTriacks(c.sum), c.side) << "sum " << c.sum << ", banker " << c.banker;
+    EXPECT_EQ(layer().quickTriacks(c.sum), c.side) << "sum " << c.sum << ", banker " << c.banker;
   }
 }
 
@@ -146,8 +147,20 @@ TEST_F(PlayLayerSeatsTest, TheOwnDealsEndTurnsTouchOnPointsTheClockAtTheBankerAn
       {"banker opposite, nothing offered", kOpposite, {}, 3, Clock::e_type_play},
       {"a banker not seated: the clock stays", 99999, {}, 2, Clock::e_type_play},
   };
+  // The replayed discards go to the mediator; this one counts them.
+  struct CountingMediator : MjMediator {
+    int* replayed = nullptr;
+    void on_playCard(const PlayCardData&) override { ++*replayed; }
+  };
   int replayed = 0;
-  m_listeners.push_back(kVAViroru().addCustomEventListener(MJ_EVENT::GAME_msgPlayCard, [&](const MjCustomEvent&) { ++replayed; }));
+  MjMediator::setFactory([] { return std::make_shared<CountingMediator>(); });
+  static_cast<CountingMediator&>(MjMediator::getInstance()).replayed = &replayed;
+  struct Release {
+    ~Release() {
+      MjMediator::releaseInstance();
+      MjMediator::setFactory({});
+    }
+  } release;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     replayed = 0;

@@ -36,14 +36,9 @@ class PlayerMyPlayTest : public OwnSeatTest {
  protected:
   void SetUp() override {
     OwnSeatTest::SetUp();
-    m_putListener = kVAViroru().addCustomEventListener(MJ_EVENT::GAME_putDownMj, [this](const MjCustomEvent& e) {
-      m_putDowns.push_back({static_cast<int>(e.intAt(0)), static_cast<int>(e.numberAt(1)),
-                            static_cast<int>(e.numberAt(2)), static_cast<int>(e.intAt(3))});
-    });
-  }
-  void TearDown() override {
-    kVAViroru().removeEventListener(m_putListener);
-    OwnSeatTest::TearDown();
+    m_table->onPutDown = [this](int seat, float x, float y, int tile) {
+      m_putDowns.push_back({seat, static_cast<int>(x), static_cast<int>(y), tile});
+    };
   }
   // A seat with `tiles` laid out in the row, and `drawn` drawn (0: none).
   void row(std::vector<int> tiles, int drawn = 0) {
@@ -105,7 +100,6 @@ class PlayerMyPlayTest : public OwnSeatTest {
     bool operator==(const PutDown&) const = default;
   };
   std::vector<PutDown> m_putDowns;
-  VAViroru::ListenerPtr m_putListener;
 };
 
 std::ostream& operator<<(std::ostream& os, const PlayerMyPlayTest::Shown& s) {
@@ -248,9 +242,8 @@ TEST_F(PlayerMyPlayTest, AfterTheTingTapAndItsDiscardEachDrawLeavesByItself) {
     ui().ui_getTheNewMj(drawn);
     const std::vector<float> before = xs();
     const float drawnX = hand().back()->getPositionX();
-    store()._playCardData = PlayCardData{};
     m_playLayer->calls.clear();
-    m_seat->onJiaoPaiEnd(drawn);
+    m_seat->onJiaoPaiEnd(drawn, PlayCardData{});
     wait(0.25);
     EXPECT_TRUE(sends().empty());
     wait(0.07);

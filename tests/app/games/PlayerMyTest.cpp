@@ -127,7 +127,7 @@ TEST_F(PlayerMyTest, WithoutARoundRecordOrAnOwnPlayerTheSeatIsMadeEmptyAndAsksFo
 
   store()._gameStartData = GameStartData{};
   store()._players.erase(1);
-  m_seat = PlayerMy::create(false, m_playLayer, m_table);
+  m_seat = PlayerMy::create(store(), false, m_playLayer, m_table);
   EXPECT_EQ(m_table->count("requestResumeGame"), 2u);
   // Its operations then do nothing but log and ask again.
   m_seat->distrMj();
@@ -152,14 +152,11 @@ class PlayerMyTurnTest : public PlayerMyTest, public ::testing::WithParamInterfa
 TEST_P(PlayerMyTurnTest, OpensTheBarPassesOrWaits) {
   const TurnCase& c = GetParam();
   makeSeat({11, 12, 13});
-  if (c.offered) {
-    store()._playCardData = offer(*c.offered, 35, 22);
-  } else {
-    store()._playCardData.reset();
-  }
+  // No discard record: the turn is handed an empty one.
+  const PlayCardData record = c.offered ? offer(*c.offered, 35, 22) : PlayCardData{};
   own().setHasSendTing(c.ting);
   m_seat->_m_bIsAutoPlay = c.trustee;
-  m_seat->onJiaoPaiEnd(35);
+  m_seat->onJiaoPaiEnd(35, record);
   EXPECT_TRUE(own().getCanPlay());
   if (c.bar.empty()) {
     EXPECT_EQ(bar(), nullptr);
@@ -198,9 +195,9 @@ TEST_F(PlayerMyTest, AfterTingWithNothingOfferedTheDrawnTileGoesByItselfAfterATh
   makeSeat({11, 12, 13});
   ui().ui_drawAllMj();
   ui().ui_getTheNewMj(35);
-  store()._playCardData = offer({}, 35);
+  const PlayCardData record = offer({}, 35);
   own().setHasSendTing(true);
-  m_seat->onJiaoPaiEnd(35);
+  m_seat->onJiaoPaiEnd(35, record);
   wait(0.275);
   EXPECT_TRUE(sends().empty());
   wait(0.025);
@@ -209,7 +206,7 @@ TEST_F(PlayerMyTest, AfterTingWithNothingOfferedTheDrawnTileGoesByItselfAfterATh
   EXPECT_EQ(bar(), nullptr);
 
   // The delayed discard dies with its seat.
-  m_seat->onJiaoPaiEnd(35);
+  m_seat->onJiaoPaiEnd(35, record);
   const std::weak_ptr<PlayerMy> gone = m_seat;
   m_seat->removeFromParent();
   m_seat.reset();
@@ -219,22 +216,19 @@ TEST_F(PlayerMyTest, AfterTingWithNothingOfferedTheDrawnTileGoesByItselfAfterATh
 
 TEST_F(PlayerMyTest, AfterTingAPassWithoutADoorTileNamesTheDiscardedTile) {
   makeSeat({11, 12, 13});
-  store()._playCardData = offer({2}, 0, 22);
   own().setHasSendTing(true);
-  m_seat->onJiaoPaiEnd(0);
+  m_seat->onJiaoPaiEnd(0, offer({2}, 0, 22));
   EXPECT_EQ(sends(), (std::vector<std::vector<int>>{{31004, 2, 0, 22}}));
 }
 
 TEST_F(PlayerMyTest, DuringAReplayTheTurnOpensNoBarButStillSwitchesTouchAndPasses) {
   startReplay();
   makeSeat({11, 12, 13});
-  store()._playCardData = offer({6}, 35);
-  m_seat->onJiaoPaiEnd(35);
+  m_seat->onJiaoPaiEnd(35, offer({6}, 35));
   EXPECT_EQ(bar(), nullptr);
   EXPECT_EQ(m_playLayer->calls, (std::vector<std::string>{"touch on"}));
   own().setHasSendTing(true);
-  store()._playCardData = offer({1}, 35);
-  m_seat->onJiaoPaiEnd(35);
+  m_seat->onJiaoPaiEnd(35, offer({1}, 35));
   EXPECT_EQ(sends(), (std::vector<std::vector<int>>{{31004, 1, 0, 35}}));
 }
 

@@ -453,7 +453,7 @@ TEST_F(OpponentMeldTest, TheSeatsAtPlayAndRevealedMakePictures) {
   store().setLaizi(25);
   std::shared_ptr<PlayerOpponent> seats[5];
   for (int s : {2, 3, 4}) {
-    seats[s] = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(s, nullptr, m_root));
+    seats[s] = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(store(), s, nullptr, m_root));
     m_layer->addChild(seats[s], 0);
     Player& p = player(s);
     const int upper = s == 2 ? 1 : s - 1;

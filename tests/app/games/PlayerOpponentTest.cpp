@@ -86,15 +86,15 @@ TEST_F(OpponentSeatTest, TheChangzhouLeftSeatIsDealtFourteenWhenItPlaysFirstAndT
 
 TEST_F(OpponentSeatTest, TheGamesLoaderNamesTheRulesThePlayLayersSeatsAreMadeWith) {
   doziriruzid::DOZIRIRUZIDConfig::load();
-  auto changzhou = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(4, nullptr, m_root));
+  auto changzhou = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(store(), 4, nullptr, m_root));
   ASSERT_TRUE(changzhou);
   EXPECT_EQ(&changzhou->rules(), &doziriruzid::opponentRules());
   RIZIRAVEConfig::load();
-  auto xuzhou = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(4, nullptr, m_root));
+  auto xuzhou = std::dynamic_pointer_cast<PlayerOpponent>(makeOtherSeat(store(), 4, nullptr, m_root));
   ASSERT_TRUE(xuzhou);
   EXPECT_EQ(&xuzhou->rules(), &OpponentRules::rizirave());
   EXPECT_STREQ(xuzhou->getTypeName(), "PlayerLeft");
-  EXPECT_EQ(makeOtherSeat(1, nullptr, m_root), nullptr);
+  EXPECT_EQ(makeOtherSeat(store(), 1, nullptr, m_root), nullptr);
   ::test::setGame(MjProxy::create(), Define::gameId_vuvidi);
 }
 

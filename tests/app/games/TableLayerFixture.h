@@ -111,7 +111,7 @@ class TableLayerTest : public TableSceneTest {
   // A table root of the kind `T` in the scene, routed by the mediator.
   template <class T = GameLayer>
   T& table(bool isResume = false, bool isContinue = false) {
-    auto layer = T::create(isResume, isContinue);
+    auto layer = T::create(store(), isResume, isContinue);
     m_layer = layer;
     m_scene->addChild(layer);
     m_mediator->adopt(layer);

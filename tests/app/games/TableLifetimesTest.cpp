@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,35 @@ TEST_P(TableLifetimesTest, InTrusteeshipAfterTingTheServersDiscardIsTheTurnsOnly
   EXPECT_TRUE(received(31002).empty());
   EXPECT_TRUE(received(30005).empty()) << "nothing asked for a rebuild";
   EXPECT_EQ(hand().size(), 13u) << "one tile out per turn";
+}
+
+TEST_P(TableLifetimesTest, ARebuildInTrusteeshipKeepsItsOverlayAndTakesTheServersDiscardsOutOfTheHand) {
+  // The bots think for a while, so the rebuild lands before the server's first discard.
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady)}, {"bot_delay", 0.5}}));
+  rizirave::kVAViroru().dispatchCustomEvent(rizirave::MJ_EVENT::MSG_SEND, {std::int64_t{30008}, std::int64_t{1}});
+  ASSERT_TRUE(pump([] { return store().getSubstitute(); })) << "no trusteeship";
+  // A snapshot (the player's own resync here; a reconnection's alike) rebuilds the table.
+  rizirave::GameLayer* before = root();
+  MjMediator::current()->requestResumeGame();
+  ASSERT_TRUE(pump([&] { return root() != before && root() && root()->isResume(); })) << "no rebuild";
+  EXPECT_TRUE(store().getSubstitute());
+  EXPECT_NE(root()->getPlayLayer()->getRobotNode(), nullptr) << "no overlay to end the trusteeship";
+
+  // The server plays two own turns; each echo takes its tile out of the rebuilt hand.
+  std::set<int> echoes;  // by the wall's count left, which names each discard record
+  ASSERT_TRUE(play(
+      [&] {
+        const auto& d = store()._playCardData;
+        if (d && d->playedbyID == kMe && d->playCard != 0) echoes.insert(d->remainCount);
+        return echoes.size() >= 2;
+      },
+      8000))
+      << "no server discards";
+  director().advance(0.5);
+  settle();
+  EXPECT_EQ(received(30005).size(), 1u) << "an echo asked for another rebuild";
+  EXPECT_EQ(hand().size(), 13u);
+  EXPECT_TRUE(m_discards.empty()) << "the client discarded for itself in trusteeship";
 }
 
 // --- the clock at the hand's start ----------------------------------------------------------------

@@ -51,7 +51,7 @@ class TablePlayTest : public TableLayerTest {
     record.doorcard = door;
     record.actions = std::move(actions);
     store()._playCardData = record;
-    m_layer->on_playCard();
+    m_layer->on_playCard(record);
   }
   void action(int seat, int id, int tile = 23, int from = 0) {
     ActionData record;
@@ -61,7 +61,7 @@ class TablePlayTest : public TableLayerTest {
     record.actionResult = 1;
     record.lastPlayUserId = from ? kUsers[from - 1] : 0;
     store()._actionData = record;
-    m_layer->on_action();
+    m_layer->on_action(record);
   }
   void flower(int seat, int tile) { store()._flowActionData.push_back({seat ? kUsers[seat - 1] : 999, tile, 31, false}); }
   std::size_t clips(const std::string& name) { return countNamed(*m_layer, name); }

@@ -12,7 +12,7 @@ of the rate-driven kinds happens to it:
   silence   the connection writes nothing for `silence` seconds (11-20 by default): no
             frames, no heartbeat answers; what was held back then goes out, as over a stalled
             link (so a client that kept the connection misses nothing)
-  resync    a 31009 of the true state, unasked, after the frame
+  resync    a 31009 of the true state, unasked, once the step that sent the frame is over
   repeat    the frame is sent twice
   delay     the frame (and what follows it, the stream keeps its order) waits up to `delay`
             seconds (default 2)
@@ -108,14 +108,22 @@ class Chaos:
             self._note("repeat", command=command)
             self.table._send(conn, code, command, body)
         elif fault == "resync":
-            self._note("resync", after=command)
-            self.table._send(conn, CODE_GAME, RESUME, self.table.snapshot())
+            # Once the step that sends this frame is over: a server takes its snapshot between
+            # its steps, so none lands between a discard naming the next draw and that draw.
+            self.table.server.loop.call_later(0, lambda: self._resync(conn, command))
         elif fault == "drop":
             self._note("drop", after=command)
             conn.close()
         self._own_state()
         if command == 31004 and isinstance(body, dict) and body.get("acID") == 23:
             self._after_own_flower(body)
+
+    def _resync(self, conn, after):
+        table = self.table
+        if conn.closed or conn is not table.conn or not table.seats:
+            return
+        self._note("resync", after=after)
+        table._send(conn, CODE_GAME, RESUME, table.snapshot())
 
     def _own_state(self):
         if not self.table.seats:

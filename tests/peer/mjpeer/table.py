@@ -38,8 +38,9 @@ A hand, as the client sees it (u: a user id; the player's own tiles are shown, o
          and the next 31001. After `hands` hands: 22009
          {plL [{usI, niN, hu, to, isMaxCO}]} (to = 1000 + the room's sum) and 22010
          {ti "房间已结束"}
-  30005 (plI or plID) -> 30005 {re 1}, then 31009 (the running hand); between hands {re 1}
-         alone; before or after the game {re 0}
+  30005 (plI or plID) -> 30005 {re 1}, then 31009 (the running hand); after a hand's result
+         until everyone is on, the ended hand's 31009 and its 31006 again; once all are on
+         {re 1} alone (the next 31001 follows); before or after the game {re 0}
   30008 -> echoed; 30009 -> 30009 {usI, co} relayed; 30010 -> relayed; 20014 -> 20014 {}
   22020 (dismiss vote) -> broadcast back {usI, niN of the vote's starter, re, CoD}; the bots
          answer by `vote`
@@ -205,6 +206,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.votes = 0            # dismiss votes started so far
         self.trustee_hand = 0     # the hand whose 30008 told the client of the trusteeship
         self.forced = None
+        self.last_result = None   # the 31006 of the hand that ended last
         self.continued = []       # the user ids ready for the next hand
         self.chaos = chaos.Chaos.of(self)   # the seeded fault schedule, when asked for
         self._refused = False     # the request being handled was refused
@@ -1095,7 +1097,7 @@ class TableScenario(friend_room.FriendRoomScenario):
         self.phase = "over"
         self._step()
         self._chaos("taken_away")
-        self._game(31006, {"wi": 3, "haHC": 0, "scI": [self._row(s) for s in self.seats]})
+        self._result({"wi": 3, "haHC": 0, "scI": [self._row(s) for s in self.seats]})
         self._hand_over()
 
     def _win(self, w, tile, s):
@@ -1127,8 +1129,12 @@ class TableScenario(friend_room.FriendRoomScenario):
             else:
                 rows.append(self._row(o, gold[o.index]))
         w.wins += 1
-        self._game(31006, {"wi": 1 if zimo else 2, "haHC": 1, "scI": rows})
+        self._result({"wi": 1 if zimo else 2, "haHC": 1, "scI": rows})
         self._hand_over()
+
+    def _result(self, body):
+        self.last_result = body
+        self._game(31006, body)
 
     def _hand_over(self):
         self._run_table_script("result")
@@ -1188,6 +1194,15 @@ class TableScenario(friend_room.FriendRoomScenario):
             # The hall's request (plI) enters the game first; the table's (plID) is at it.
             delay = HALL_RESUME_DELAY if "plI" in body and "plID" not in body else 0
             self._later(delay, lambda: self._send(conn, CODE_GAME, 31009, self.snapshot()), hand=True)
+        elif self.phase == "over" and self.last_result is not None:
+            # The hand ended while the client was away (its result lost with the connection):
+            # the final state, then the result again, whose continue the server waits for.
+            delay = HALL_RESUME_DELAY if "plI" in body and "plID" not in body else 0
+
+            def ended_hand():
+                self._send(conn, CODE_GAME, 31009, self.snapshot())
+                self._send(conn, CODE_GAME, 31006, self.last_result)
+            self._later(delay, ended_hand, hand=True)
         parked, self.parked = self.parked, []
         for run in parked:
             self.server.loop.call_later(self.bot_delay, run)

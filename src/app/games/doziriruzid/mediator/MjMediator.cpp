@@ -17,7 +17,7 @@ void MjMediator::releaseLoadingViews() {
 }
 
 std::shared_ptr<rizirave::GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
-  return GameLayer::create(isResume, isContinue);
+  return GameLayer::create(rizirave::MjProxy::getInstance(), isResume, isContinue);
 }
 
 std::shared_ptr<rizirave::MjGameSocketProcesser> MjMediator::makeSocketProcesser() {

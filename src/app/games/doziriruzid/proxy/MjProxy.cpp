@@ -38,13 +38,13 @@ void MjProxy::popAllMsgCache() {
         using T = std::decay_t<decltype(record)>;
         if constexpr (std::is_same_v<T, rizirave::MjPlayCardData>) {
           _playCardData = record;
-          mediator->on_playCard();
+          mediator->on_playCard(record);
         } else if constexpr (std::is_same_v<T, rizirave::MjActionData>) {
           if (record.actionID == rizirave::Define::action_buhua) {
             mediator->on_flowaction();
           } else {
             _actionData = record;
-            mediator->on_action();
+            mediator->on_action(record);
           }
         } else {
           mediator->on_dispenseCard(record);

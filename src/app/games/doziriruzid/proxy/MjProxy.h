@@ -23,6 +23,9 @@ class MjProxy : public rizirave::MjProxy {
   // The changzhou store of the visit, or null when none is installed (or the installed one is
   // the plain store).
   static MjProxy* current();
+  // `store` as the changzhou store, or null when it is the plain one.
+  static MjProxy* of(rizirave::MjProxy& store) { return dynamic_cast<MjProxy*>(&store); }
+  static const MjProxy* of(const rizirave::MjProxy& store) { return dynamic_cast<const MjProxy*>(&store); }
 
   std::shared_ptr<rizirave::Player> newPlayer() const override { return std::make_shared<Player>(); }
   // The changzhou voices read "dialect_status" at each clip: the setting is only stored.

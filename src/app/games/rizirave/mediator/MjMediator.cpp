@@ -141,8 +141,8 @@ void MjMediator::registerGameListeners() {
   listen(MJ_EVENT::GAME_msgFlower, [this](const MjCustomEvent&) { on_flower(); });
   listen(MJ_EVENT::GAME_putDownMj, [this](const MjCustomEvent& e) { on_putDownMj(e); });
   listen(MJ_EVENT::GAME_msgGameStart, [this](const MjCustomEvent&) { on_gameStart(); });
-  listen(MJ_EVENT::GAME_msgPlayCard, [this](const MjCustomEvent&) { on_playCard(); });
-  listen(MJ_EVENT::GAME_msgAction, [this](const MjCustomEvent&) { on_action(); });
+  listen(MJ_EVENT::GAME_msgPlayCard, [this](const MjCustomEvent&) { showStoredPlayCard(); });
+  listen(MJ_EVENT::GAME_msgAction, [this](const MjCustomEvent&) { showStoredAction(); });
   listen(MJ_EVENT::GAME_msgSubstitute, [this](const MjCustomEvent&) { on_substitute(); });
   listen(MJ_EVENT::GAME_msgGameOver, [this](const MjCustomEvent&) { on_msgGameOver(); });
   listen(MJ_EVENT::GAME_msgResume, [this](const MjCustomEvent&) { on_msgResume(); });
@@ -198,7 +198,7 @@ void MjMediator::suitDefinePos() {
 }
 
 std::shared_ptr<GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
-  return GameLayer::create(isResume, isContinue);
+  return GameLayer::create(MjProxy::getInstance(), isResume, isContinue);
 }
 
 std::shared_ptr<MjGameSocketProcesser> MjMediator::makeSocketProcesser() {
@@ -339,12 +339,22 @@ void MjMediator::on_gameStart() {
   if (_gameLayer) _gameLayer->on_gameStart();
 }
 
-void MjMediator::on_playCard() {
-  if (_gameLayer) _gameLayer->on_playCard();
+void MjMediator::on_playCard(const PlayCardData& record) {
+  if (_gameLayer) _gameLayer->on_playCard(record);
 }
 
-void MjMediator::on_action() {
-  if (_gameLayer) _gameLayer->on_action();
+void MjMediator::on_action(const ActionData& record) {
+  if (_gameLayer) _gameLayer->on_action(record);
+}
+
+void MjMediator::showStoredPlayCard() {
+  const MjProxy* store = MjProxy::current();
+  if (store && store->_playCardData) on_playCard(*store->_playCardData);
+}
+
+void MjMediator::showStoredAction() {
+  const MjProxy* store = MjProxy::current();
+  if (store && store->_actionData) on_action(*store->_actionData);
 }
 
 void MjMediator::on_substitute() {
@@ -368,7 +378,9 @@ void MjMediator::on_flowaction() {
 }
 
 void MjMediator::on_videoAction() {
-  if (_gameLayer) _gameLayer->on_action();
+  // The replay leaves its action in the store before it raises the badge.
+  const MjProxy* store = MjProxy::current();
+  if (_gameLayer && store && store->_actionData) _gameLayer->on_action(*store->_actionData);
 }
 
 void MjMediator::on_removeContinueReady() {

@@ -92,8 +92,11 @@ class MjMediator : public SocketProcesserDelegate {
   virtual void on_flower();
   virtual void on_putDownMj(const MjCustomEvent& event);
   virtual void on_gameStart();
-  virtual void on_playCard();
-  virtual void on_action();
+  // A discard (31003) or an action result (31004), handed on with the record the processor
+  // read or the cache replay held; the bus events of the same names (raised by no one at this
+  // table) show the store's last record.
+  virtual void on_playCard(const PlayCardData& record);
+  virtual void on_action(const ActionData& record);
   virtual void on_substitute();
   virtual void on_msgGameOver();
   virtual void on_msgResume();
@@ -174,6 +177,9 @@ class MjMediator : public SocketProcesserDelegate {
 
  private:
   void popOwnScene();
+  // The bus events of a discard and an action carry no record: the store's last one shows.
+  void showStoredPlayCard();
+  void showStoredAction();
 
   std::shared_ptr<MjGameScene> _scene;
   std::shared_ptr<GameLayer> _gameLayer;

@@ -160,8 +160,9 @@ void MjGameSocketProcesser::handle_playCard(int cmd, const Json& body) {
   // A hand-over (no tile) needs no discarder: it only passes the turn on.
   if (record.playCard != 0 && unseated(store, record.playedbyID, "a discard")) return;
   if (hold(store, {withId(cmd, record.playedbyID), record})) return;
-  store._playCardData = std::move(record);
-  if (m_mediator) m_mediator->on_playCard();
+  // Kept for the later readers (the own seat's turn and pass); the table gets its own copy.
+  store._playCardData = record;
+  if (m_mediator) m_mediator->on_playCard(record);
 }
 
 void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
@@ -215,7 +216,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
       m_mediator->showActionButton(follow, {readTiles(body, "anGC"), readTiles(body, "adGC"), true});
     }
   }
-  if (m_mediator) m_mediator->on_action();
+  if (m_mediator) m_mediator->on_action(record);
 }
 
 void MjGameSocketProcesser::handle_flowerAction(int, const Json& body) {

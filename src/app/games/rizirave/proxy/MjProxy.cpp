@@ -2,8 +2,6 @@
 
 #include "app/common/Singletons.h"
 #include "app/games/common/wnd/TableSeats.h"
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/sound/Sound.h"
@@ -218,13 +216,13 @@ void MjProxy::popAllMsgCache() {
           using T = std::decay_t<decltype(record)>;
           if constexpr (std::is_same_v<T, MjPlayCardData>) {
             _playCardData = record;
-            kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_msgPlayCard);
+            if (MjMediator* mediator = MjMediator::current()) mediator->on_playCard(record);
           } else if constexpr (std::is_same_v<T, MjActionData>) {
             if (record.actionID == 23) {
               setBuHuaAction(record);
             } else {
               _actionData = record;
-              kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_msgAction);
+              if (MjMediator* mediator = MjMediator::current()) mediator->on_action(record);
             }
           } else {
             const std::size_t queued = _flowActionData.size();

@@ -68,9 +68,10 @@ class MjProxy {
   // seat's round fields (Player::resetForRound).
   void initAuxiliaryData();
   // Marks the own seat dealt and replays the cache in arrival order: a discard becomes
-  // _playCardData and raises GAME_msgPlayCard, a flower action joins the flower queue, another
-  // action becomes _actionData and raises GAME_msgAction, a draw goes to the mediator (after
-  // queued flowers + 0.1 s on the running scene while flowers are queued). The cache stays.
+  // _playCardData and goes to the mediator's on_playCard, a flower action joins the flower
+  // queue, another action becomes _actionData and goes to on_action, a draw goes to the
+  // mediator (after queued flowers + 0.1 s on the running scene while flowers are queued); the
+  // same road the changzhou queue takes. The cache stays.
   virtual void popAllMsgCache();
   // Hands a draw to whichever mediator runs when it is due (delayed draws outlive the table);
   // with none, the draw is dropped with a log line.

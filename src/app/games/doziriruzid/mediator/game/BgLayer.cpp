@@ -17,15 +17,12 @@ using rizirave::MjProxy;
 
 namespace {
 
-int gameId() {
-  const MjProxy* store = MjProxy::current();
-  return store ? store->getGameId() : 0;
-}
+int gameId(const MjProxy& store) { return store.getGameId(); }
 
 }  // namespace
 
-std::shared_ptr<BgLayer> BgLayer::create(bool isResume, bool isContinue) {
-  auto layer = std::make_shared<BgLayer>(isResume, isContinue);
+std::shared_ptr<BgLayer> BgLayer::create(rizirave::MjProxy& store, bool isResume, bool isContinue) {
+  auto layer = std::make_shared<BgLayer>(store, isResume, isContinue);
   layer->init();
   return layer;
 }
@@ -35,7 +32,7 @@ int BgLayer::halfShown(int count) { return (std::max(count, 0) + 1) / 2; }
 void BgLayer::loadVoices() { rizirave::Sound::loadEffectTable(DoziriruzidVoices::instance()); }
 
 std::optional<std::string> BgLayer::ruleText() const {
-  if (gameId() != Define::gameId_changzhou) return std::nullopt;
+  if (gameId(*m_store) != Define::gameId_changzhou) return std::nullopt;
   std::string text;
   for (const std::string& name : kFriendRoomInfo().getPlayingInfo()) text += name;
   const auto& select = kFriendRoomInfo().getSelectRoomInfo();
@@ -51,7 +48,7 @@ std::optional<std::string> BgLayer::ruleText() const {
 }
 
 int BgLayer::shownStartCount(int count) const {
-  return gameId() == Define::gameId_vuvidi ? halfShown(count) : count;
+  return gameId(*m_store) == Define::gameId_vuvidi ? halfShown(count) : count;
 }
 
 void BgLayer::refreshRemainPaiCount() {
@@ -64,7 +61,7 @@ void BgLayer::refreshRemainBareCount() {
 
 std::vector<BgLayer::PaoButton> BgLayer::paoButtons() const {
   std::vector<PaoButton> buttons = rizirave::BgLayer::paoButtons();
-  if (MjProxy::getInstance().getBanPosition() != Define::site_self) return buttons;
+  if (m_store->getBanPosition() != Define::site_self) return buttons;
   // The banker may not stay out: only the two bets, 240 px apart about the centre.
   const float centre = rizirave::kDefine().visibleWidth / 2;
   buttons.erase(buttons.begin());

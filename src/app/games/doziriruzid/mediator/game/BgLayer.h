@@ -16,7 +16,7 @@ namespace app::doziriruzid {
 
 class BgLayer : public rizirave::BgLayer {
  public:
-  static std::shared_ptr<BgLayer> create(bool isResume, bool isContinue);
+  static std::shared_ptr<BgLayer> create(rizirave::MjProxy& store, bool isResume, bool isContinue);
   using rizirave::BgLayer::BgLayer;
 
   void refreshRemainPaiCount() override;

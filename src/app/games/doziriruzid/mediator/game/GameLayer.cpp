@@ -21,18 +21,18 @@
 
 namespace app::doziriruzid {
 
-std::shared_ptr<GameLayer> GameLayer::create(bool isResume, bool isContinue) {
-  auto layer = std::make_shared<GameLayer>(isResume, isContinue);
+std::shared_ptr<GameLayer> GameLayer::create(rizirave::MjProxy& store, bool isResume, bool isContinue) {
+  auto layer = std::make_shared<GameLayer>(store, isResume, isContinue);
   setUp(layer);
   return layer;
 }
 
 std::shared_ptr<rizirave::BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
-  return BgLayer::create(isResume, isContinue);
+  return BgLayer::create(*m_store, isResume, isContinue);
 }
 
 std::shared_ptr<rizirave::PlayLayer> GameLayer::makePlayLayer(bool isResume) const {
-  return PlayLayer::create(isResume);
+  return PlayLayer::create(*m_store, isResume);
 }
 
 engine::Vec2 GameLayer::flowerSpot(int seat) const {
@@ -45,7 +45,7 @@ const rizirave::LaiziRevealRules& GameLayer::revealRules() const { return laiziR
 void GameLayer::on_distrubuteEnd() {
   record("on_distrubuteEnd");
   if (!markDealt()) return;
-  const rizirave::MjProxy* store = rizirave::MjProxy::current();
+  const rizirave::MjProxy* store = m_store;
   const std::size_t queued = store ? store->_msgCache.size() : 0;
   if (queued == 0) {
     gameStartAction();
@@ -59,8 +59,8 @@ namespace {
 constexpr const char* kTag = "GameLayer";
 
 // The flower replacement at the queue's head, or null.
-const rizirave::MjActionData* queuedFlower() {
-  const MjProxy* store = MjProxy::current();
+const rizirave::MjActionData* queuedFlower(const rizirave::MjProxy& table) {
+  const MjProxy* store = MjProxy::of(table);
   const rizirave::MjCachedMessage* head = store ? store->queueHead() : nullptr;
   const auto* action = head ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;
   return action && action->actionID == rizirave::Define::action_buhua ? action : nullptr;
@@ -69,29 +69,29 @@ const rizirave::MjActionData* queuedFlower() {
 }  // namespace
 
 void GameLayer::queueNextAfterShow(std::optional<std::string> tag, double seconds) {
+  // The timer is this root's: it goes with it, and the store outlives it.
   scheduleOnce(
-      [tag] {
-        if (MjProxy* store = MjProxy::current()) store->runPopAllMsgCache(tag);
+      [this, tag] {
+        if (MjProxy* store = MjProxy::of(*m_store)) store->runPopAllMsgCache(tag);
       },
       seconds);
 }
 
-void GameLayer::on_playCard() {
-  rizirave::GameLayer::on_playCard();
-  const rizirave::MjProxy* store = rizirave::MjProxy::current();
-  const bool tile = store && store->_playCardData && store->_playCardData->playCard > 0 &&
-                    store->_playCardData->repeatt == 0;
+void GameLayer::on_playCard(const rizirave::PlayCardData& record) {
+  // The show may replace the record this call was given.
+  const bool tile = record.playCard > 0 && record.repeatt == 0;
+  rizirave::GameLayer::on_playCard(record);
   queueNextAfterShow(tile ? std::optional<std::string>("playCard") : std::nullopt, kDiscardShow);
 }
 
-void GameLayer::on_action() {
+void GameLayer::on_action(const rizirave::ActionData& record) {
   // Every action moves the queue on, whoever acted and whatever the seats make of it.
   queueNextAfterShow("gameaciton", kActionShow);
-  rizirave::GameLayer::on_action();
+  rizirave::GameLayer::on_action(record);
 }
 
 void GameLayer::on_flower() {
-  if (const rizirave::MjActionData* flower = queuedFlower()) {
+  if (const rizirave::MjActionData* flower = queuedFlower(*m_store)) {
     on_flower(*flower);
     return;
   }
@@ -100,7 +100,7 @@ void GameLayer::on_flower() {
 }
 
 void GameLayer::on_otherFlower() {
-  if (const rizirave::MjActionData* flower = queuedFlower()) {
+  if (const rizirave::MjActionData* flower = queuedFlower(*m_store)) {
     on_otherFlower(*flower);
     return;
   }
@@ -114,7 +114,7 @@ void GameLayer::on_flower(const rizirave::MjActionData& queued) {
     Log::i(kTag, "the flower on show is not started again");
     return;
   }
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = MjProxy::of(*m_store);
   if (!store) return;
   // The own view may move the queue on inside the show, dropping the queued record.
   const rizirave::MjActionData flower = queued;
@@ -145,7 +145,7 @@ void GameLayer::on_ownFlowerShown() {
 
 void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {
   record("on_otherFlower");
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = MjProxy::of(*m_store);
   if (!store || m_flowerOnShow) return;
   const int seat = store->getPlayerIndexById(flower.userid);
   if (seat == rizirave::Define::site_self) return;
@@ -154,7 +154,7 @@ void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {
       [this] {
         m_flowerOnShow = false;
         pointClockAfterFlower();
-        if (MjProxy* current = MjProxy::current()) current->runPopAllMsgCache("flower");
+        if (MjProxy* current = MjProxy::of(*m_store)) current->runPopAllMsgCache("flower");
       },
       kOtherFlowerShow);
   rizirave::OtherSeat* other = _playLayer ? _playLayer->getOtherSeat(seat) : nullptr;

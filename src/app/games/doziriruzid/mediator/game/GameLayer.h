@@ -37,12 +37,12 @@ class GameLayer : public rizirave::GameLayer {
   static constexpr double kDiscardShow = 1.0;
   static constexpr double kOtherFlowerShow = 0.6;
 
-  static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
+  static std::shared_ptr<GameLayer> create(rizirave::MjProxy& store, bool isResume, bool isContinue = false);
   using rizirave::GameLayer::GameLayer;
 
   void on_distrubuteEnd() override;
-  void on_playCard() override;
-  void on_action() override;
+  void on_playCard(const rizirave::PlayCardData& record) override;
+  void on_action(const rizirave::ActionData& record) override;
   // The queue's head, when it is a flower replacement, goes to the record's handlers.
   void on_flower() override;
   void on_otherFlower() override;

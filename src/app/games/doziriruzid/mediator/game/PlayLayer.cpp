@@ -18,32 +18,32 @@ constexpr rizirave::MjMsgSendId kSend{};
 
 }  // namespace
 
-std::shared_ptr<PlayLayer> PlayLayer::create(bool isResume) {
-  auto layer = std::make_shared<PlayLayer>(isResume);
+std::shared_ptr<PlayLayer> PlayLayer::create(rizirave::MjProxy& store, bool isResume) {
+  auto layer = std::make_shared<PlayLayer>(store, isResume);
   layer->init();
   return layer;
 }
 
 std::shared_ptr<rizirave::OwnSeat> PlayLayer::makeOwnSeat(bool isResume,
                                                          const std::shared_ptr<rizirave::SeatTableRoot>& table) {
-  return PlayerMy::create(isResume, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
+  return PlayerMy::create(*m_store, isResume, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
 }
 
 bool PlayLayer::refusesTouch() const {
-  const rizirave::MjProxy* store = rizirave::MjProxy::current();
+  const rizirave::MjProxy* store = m_store;
   if (store == nullptr) return true;
   return store->getSubstitute() || store->getBuHua();
 }
 
 bool PlayLayer::isOwnTurn() const {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = MjProxy::of(*m_store);
   return rizirave::PlayLayer::isOwnTurn() && !(store && store->getIsOnAction());
 }
 
 void PlayLayer::afterOwnDiscard() {
   // The mark goes with a discard made, not with a first tap of two: a server discard after a
   // mere selection must still take its tile out of the hand.
-  if (MjProxy* store = MjProxy::current()) {
+  if (MjProxy* store = MjProxy::of(*m_store)) {
     store->setIsPlayMahjong(true);
     store->setIsOnAction(true);
   }
@@ -83,12 +83,12 @@ void PlayLayer::playMj(const rizirave::PlayCardData& record) {
 }
 
 bool PlayLayer::showsOwnEcho() const {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = MjProxy::of(*m_store);
   return !(store && store->getIsPlayMahjong());
 }
 
 void PlayLayer::afterOwnEcho() {
-  if (MjProxy* store = MjProxy::current()) store->setIsPlayMahjong(false);
+  if (MjProxy* store = MjProxy::of(*m_store)) store->setIsPlayMahjong(false);
 }
 
 }  // namespace app::doziriruzid

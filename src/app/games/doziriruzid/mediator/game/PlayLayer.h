@@ -17,7 +17,7 @@ namespace app::doziriruzid {
 
 class PlayLayer : public rizirave::PlayLayer {
  public:
-  static std::shared_ptr<PlayLayer> create(bool isResume);
+  static std::shared_ptr<PlayLayer> create(rizirave::MjProxy& store, bool isResume);
   using rizirave::PlayLayer::PlayLayer;
 
   void playMj(const rizirave::PlayCardData& record) override;

@@ -36,13 +36,14 @@ engine::Vec2 tableSpot(int seat, float w, float h) {
 
 }  // namespace
 
-std::shared_ptr<BgLayer> BgLayer::create(bool isResume, bool isContinue) {
-  auto layer = std::make_shared<BgLayer>(isResume, isContinue);
+std::shared_ptr<BgLayer> BgLayer::create(MjProxy& store, bool isResume, bool isContinue) {
+  auto layer = std::make_shared<BgLayer>(store, isResume, isContinue);
   layer->init();
   return layer;
 }
 
-BgLayer::BgLayer(bool isResume, bool isContinue) : _isResume(isResume), m_isContinue(isContinue) {
+BgLayer::BgLayer(MjProxy& store, bool isResume, bool isContinue)
+    : m_store(&store), _isResume(isResume), m_isContinue(isContinue) {
   setName(kName);
   setContentSize({kDefine().visibleWidth, kDefine().visibleHeight});
 }
@@ -90,7 +91,7 @@ void BgLayer::init() {
   // The next hand after a continue shows the continue-ready overlay instead.
   if (!m_isContinue) showMatchLoading();
 
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (_isResume && store && (!store->getNeedXiaPao() || store->getXiaPaoFinished())) {
     for (int seat = 1; seat <= 4; ++seat) {
       const Player* player = store->getPlayer(seat);
@@ -144,7 +145,7 @@ PlayerNode* BgLayer::headNode(int seat) const {
 void BgLayer::on_gameStart() {
   removeMatchLoading();
   removeContinueReadyUi();
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (!_clock) {
     _clock = Clock::create(_isResume, ClockSeats::fromGameState(store, store.getBanPosition()));
     addChild(_clock);
@@ -174,7 +175,7 @@ void BgLayer::on_gameStart() {
 }
 
 void BgLayer::showViews() {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (_isResume) {
     resumeShowPutDownMj();
     if (!store.getNeedXiaPao() || store.getXiaPaoFinished()) {
@@ -193,7 +194,7 @@ void BgLayer::showViews() {
 }
 
 void BgLayer::showCardCount() {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   _remainCount = store._gameStartData ? store._gameStartData->rRemainCount : 0;
   writeRemainLabel(shownStartCount(_remainCount));
 }

@@ -53,6 +53,7 @@ namespace app::rizirave {
 class Clock;
 class GameLayer;
 class MjCustomEvent;
+class MjProxy;
 class PlayerNode;
 
 class BgLayer : public engine::Node {
@@ -87,8 +88,9 @@ class BgLayer : public engine::Node {
   // The layer of a table root: `isResume` a snapshot's table, `isContinue` the next hand of the
   // room after the player's continue (then the continue-ready overlay follows, not the
   // match-loading one).
-  static std::shared_ptr<BgLayer> create(bool isResume, bool isContinue);
-  BgLayer(bool isResume, bool isContinue);
+  // `store`: the visit's state store (it outlives the layer).
+  static std::shared_ptr<BgLayer> create(MjProxy& store, bool isResume, bool isContinue);
+  BgLayer(MjProxy& store, bool isResume, bool isContinue);
   const char* getTypeName() const override { return "BgLayer"; }
   // The construction steps (voices and music, backdrop, labels, discard layer, overlays, a
   // snapshot's ting marks); `create` runs them once, after the object is whole, so a variant's
@@ -210,6 +212,7 @@ class BgLayer : public engine::Node {
   std::string remainText(int shown) const;
 
   // --- fields ----------------------------------------------------------------------------------
+  MjProxy* m_store;
   bool _isResume;
   bool m_isContinue;
   std::shared_ptr<Clock> _clock;

@@ -121,7 +121,7 @@ void BgLayer::putDownMj(int seat, float x, float y, int tile) {
 }
 
 void BgLayer::resumeShowPutDownMj() {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   for (int seat = 1; seat <= 4; ++seat) {
     const Player* player = store.getPlayer(seat);
     if (!player) continue;
@@ -181,7 +181,7 @@ void BgLayer::refreshRemainPaiCount() {
   if (!lowerRemainCount()) return;
   writeRemainLabel(_remainCount);
   int kongs = 0;
-  if (const MjProxy* store = MjProxy::current()) {
+  if (const MjProxy* store = m_store) {
     for (const auto& [seat, player] : store->_players) {
       if (player) kongs += player->getGangTimes();
     }

@@ -80,7 +80,7 @@ void BgLayer::showMoFaBiaoQing(int receiverSeat, int face, int senderSeat) {
 void BgLayer::showMFAnim(int face, int receiverSeat, engine::Vec2 receiver, int senderSeat, engine::Vec2 sender) {
   if (!magicFace(face)) return;
   if (face == 4) {
-    const Player* player = MjProxy::getInstance().getPlayer(senderSeat);
+    const Player* player = m_store->getPlayer(senderSeat);
     const int sex = player ? player->getSex() : 0;
     // A sex other than 0 or 1 names no sound; the face still flies.
     if (sex == 0 || sex == 1) SoundManager::playEffect(fmt::format("magic_face_4{}", sex));

@@ -60,7 +60,7 @@ std::vector<BgLayer::PaoButton> BgLayer::paoButtons() const {
 }
 
 void BgLayer::showXiaPaoLayer() {
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (!_clock) {
     _clock = Clock::create(_isResume, ClockSeats::fromGameState(store, store.getBanPosition()));
     addChild(_clock);
@@ -129,7 +129,7 @@ void BgLayer::showXiaPaoNum(int seat, int bet) {
 }
 
 void BgLayer::showXiaPaoNum() {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (!store._actionData) return;
   const int seat = store.getPlayerIndexById(store._actionData->userid);
   if (seat == Define::site_self && m_xiaPaoLayer) {
@@ -153,7 +153,7 @@ void BgLayer::showContinueReadyUi() {
 
   const float w = kDefine().visibleWidth, h = kDefine().visibleHeight;
   engine::Size badgeSize;
-  for (int seat = 1; seat <= MjProxy::getInstance().getPlayerCount(); ++seat) {
+  for (int seat = 1; seat <= m_store->getPlayerCount(); ++seat) {
     auto badge = PlayerNode::create(seat, true);
     badge->setPosition(centreSpot(seat, w, h));
     m_continueReadyLayer->addChild(badge);

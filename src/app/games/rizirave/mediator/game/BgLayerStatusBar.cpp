@@ -81,7 +81,7 @@ void BgLayer::showBattery() {
   caption->setTextColor(kRoomColor);
   caption->setPosition(70, h - 70);
   addChild(caption);
-  auto number = engine::Label::createWithTTF(std::to_string(MjProxy::getInstance().getRoomId()), kFont, kLabelSize);
+  auto number = engine::Label::createWithTTF(std::to_string(m_store->getRoomId()), kFont, kLabelSize);
   number->setName("room_number");
   number->setTextColor(kRoomColor);
   number->setPosition(70, h - 95);

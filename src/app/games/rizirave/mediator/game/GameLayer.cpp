@@ -45,8 +45,8 @@ bool keepsTouch(const std::vector<int>& actions) {
 
 }  // namespace
 
-std::shared_ptr<GameLayer> GameLayer::create(bool isResume, bool isContinue) {
-  auto layer = std::make_shared<GameLayer>(isResume, isContinue);
+std::shared_ptr<GameLayer> GameLayer::create(MjProxy& store, bool isResume, bool isContinue) {
+  auto layer = std::make_shared<GameLayer>(store, isResume, isContinue);
   setUp(layer);
   return layer;
 }
@@ -59,21 +59,20 @@ void GameLayer::setUp(const std::shared_ptr<GameLayer>& layer) {
   layer->init();
 }
 
-GameLayer::GameLayer(bool isResume, bool isContinue)
-    : _isResume(isResume),
+GameLayer::GameLayer(MjProxy& store, bool isResume, bool isContinue)
+    : m_store(&store),
+      _isResume(isResume),
       m_isContinue(isContinue),
       m_voices(
           [this](std::int64_t userId) {
             // The first seat of the speaker shows the marker.
-            const MjProxy* store = MjProxy::current();
-            const int seat = store ? store->getPlayerIndexById(userId) : 0;
+            const int seat = m_store->getPlayerIndexById(userId);
             if (!isSeat(seat)) return false;
             if (_playerChat) _playerChat->showSpeaking(seat);
             return true;
           },
           [this](std::int64_t userId) {
-            const MjProxy* store = MjProxy::current();
-            const int seat = store ? store->getPlayerIndexById(userId) : 0;
+            const int seat = m_store->getPlayerIndexById(userId);
             if (isSeat(seat) && _playerChat) _playerChat->hideSpeaking(seat);
           }) {
   setName(kName);
@@ -89,7 +88,7 @@ GameLayer::~GameLayer() {
 }
 
 void GameLayer::init() {
-  if (const MjProxy* store = MjProxy::current(); store && _isResume) {
+  if (const MjProxy* store = m_store; store && _isResume) {
     // A snapshot of a hand under way: its discards and melds tell whether play has begun.
     for (const auto& [seat, player] : store->_players) {
       if (player && (!player->m_disCards.empty() || !player->m_openCards.empty())) m_discardShown = true;
@@ -101,7 +100,7 @@ void GameLayer::init() {
   _playLayer = makePlayLayer(_isResume);
   addChild(_playLayer, 1);
   _playerChat = PlayerChat::create();
-  _playerChat->setPhraseSource(&GameLayer::phrasesOf);
+  _playerChat->setPhraseSource([this](int sex) { return phrasesOf(sex); });
   addChild(_playerChat, kChatZ);
   if (isReplaying()) addChild(VideoControlLayer::create(), VideoControlLayer::kZOrder);
 
@@ -112,10 +111,10 @@ void GameLayer::init() {
 }
 
 std::shared_ptr<BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
-  return BgLayer::create(isResume, isContinue);
+  return BgLayer::create(*m_store, isResume, isContinue);
 }
 
-std::shared_ptr<PlayLayer> GameLayer::makePlayLayer(bool isResume) const { return PlayLayer::create(isResume); }
+std::shared_ptr<PlayLayer> GameLayer::makePlayLayer(bool isResume) const { return PlayLayer::create(*m_store, isResume); }
 
 bool GameLayer::isReplaying() const { return VideotapeManager::getInstance().isPlayingVideo(); }
 
@@ -132,12 +131,12 @@ PlayerFlowNode* GameLayer::getFlowLayer(int seat) const {
 
 void GameLayer::on_gameStart() {
   record("on_gameStart");
-  MjProxy::getInstance().get_gameChatTxtCfg();
+  m_store->get_gameChatTxtCfg();
   if (!_bgLayer) {
     Log::i(kTag, "on_gameStart without a background layer");
     return;
   }
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (store.getNeedXiaPao() && (!_isResume || !store.getXiaPaoFinished())) {
     _bgLayer->removeMatchLoading();
     _bgLayer->showXiaPaoLayer();
@@ -158,9 +157,18 @@ void GameLayer::on_gameStart() {
 void GameLayer::resume() {
   record("resume");
   on_gameStart();
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   const Player* own = store.getPlayer(Define::site_self);
-  if (!own || own->getUserStatus() != 1) store.setSubstitute(false);
+  const bool trustee = own && own->getUserStatus() == 1;
+  store.setSubstitute(trustee);
+  // A seat the snapshot finds in trusteeship stays in it on the new table: the hand locked, the
+  // server's discards taken out of the hand, the overlay to end it. Without this the rebuilt
+  // seat would wait for a discard of its own, find the server's echo a tile short and ask for
+  // a rebuild at every turn, with no overlay to leave trusteeship (the server may have started
+  // it while the client was away, so the flag is set as well as kept).
+  if (trustee && _playLayer) {
+    if (OwnSeat* my = _playLayer->getOwnSeat()) my->setAutoPlay(true);
+  }
 }
 
 void GameLayer::showUi() {
@@ -170,7 +178,7 @@ void GameLayer::showUi() {
     return;
   }
   m_tableBuilt = true;
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   // A snapshot taken after the betting (or of a hand without it) is restored without wall and
   // dice; otherwise the hand is dealt afresh.
   const bool deal = !_isResume || (store.getNeedXiaPao() && !store.getXiaPaoFinished());
@@ -213,7 +221,7 @@ engine::Vec2 GameLayer::flowerSpot(int seat) const {
 
 void GameLayer::addFlowLayer() {
   if (_flowLayer[0]) return;
-  for (int seat = 1; seat <= MjProxy::getInstance().getPlayerCount() && seat <= 4; ++seat) {
+  for (int seat = 1; seat <= m_store->getPlayerCount() && seat <= 4; ++seat) {
     auto display = PlayerFlowNode::create(seat);
     display->setPosition(flowerSpot(seat));
     addChild(display, 0);
@@ -224,7 +232,7 @@ void GameLayer::addFlowLayer() {
 void GameLayer::showXiaPaoNum() {
   record("showXiaPaoNum");
   if (!_bgLayer) return;
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (!store.getNeedXiaPao()) return;
   if (store.getAllPlayerHasXiaPao()) {
     _bgLayer->removeXiaPaoLayer();
@@ -249,7 +257,7 @@ bool GameLayer::markDealt() {
     Log::i(kTag, "on_distrubuteEnd without a play layer");
     return false;
   }
-  if (MjProxy* store = MjProxy::current()) {
+  if (MjProxy* store = m_store) {
     for (int seat = 1; seat <= 4; ++seat) {
       if (Player* player = store->getPlayer(seat)) player->setFapaiFished(true);
     }
@@ -266,7 +274,7 @@ void GameLayer::on_distrubuteEnd() {
 }
 
 void GameLayer::gameStartAction() {
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (!store._gameStartData || !_playLayer) return;
   GameStartData& record = *store._gameStartData;
   record.isGameStart = !_isResume;
@@ -288,7 +296,7 @@ void GameLayer::gameStartAction() {
 }
 
 void GameLayer::showLaiziMj() {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   MJTurnLaizigou::reveal(*this, store.getLaizi(), TableRules::current(), revealRules());
 }
 
@@ -318,6 +326,16 @@ void GameLayer::on_putDownMj(const MjCustomEvent& event) {
     return;
   }
   _bgLayer->on_putDownMj(event);
+}
+
+void GameLayer::putDownMj(int seat, float x, float y, int tile) {
+  // Counted under the bus handler's name: either road lands the tile the same way.
+  record("on_putDownMj");
+  if (!_bgLayer) {
+    Log::i(kTag, "putDownMj without a background layer");
+    return;
+  }
+  _bgLayer->putDownMj(seat, x, y, tile);
 }
 
 

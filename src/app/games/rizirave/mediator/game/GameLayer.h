@@ -96,6 +96,7 @@ struct ActionListParam;
 class BgLayer;
 class MJTricks;
 class MjCustomEvent;
+class MjProxy;
 class PlayLayer;
 class PlayerChat;
 class PlayerFlowNode;
@@ -112,10 +113,12 @@ class GameLayer : public engine::Node,
   static constexpr int kChatZ = 10;
   static constexpr int kRevealZ = 10;
 
+  // `store`: the visit's state store, which outlives the layer (the mediator removes the layer
+  // before it releases the store); the layer hands it on to its children and seats.
   // isResume: the table is drawn from the state store's snapshot; isContinue: the next hand of
   // the room after the player's continue (the continue-ready overlay shows until it starts).
-  static std::shared_ptr<GameLayer> create(bool isResume, bool isContinue = false);
-  GameLayer(bool isResume, bool isContinue);
+  static std::shared_ptr<GameLayer> create(MjProxy& store, bool isResume, bool isContinue = false);
+  GameLayer(MjProxy& store, bool isResume, bool isContinue);
   ~GameLayer() override;
   const char* getTypeName() const override { return "GameLayer"; }
 
@@ -151,18 +154,19 @@ class GameLayer : public engine::Node,
   static constexpr double kCentreClipSeconds = 0.7;
   static constexpr std::uint8_t kDimAlpha = 100;
 
-  // A discard landed: into its seat's discard area.
+  // A discard landed, raised on the table bus by another than the seats: into its seat's
+  // discard area.
   void on_putDownMj(const MjCustomEvent& event);
   // 31011: a player drew a tile.
   virtual void on_dispenseCard(const MjDispenseData& record);
-  // 31003: the store's discard record.
-  virtual void on_playCard();
+  // 31003: a discard, the record the processor read (or the cache held).
+  virtual void on_playCard(const PlayCardData& record);
   // The own claim prompt for a discard naming the own seat next (its pao offers go).
   void handlePlayCardAction(PlayCardData& record);
   // The own follow-up actions of a flower replacement.
   void showActionButton(const std::vector<int>& actions, const MjActionButtonData& param);
-  // 31004: the store's action record.
-  virtual void on_action();
+  // 31004: an action result, the record the processor read (or the cache held).
+  virtual void on_action(const ActionData& record);
   // The flower queue's head: the own seat shows its own; another's goes to on_otherFlower.
   void on_flower() override;
   virtual void on_otherFlower();
@@ -214,7 +218,7 @@ class GameLayer : public engine::Node,
   virtual void on_hideSpeaking(std::int64_t userId);
   const VoiceQueue& voices() const { return m_voices; }
   // The quick phrases of a sex, as the store gives them (the bubbles' source).
-  static std::vector<std::string> phrasesOf(int sex);
+  std::vector<std::string> phrasesOf(int sex) const;
 
   // --- room notices ----------------------------------------------------------------------------
   // 30006: the ready marks of those users' seats (a user at no seat is skipped).
@@ -247,6 +251,8 @@ class GameLayer : public engine::Node,
   void requestResumeGame() override;
   // A seat's flowers into its display; nothing for a seat without one.
   void refreshFlower(int seat, const std::vector<int>& flowers) override;
+  // A seat's (or the touch's) discard lands in its seat's discard area.
+  void putDownMj(int seat, float x, float y, int tile) override;
 
   BgLayer* getBgLayer() const { return _bgLayer.get(); }
   PlayLayer* getPlayLayer() const { return _playLayer.get(); }
@@ -314,6 +320,7 @@ class GameLayer : public engine::Node,
   bool markDealt();
   void record(const char* call) { m_calls.push_back(call); }
 
+  MjProxy* m_store;
   bool _isResume;
   bool m_isContinue;
   std::shared_ptr<BgLayer> _bgLayer;

@@ -38,10 +38,9 @@ constexpr int kMicTag = 0x3151;
 
 
 // The seats whose player has that user id, in seat order.
-std::vector<int> seatsOf(std::int64_t userId) {
+std::vector<int> seatsOf(const MjProxy& table, std::int64_t userId) {
   std::vector<int> seats;
-  const MjProxy* store = MjProxy::current();
-  if (!store) return seats;
+  const MjProxy* store = &table;
   for (int seat = 1; seat <= 4; ++seat) {
     const Player* player = store->getPlayer(seat);
     if (player && player->getUserId() == userId) seats.push_back(seat);
@@ -57,8 +56,8 @@ std::int64_t ownSeatUser(const MjProxy& store) {
 
 }  // namespace
 
-std::vector<std::string> GameLayer::phrasesOf(int sex) {
-  const MjProxy* store = MjProxy::current();
+std::vector<std::string> GameLayer::phrasesOf(int sex) const {
+  const MjProxy* store = m_store;
   return store ? store->chatPhrases(sex) : std::vector<std::string>{};
 }
 
@@ -103,7 +102,7 @@ void GameLayer::showMenu() {
 }
 
 void GameLayer::openChat() {
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   auto view = UIManager::getInstance().pushWnd<RoomChatView>(store.get_gameChatTxtCfg());
   view->setDelegate(this);
   m_chatView = view;
@@ -197,7 +196,7 @@ void GameLayer::recChargeResult(const engine::Json&) {
 // --- chat ---------------------------------------------------------------------------------------
 
 engine::Json GameLayer::userChatBody(const std::string& text) const {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   return chatBody(store.getGameId(), ownSeatUser(store), text);
 }
 
@@ -206,17 +205,17 @@ void GameLayer::sendUserChat(const std::string& text) {
 }
 
 void GameLayer::sendDefaultChat(int kind, int number) {
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   SocketManager::getInstance().send(CODE_TYPE_GAME, msgSendId::msgSend_default_char,
                                     defaultCharBody(store.getGameId(), ownSeatUser(store), kind, number, std::nullopt));
 }
 
 void GameLayer::on_msgChat() {
   record("on_msgChat");
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (!store._chatData || !_playerChat || !showsChat(*store._chatData)) return;
   const engine::Json record{{"usI", store._chatData->usI}, {"co", store._chatData->co}};
-  for (int seat : seatsOf(store._chatData->usI)) {
+  for (int seat : seatsOf(*m_store, store._chatData->usI)) {
     _playerChat->showChat(record, seat);
     if (!chatAtEverySeat()) break;
   }
@@ -224,7 +223,7 @@ void GameLayer::on_msgChat() {
 
 void GameLayer::on_msgDefaultChar() {
   record("on_msgDefaultChar");
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (!store._defaultChar) return;
   const MjDefaultChar& chat = *store._defaultChar;
   // The number is checked before any path is built from it.
@@ -234,7 +233,7 @@ void GameLayer::on_msgDefaultChar() {
     return;
   }
   const int receiver = chat.reI ? store.getPlayerIndexById(*chat.reI) : 0;
-  for (int seat : seatsOf(chat.usI)) {
+  for (int seat : seatsOf(*m_store, chat.usI)) {
     if (chat.ty == 3) {
       if (_bgLayer) _bgLayer->showMoFaBiaoQing(receiver, chat.emI, seat);
     } else if (_playerChat) {
@@ -254,7 +253,7 @@ void GameLayer::on_speaking(const engine::Json& message) {
     return;
   }
   // With the voice setting on only the player's own messages play.
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (kSettingInfo().getGameVoiceStatus() && *sender != store.getMyUserId()) return;
   m_voices.push(*sender, engine::jsonString(message, "co"));
 }
@@ -269,7 +268,7 @@ void GameLayer::on_hideSpeaking(std::int64_t userId) {
 void GameLayer::on_continueReady(const std::vector<std::int64_t>& userIds) {
   record("on_continueReady");
   if (!_bgLayer) return;
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   std::vector<int> seats;
   seats.reserve(userIds.size());
   for (std::int64_t id : userIds) seats.push_back(store.getPlayerIndexById(id));
@@ -289,7 +288,7 @@ void GameLayer::on_showPaoMaDeng(const std::string& text) {
 void GameLayer::on_updateTakenCash(const engine::Json& message) {
   record("on_updateTakenCash");
   if (!_bgLayer || !engine::jsonHas(message, "usI")) return;
-  const int seat = MjProxy::getInstance().getPlayerIndexById(engine::jsonInt64(message, "usI"));
+  const int seat = m_store->getPlayerIndexById(engine::jsonInt64(message, "usI"));
   _bgLayer->setMoney(seat, engine::jsonInt64(message, "ca"));
 }
 
@@ -301,7 +300,7 @@ void GameLayer::on_dismissDesk(const engine::Json&) {
 void GameLayer::handleLeaveStatus(const engine::Json& message) {
   record("handleLeaveStatus");
   if (!_bgLayer) return;
-  const int seat = MjProxy::getInstance().getPlayerIndexById(engine::jsonInt64(message, "plI"));
+  const int seat = m_store->getPlayerIndexById(engine::jsonInt64(message, "plI"));
   if (seat > 1 && isSeat(seat)) _bgLayer->showHeadSubstitute(seat, engine::jsonInt(message, "leS", 0) == 1);
 }
 

@@ -38,7 +38,7 @@ engine::Vec2 GameLayer::seatSpot(int seat) {
 // --- the flower queue ---------------------------------------------------------------------------
 
 bool GameLayer::dropUnshowableFlowers() {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   if (!store) return false;
   std::vector<FlowActionData>& queue = store->_flowActionData;
   while (!queue.empty()) {
@@ -55,7 +55,7 @@ bool GameLayer::dropUnshowableFlowers() {
 void GameLayer::on_flower() {
   record("on_flower");
   if (!dropUnshowableFlowers()) return;
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   FlowActionData& head = store._flowActionData.front();
   if (head.onShow) {
     Log::i(kTag, "the flower on show is not started again");
@@ -76,7 +76,7 @@ void GameLayer::on_flower() {
 void GameLayer::on_otherFlower() {
   record("on_otherFlower");
   if (!dropUnshowableFlowers()) return;
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   std::vector<FlowActionData>& queue = store._flowActionData;
   const FlowActionData head = queue.front();
   const int seat = store.getPlayerIndexById(head.userid);
@@ -108,7 +108,7 @@ void GameLayer::on_otherFlower() {
 void GameLayer::on_ownFlowerShown() { pointClockAfterFlower(); }
 
 void GameLayer::pointClockAfterFlower() {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   if (m_discardShown || !store || !store->_gameStartData) return;
   const int banker = store->getPlayerIndexById(store->_gameStartData->bankPlay);
   if (banker < 1 || banker > 4) return;
@@ -173,7 +173,7 @@ void GameLayer::on_playerHU(float x, float y) {
 
 void GameLayer::on_substitute() {
   record("on_substitute");
-  const MjProxy& store = MjProxy::getInstance();
+  const MjProxy& store = *m_store;
   if (!store._substituteData) return;
   const MjSubstituteData& change = *store._substituteData;
   if (change.maPI == store.getMyUserId()) {

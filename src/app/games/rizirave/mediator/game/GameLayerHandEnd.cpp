@@ -62,7 +62,7 @@ void GameLayer::playCentreClip(const char* file, const char* armature, const cha
 
 void GameLayer::on_msgGameOver() {
   record("on_msgGameOver");
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (!store._gameOverData) {
     Log::i(kTag, "a hand end without its record");
     return;

@@ -13,9 +13,9 @@
 #include "app/games/rizirave/proxy/MjMessages.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/common/Log.h"
-#include "engine/util/Random.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace app::rizirave {
 
@@ -59,7 +59,7 @@ void GameLayer::openActionList(const std::vector<int>& actions, const ActionList
 
 void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
   record("on_dispenseCard");
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   const int seat = store.getPlayerIndexById(draw.userId);
   if (seat < 1 || seat > 4) {
     Log::i(kTag, "a draw of a user at no seat; ignored", draw.userId);
@@ -93,14 +93,14 @@ void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
 
 // --- discards -----------------------------------------------------------------------------------
 
-void GameLayer::on_playCard() {
+void GameLayer::on_playCard(const PlayCardData& shown) {
   record("on_playCard");
-  MjProxy& store = MjProxy::getInstance();
-  if (!store._playCardData || !_playLayer || !_bgLayer) {
-    Log::i(kTag, "on_playCard without a discard record, play layer or background layer");
+  MjProxy& store = *m_store;
+  if (!_playLayer || !_bgLayer) {
+    Log::i(kTag, "on_playCard without a play layer or background layer");
     return;
   }
-  PlayCardData& discard = *store._playCardData;
+  PlayCardData discard = shown;
   if (discard.playCard > 0) m_discardShown = true;
   CommonSound::playSound("dapai");
   _playLayer->removeActionNode();
@@ -124,7 +124,7 @@ void GameLayer::on_playCard() {
   OwnSeat* my = _playLayer->getOwnSeat();
   if (discard.doorcard != 0) {
     own->setCanPlay(true);
-    if (discard.playCard < 50 && my) my->onJiaoPaiEnd(discard.doorcard);
+    if (discard.playCard < 50 && my) my->onJiaoPaiEnd(discard.doorcard, discard);
     return;
   }
   const bool autoPlay = my && my->isAutoPlay();
@@ -137,7 +137,7 @@ void GameLayer::on_playCard() {
 void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   const int answer = discard.doorcard != 0 ? discard.doorcard : discard.playCard;
   if (discard.actions.empty()) return;
-  const Player* own = MjProxy::getInstance().getPlayer(Define::site_self);
+  const Player* own = m_store->getPlayer(Define::site_self);
   const std::initializer_list<int> strong = {Define::action_dianPaoHu, Define::action_ziMoHu, Define::action_mingGang,
                                              Define::action_anGang, Define::action_jiaGang};
   if (own && own->getHasSendTing()) {
@@ -157,8 +157,15 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   }
   const bool touch = has(discard.actions, {Define::action_ting, Define::action_jiaGang, Define::action_anGang,
                                            Define::action_ziMoHu});
-  // The record itself loses the pao offers, so every later reader sees the list without them.
-  if (!keepsPaoOffers()) std::erase(discard.actions, Define::action_xiaPao);
+  // The stored record loses the pao offers too, so every later reader sees the list without them.
+  if (!keepsPaoOffers()) {
+    std::erase(discard.actions, Define::action_xiaPao);
+    std::optional<PlayCardData>& stored = m_store->_playCardData;
+    if (stored && stored->playedbyID == discard.playedbyID && stored->playCard == discard.playCard &&
+        stored->nextplayerID == discard.nextplayerID) {
+      stored->actions = discard.actions;
+    }
+  }
   if (discard.actions.empty()) return;
   if (_playLayer) _playLayer->setPlayerTouchEnabled(touch);
   openActionList(discard.actions, ActionListParam::ofDiscard(discard));
@@ -172,11 +179,11 @@ void GameLayer::showActionButton(const std::vector<int>& actions, const MjAction
 
 // --- action results -----------------------------------------------------------------------------
 
-void GameLayer::on_action() {
+void GameLayer::on_action(const ActionData& shown) {
   record("on_action");
-  MjProxy& store = MjProxy::getInstance();
-  if (!store._actionData) return;
-  const ActionData action = *store._actionData;
+  MjProxy& store = *m_store;
+  // A copy: the seats' handling may replace the record this call was given.
+  const ActionData action = shown;
   afterActionStart();
   const int from = store.getPlayerIndexById(action.lastPlayUserId);
   const int seat = store.getPlayerIndexById(action.userid);
@@ -186,13 +193,8 @@ void GameLayer::on_action() {
   }
   pointClock(seat, Clock::e_type_play);
   const int id = action.actionID;
-  if (TableRules::current().kongRollsDice && isGang(id)) {
-    // A kong rolls the dice for show: they vanish 0.4 s after their faces.
-    auto dice = MJTricks::create();
-    addChild(dice, 0);
-    engine::Random& random = engine::Random::getInstance();
-    dice->diceAnimation(random.nextInt(1, 6), random.nextInt(1, 6), true);
-  }
+  // A kong rolls the dice for show where the game's rules say so.
+  if (isGang(id)) MJTricks::rollForKong(*this, TableRules::current());
   Player* actor = store.getPlayer(seat);
   if (actor && isMeld(id)) {
     if (id != Define::action_jiaGang) actor->setActionTimes(actor->getActionTimes() + 1);

@@ -37,13 +37,13 @@ engine::Ticks now() { return engine::Director::getInstance().getTotalTicks(); }
 
 }  // namespace
 
-std::shared_ptr<PlayLayer> PlayLayer::create(bool isResume) {
-  auto layer = std::make_shared<PlayLayer>(isResume);
+std::shared_ptr<PlayLayer> PlayLayer::create(MjProxy& store, bool isResume) {
+  auto layer = std::make_shared<PlayLayer>(store, isResume);
   layer->init();
   return layer;
 }
 
-PlayLayer::PlayLayer(bool isResume) : _isResume(isResume) { setName(kName); }
+PlayLayer::PlayLayer(MjProxy& store, bool isResume) : m_store(&store), _isResume(isResume) { setName(kName); }
 
 PlayLayer::~PlayLayer() {
   if (distrEndHandle) kVAViroru().removeEventListener(distrEndHandle);
@@ -86,19 +86,19 @@ std::shared_ptr<SeatTableRoot> PlayLayer::tableRoot() const {
   return parent != nullptr ? std::dynamic_pointer_cast<SeatTableRoot>(parent->shared_from_this()) : nullptr;
 }
 
-Player* PlayLayer::ownPlayer() {
-  MjProxy* store = MjProxy::current();
+Player* PlayLayer::ownPlayer() const {
+  MjProxy* store = m_store;
   return store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
 }
 
 bool PlayLayer::isPlayingVideo() { return VideotapeManager::getInstance().isPlayingVideo(); }
 
 std::shared_ptr<OwnSeat> PlayLayer::makeOwnSeat(bool isResume, const std::shared_ptr<SeatTableRoot>& table) {
-  return PlayerMy::create(isResume, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
+  return PlayerMy::create(*m_store, isResume, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
 }
 
 std::shared_ptr<OtherSeat> PlayLayer::makeOtherSeat(int seat, const std::shared_ptr<SeatTableRoot>& table) {
-  return rizirave::makeOtherSeat(seat, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
+  return rizirave::makeOtherSeat(*m_store, seat, std::static_pointer_cast<PlayLayer>(shared_from_this()), table);
 }
 
 // --- seat orchestration -------------------------------------------------------------------------
@@ -121,7 +121,7 @@ void PlayLayer::initPlayers() {
     if (seat) addChild(seat->seatNode().shared_from_this(), 0);
   }
 
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (!_isResume || (store != nullptr && store->getNeedXiaPao() && !store->getXiaPaoFinished())) {
     distrMj();
   } else {
@@ -137,13 +137,13 @@ void PlayLayer::initPlayers() {
   }
 }
 
-int PlayLayer::quickTriacks(int diceSum) {
-  const MjProxy* store = MjProxy::current();
+int PlayLayer::quickTriacks(int diceSum) const {
+  const MjProxy* store = m_store;
   return MJTricks::startSide(diceSum, store != nullptr ? store->getBanPosition() : 1);
 }
 
 void PlayLayer::distrMj() {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store == nullptr || !store->_gameStartData) {
     Log::i(kTag, "deal without a start record");
     if (auto table = tableRoot()) table->requestResumeGame();
@@ -167,7 +167,7 @@ void PlayLayer::distrMj() {
 }
 
 void PlayLayer::pointClockAt(std::int64_t userId, bool action) {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const int seat = store != nullptr ? store->getPlayerIndexById(userId) : 0;
   if (!isSeat(seat)) {
     Log::i(kTag, "the clock stays: the user is not seated", userId);
@@ -185,7 +185,7 @@ void PlayLayer::onMjDistrubuteEnd() {
     return;
   }
   _m_pListener->setEnabled(true);
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   if (store == nullptr) return;
   if (store->_gameStartData) {
     pointClockAt(store->_gameStartData->bankPlay, !store->_gameStartData->actions.empty());
@@ -202,7 +202,7 @@ void PlayLayer::addActionList(std::vector<int> actions, const GameStartData& rec
 }
 
 void PlayLayer::resumePlayers() {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = ownPlayer();
   if (store == nullptr || !store->_gameStartData || own == nullptr || !_my) {
     Log::i(kTag, "resume without a start record or an own seat");
@@ -264,7 +264,7 @@ void PlayLayer::offerResumeActions(std::vector<int> actions, const GameStartData
 }
 
 void PlayLayer::playMj() {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store == nullptr || !store->_playCardData) return;
   const PlayCardData record = *store->_playCardData;
   playMj(record);
@@ -287,7 +287,7 @@ void PlayLayer::checkHandSize() {
 }
 
 void PlayLayer::playMj(const PlayCardData& record) {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   if (store == nullptr || record.playCard == 0) {
     afterEcho(record);
     return;
@@ -325,7 +325,7 @@ void PlayLayer::gameEndMingPai(int seat, const std::vector<int>& closeCards, int
 }
 
 void PlayLayer::distrubuteEnd() {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store == nullptr) return;
   for (int seat = 2; seat <= kSeats; ++seat) {
     OtherSeat* other = getOtherSeat(seat);
@@ -395,7 +395,7 @@ void PlayLayer::showBuTing(float x) {
   item->setCallback([self](engine::MenuItem&) {
     auto layer = self.lock();
     if (!layer) return;
-    if (Player* own = ownPlayer(); own != nullptr && own->getHasClickTing() && !own->getHasSendTing()) {
+    if (Player* own = layer->ownPlayer(); own != nullptr && own->getHasClickTing() && !own->getHasSendTing()) {
       own->setHasClickTing(false);
       for (const MjPtr& tile : own->cards) tile->setMjState(Mj::e_state_touch_valid);
     }
@@ -431,7 +431,7 @@ void PlayLayer::playerSound(int sex, int tile) {
 // --- touch --------------------------------------------------------------------------------------
 
 bool PlayLayer::refusesTouch() const {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store == nullptr) return true;
   // A replay's own hand is the record's: it is played, never touched.
   if (isPlayingVideo()) return true;
@@ -551,7 +551,7 @@ void PlayLayer::onTouchEnd(const engine::Touch& touch, engine::Event&) {
     return;
   }
   markOwnDiscard();
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const Player* own = ownPlayer();
   const bool oneTap = store != nullptr && store->getSinglePlaying() && own != nullptr && !own->getHasClickTing();
   if (!oneTap && _m_hasClickOnceMj.lock() != tile) {
@@ -583,9 +583,7 @@ void PlayLayer::discard(const MjPtr& tile, engine::Vec2 start) {
   PlayerMyUI& view = _my->ui();
 
   view.ui_playeMajiang(value);
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{Define::site_self}, static_cast<double>(start.x),
-                                   static_cast<double>(start.y), std::int64_t{value}});
+  if (auto table = tableRoot()) table->putDownMj(Define::site_self, start.x, start.y, value);
   const bool removeFirst = removesTileFirst();
   if (removeFirst) tile->removeFromParent();
   own->setCanPlay(false);

@@ -48,6 +48,7 @@ class Touch;
 
 namespace app::rizirave {
 
+class MjProxy;
 class Player;
 
 class PlayLayer : public engine::Node, public SeatPlayLayer {
@@ -62,8 +63,9 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   static constexpr double kDealStep = 0.15;    // seat i is dealt kDealStep × i after the wall
   static constexpr int kSeats = kSeatCount;
 
-  static std::shared_ptr<PlayLayer> create(bool isResume);
-  explicit PlayLayer(bool isResume);
+  // `store`: the visit's state store (it outlives the layer); the seats are made with it.
+  static std::shared_ptr<PlayLayer> create(MjProxy& store, bool isResume);
+  PlayLayer(MjProxy& store, bool isResume);
   ~PlayLayer() override;
   const char* getTypeName() const override { return "PlayLayer"; }
 
@@ -83,7 +85,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   void distrMj();
   // The wall side to deal from (1 own, 2 left, 3 opposite, 4 right) for the dice sum and the
   // store's banker.
-  static int quickTriacks(int diceSum);
+  int quickTriacks(int diceSum) const;
   // The own deal (or the own rebuild) has ended: touch on, the clock at the banker, the held
   // messages replayed (once per layer).
   void onMjDistrubuteEnd();
@@ -166,7 +168,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   void addActionList(std::vector<int> actions, const GameStartData& record);
   void pointClockAt(std::int64_t userId, bool action);
   // The own hand: the own record's `cards` (null when there is no own record).
-  static Player* ownPlayer();
+  Player* ownPlayer() const;
   // The first hand tile under the point, with its index; null when none.
   MjPtr tileAt(engine::Vec2 point, int* index = nullptr) const;
   void select(const MjPtr& tile, int index);
@@ -174,6 +176,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   void discard(const MjPtr& tile, engine::Vec2 start);
   void checkHandSize();
 
+  MjProxy* m_store;
   bool _isResume;
   std::shared_ptr<engine::EventListenerTouchOneByOne> _m_pListener;
   std::optional<engine::Ticks> m_lastTouchStart;  // the gate: the last accepted start

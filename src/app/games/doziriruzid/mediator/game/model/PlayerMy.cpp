@@ -4,15 +4,15 @@
 
 namespace app::doziriruzid {
 
-std::shared_ptr<PlayerMy> PlayerMy::create(bool isResume, const std::shared_ptr<rizirave::SeatPlayLayer>& playLayer,
+std::shared_ptr<PlayerMy> PlayerMy::create(rizirave::MjProxy& store, bool isResume, const std::shared_ptr<rizirave::SeatPlayLayer>& playLayer,
                                            const std::shared_ptr<rizirave::SeatTableRoot>& table) {
-  auto seat = std::make_shared<PlayerMy>(playLayer, table);
+  auto seat = std::make_shared<PlayerMy>(store, playLayer, table);
   seat->init(isResume);
   return seat;
 }
 
 std::shared_ptr<rizirave::PlayerMyUI> PlayerMy::makeView() {
-  return std::make_shared<PlayerMyUI>(std::static_pointer_cast<rizirave::PlayerMy>(shared_from_this()), m_playLayer,
+  return std::make_shared<PlayerMyUI>(*m_store, std::static_pointer_cast<rizirave::PlayerMy>(shared_from_this()), m_playLayer,
                                       m_table);
 }
 

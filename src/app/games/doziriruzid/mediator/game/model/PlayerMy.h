@@ -13,7 +13,7 @@ class PlayerMyUI;
 class PlayerMy : public rizirave::PlayerMy {
  public:
   using rizirave::PlayerMy::PlayerMy;
-  static std::shared_ptr<PlayerMy> create(bool isResume, const std::shared_ptr<rizirave::SeatPlayLayer>& playLayer,
+  static std::shared_ptr<PlayerMy> create(rizirave::MjProxy& store, bool isResume, const std::shared_ptr<rizirave::SeatPlayLayer>& playLayer,
                                           const std::shared_ptr<rizirave::SeatTableRoot>& table);
 
   void getTheNewMj(int tile) override;

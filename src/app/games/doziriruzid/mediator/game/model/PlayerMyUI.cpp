@@ -28,14 +28,14 @@ bool bySortValue(const MjPtr& a, const MjPtr& b) { return a->getSortValue() < b-
 
 }  // namespace
 
-void PlayerMyUI::markOwnDiscard() {
-  if (MjProxy* store = MjProxy::current()) store->setIsPlayMahjong(true);
+void PlayerMyUI::markOwnDiscard() const {
+  if (MjProxy* store = MjProxy::of(*m_store)) store->setIsPlayMahjong(true);
 }
 
 // --- draws ---------------------------------------------------------------------------------------
 
 double PlayerMyUI::ui_drawNewMj(int value) {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = MjProxy::of(*m_store);
   if (store == nullptr || store->getCurrentAction() != "flower") {
     ui_getTheNewMj(value);
     return 0;
@@ -136,12 +136,11 @@ float PlayerMyUI::flowerStartX(std::optional<float> heldX) const {
 void PlayerMyUI::drawReplacement(int replacement, std::size_t place) {
   auto self = weakSelf();
   runAction(engine::Sequence::create(
-      engine::DelayTime::create(kReplacementDelay), engine::CallFunc::create([self, replacement, place] {
+      engine::DelayTime::create(kReplacementDelay), engine::CallFunc::create([self, replacement, place, store = m_store] {
         auto view = self.lock();
         if (!view) return;
         view->ui_getTheNewMj(replacement, true);
-        const rizirave::MjProxy* store = rizirave::MjProxy::current();
-        const rizirave::Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+        const rizirave::Player* own = store->getPlayer(Define::site_self);
         if (own == nullptr) return;
         // Another flower still in the hand: the replacement is filed now, not kept as drawn.
         const bool flowerLeft = std::any_of(own->cards.begin(), own->cards.end(),
@@ -154,13 +153,13 @@ void PlayerMyUI::finishFlower() {
   // Moving the queue on shows the next record at once, which may end this table: hold on.
   const engine::NodePtr keep = shared_from_this();
   if (auto table = m_table.lock()) table->on_ownFlowerShown();
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = MjProxy::of(*m_store);
   if (store == nullptr) {
     Log::i(kTag, "an own flower's end without the changzhou store");
     return;
   }
   store->runPopAllMsgCache("flower");
-  MjProxy* now = MjProxy::current();
+  MjProxy* now = MjProxy::of(*m_store);
   if (now == nullptr) return;
   const rizirave::MjCachedMessage* head = now->queueHead();
   const auto* action = head != nullptr ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;

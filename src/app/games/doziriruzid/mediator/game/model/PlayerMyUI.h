@@ -56,7 +56,7 @@ class PlayerMyUI : public rizirave::PlayerMyUI {
 
  private:
   // The echo of a discard this seat has just sent is its own: it takes no second tile.
-  static void markOwnDiscard();
+  void markOwnDiscard() const;
 };
 
 }  // namespace app::doziriruzid

@@ -7,12 +7,12 @@
 
 namespace app::rizirave {
 
-std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatPlayLayer>&,
+std::shared_ptr<OtherSeat> makeOtherSeat(MjProxy& store, int seat, const std::shared_ptr<SeatPlayLayer>&,
                                          const std::shared_ptr<SeatTableRoot>& table) {
   switch (seat) {
-    case 2: return PlayerRight::create(table, OpponentRules::current());
-    case 3: return PlayerOther::create(table, OpponentRules::current());
-    case 4: return PlayerLeft::create(table, OpponentRules::current());
+    case 2: return PlayerRight::create(store, table, OpponentRules::current());
+    case 3: return PlayerOther::create(store, table, OpponentRules::current());
+    case 4: return PlayerLeft::create(store, table, OpponentRules::current());
     default: return nullptr;
   }
 }

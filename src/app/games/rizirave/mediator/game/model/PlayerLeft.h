@@ -13,12 +13,12 @@ class PlayerLeft final : public PlayerOpponent {
  public:
   static constexpr const char* kName = "PlayerLeft";
 
-  static std::shared_ptr<PlayerLeft> create(std::weak_ptr<SeatTableRoot> root,
+  static std::shared_ptr<PlayerLeft> create(MjProxy& store, std::weak_ptr<SeatTableRoot> root,
                                             const OpponentRules& rules = OpponentRules::rizirave()) {
-    return std::make_shared<PlayerLeft>(std::move(root), rules);
+    return std::make_shared<PlayerLeft>(store, std::move(root), rules);
   }
-  PlayerLeft(std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
-      : PlayerOpponent(OpponentSeatTable::left(), rules, std::move(root)) {}
+  PlayerLeft(MjProxy& store, std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
+      : PlayerOpponent(store, OpponentSeatTable::left(), rules, std::move(root)) {}
 };
 
 }  // namespace app::rizirave

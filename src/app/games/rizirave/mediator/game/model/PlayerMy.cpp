@@ -36,27 +36,25 @@ bool containsAny(const std::vector<int>& list, std::initializer_list<int> values
   return std::any_of(values.begin(), values.end(), [&](int v) { return contains(list, v); });
 }
 
-Player* ownPlayer() {
-  MjProxy* store = MjProxy::current();
-  return store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
-}
+Player* ownPlayer(const MjProxy& store) { return store.getPlayer(Define::site_self); }
 
 }  // namespace
 
-PlayerMy::PlayerMy(std::weak_ptr<SeatPlayLayer> playLayer, std::weak_ptr<SeatTableRoot> table)
-    : m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
+PlayerMy::PlayerMy(MjProxy& store, std::weak_ptr<SeatPlayLayer> playLayer, std::weak_ptr<SeatTableRoot> table)
+    : m_store(&store), m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
   setName(kName);
 }
 
-std::shared_ptr<PlayerMy> PlayerMy::create(bool isResume, const std::shared_ptr<SeatPlayLayer>& playLayer,
+std::shared_ptr<PlayerMy> PlayerMy::create(MjProxy& store, bool isResume, const std::shared_ptr<SeatPlayLayer>& playLayer,
                                            const std::shared_ptr<SeatTableRoot>& table) {
-  auto seat = std::make_shared<PlayerMy>(playLayer, table);
+  auto seat = std::make_shared<PlayerMy>(store, playLayer, table);
   seat->init(isResume);
   return seat;
 }
 
 std::shared_ptr<PlayerMyUI> PlayerMy::makeView() {
-  return std::make_shared<PlayerMyUI>(std::static_pointer_cast<PlayerMy>(shared_from_this()), m_playLayer, m_table);
+  return std::make_shared<PlayerMyUI>(*m_store, std::static_pointer_cast<PlayerMy>(shared_from_this()), m_playLayer,
+                                      m_table);
 }
 
 bool PlayerMy::isPlayingVideo() { return VideotapeManager::getInstance().isPlayingVideo(); }
@@ -72,8 +70,8 @@ void PlayerMy::init(bool isResume) {
   _m_bIsAutoPlay = false;
   _isDispenseCard = false;
 
-  MjProxy* store = MjProxy::current();
-  Player* own = ownPlayer();
+  MjProxy* store = m_store;
+  Player* own = ownPlayer(*m_store);
   if (store == nullptr || !store->_gameStartData || own == nullptr) {
     askResume("own seat made without a round record or an own player");
     return;
@@ -132,17 +130,15 @@ void PlayerMy::openActionList(std::vector<int> actions, const PlayCardData& reco
                                       Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
 }
 
-void PlayerMy::onJiaoPaiEnd(int door) {
-  Player* own = ownPlayer();
-  MjProxy* store = MjProxy::current();
-  if (own == nullptr || store == nullptr) {
+void PlayerMy::onJiaoPaiEnd(int door, const PlayCardData& record) {
+  Player* own = ownPlayer(*m_store);
+  if (own == nullptr) {
     askResume("own turn without an own player");
     return;
   }
   own->setCanPlay(true);
-  if (!store->_playCardData) return;
-  const PlayCardData& record = *store->_playCardData;
-  const std::vector<int>& offered = record.actions;
+  // A copy: what the bar or a pass sends must not change under it.
+  const std::vector<int> offered = record.actions;
   if (contains(offered, Define::action_buhua)) return;
 
   if (offered.empty()) {
@@ -184,7 +180,7 @@ void PlayerMy::onJiaoPaiEnd(int door) {
 }
 
 bool PlayerMy::mayAutoPlay() const {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   return !_m_bIsAutoPlay && !(store != nullptr && store->getSubstitute()) && !isPlayingVideo();
 }
 
@@ -218,7 +214,7 @@ void PlayerMy::showHuaReflash(const FlowActionData& entry) {
 
 void PlayerMy::setAutoPlay(bool on) {
   auto playLayer = m_playLayer.lock();
-  Player* own = ownPlayer();
+  Player* own = ownPlayer(*m_store);
   if (!playLayer || own == nullptr) {
     Log::i(kTag, "trusteeship change without a play layer or an own player; ignored", on);
     return;
@@ -247,7 +243,7 @@ void PlayerMy::setAutoPlay(bool on) {
     return;
   }
 
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store != nullptr && store->_playCardData && store->_playCardData->nextplayerID == PlayerMyUI::ownUserId(*store) &&
       !store->_playCardData->actions.empty()) {
     sendPass(*store->_playCardData);
@@ -268,7 +264,7 @@ void PlayerMy::handleMyAction(const ActionData& action) {
 }
 
 bool PlayerMy::takeMeldTilesOut(int actionId, int tile, const std::vector<int>& meld) {
-  Player* own = ownPlayer();
+  Player* own = ownPlayer(*m_store);
   if (own == nullptr) return false;
   std::vector<MjPtr>& hand = own->cards;
   // How many tiles of which value leave the hand.
@@ -306,7 +302,7 @@ bool PlayerMy::takeMeldTilesOut(int actionId, int tile, const std::vector<int>& 
 }
 
 void PlayerMy::handleVideoMyAction(const ActionData& action) {
-  Player* own = ownPlayer();
+  Player* own = ownPlayer(*m_store);
   if (own == nullptr) {
     askResume("own action without an own player");
     return;
@@ -363,7 +359,7 @@ void PlayerMy::handleVideoMyAction(const ActionData& action) {
     case Define::action_dianPaoHu: {
       Sound::effect_hu(Define::action_dianPaoHu, sex);
       CommonSound::playSound("fangpao");
-      const MjProxy* store = MjProxy::current();
+      const MjProxy* store = m_store;
       if (table) {
         table->on_dianpaoAction(store != nullptr ? store->getPlayerIndexById(action.lastPlayUserId) : 0);
       }

@@ -45,9 +45,10 @@ class PlayerMy : public engine::Node, public OwnSeat {
   static constexpr double kAutoPlayDelay = 0.3;
   static constexpr int kAutoPlayTag = 0x5a1;
 
-  PlayerMy(std::weak_ptr<SeatPlayLayer> playLayer, std::weak_ptr<SeatTableRoot> table);
+  // `store`: the visit's state store (it outlives the seat); the view is made with it.
+  PlayerMy(MjProxy& store, std::weak_ptr<SeatPlayLayer> playLayer, std::weak_ptr<SeatTableRoot> table);
   // A seat of this tree, built (its view made and its hand built from the round record).
-  static std::shared_ptr<PlayerMy> create(bool isResume, const std::shared_ptr<SeatPlayLayer>& playLayer,
+  static std::shared_ptr<PlayerMy> create(MjProxy& store, bool isResume, const std::shared_ptr<SeatPlayLayer>& playLayer,
                                           const std::shared_ptr<SeatTableRoot>& table);
   const char* getTypeName() const override { return "PlayerMy"; }
 
@@ -64,7 +65,7 @@ class PlayerMy : public engine::Node, public OwnSeat {
   void autoPlayMj(int tile) override;
   void gameEndMingPai(const std::vector<int>& closeCards, int lastCard) override;
   // The own turn after a discard that names the own player next with a door tile `door`.
-  void onJiaoPaiEnd(int door) override;
+  void onJiaoPaiEnd(int door, const PlayCardData& record) override;
   void showHuaReflash(const FlowActionData& entry) override;
   void setAutoPlay(bool on) override;
   void handleMyAction(const ActionData& action) override;
@@ -102,6 +103,7 @@ class PlayerMy : public engine::Node, public OwnSeat {
   void askResume(const char* why);
   static bool isPlayingVideo();
 
+  MjProxy* m_store;
   std::weak_ptr<SeatPlayLayer> m_playLayer;
   std::weak_ptr<SeatTableRoot> m_table;
 };

@@ -47,9 +47,9 @@ float PlayerMyUI::slotX(std::size_t i, int melds) {
          Define::g_pai_peng_space * static_cast<float>(melds);
 }
 
-PlayerMyUI::PlayerMyUI(std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer> playLayer,
+PlayerMyUI::PlayerMyUI(MjProxy& store, std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer> playLayer,
                        std::weak_ptr<SeatTableRoot> table)
-    : m_seat(std::move(seat)), m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
+    : m_store(&store), m_seat(std::move(seat)), m_playLayer(std::move(playLayer)), m_table(std::move(table)) {
   setName(kName);
 }
 
@@ -78,7 +78,7 @@ std::weak_ptr<PlayerMyUI> PlayerMyUI::weakSelf() {
 }
 
 Player* PlayerMyUI::ownPlayer(std::string_view step) {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr) askResume(std::string(step) + ": no own player record");
   return own;
@@ -89,9 +89,8 @@ void PlayerMyUI::askResume(std::string_view why) {
   if (auto table = m_table.lock()) table->requestResumeGame();
 }
 
-void PlayerMyUI::markIfLaizi(Mj& tile) {
-  const MjProxy* store = MjProxy::current();
-  if (store != nullptr && tile.getValue() == store->getLaizi()) markLaizi(tile);
+void PlayerMyUI::markIfLaizi(Mj& tile) const {
+  if (tile.getValue() == m_store->getLaizi()) markLaizi(tile);
 }
 
 void PlayerMyUI::shiftTiles(const std::vector<MjPtr>& hand, std::size_t from, std::size_t to, int direction) {
@@ -137,7 +136,7 @@ void PlayerMyUI::ui_distrMj() {
 }
 
 void PlayerMyUI::ui_distrMajiangAction(int round) {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   if (store == nullptr || !store->_gameStartData) {
     askResume("deal round without a round record");
     return;
@@ -261,7 +260,7 @@ void PlayerMyUI::layDealtHand(std::size_t count) {
 // --- the drawn tile ------------------------------------------------------------------------------
 
 void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = ownPlayer("draw");
   if (store == nullptr || own == nullptr) return;
   MjPtr tile = newHandTile(value);
@@ -360,7 +359,7 @@ void PlayerMyUI::ui_reflash(int index) {
     return;
   }
   const int key = c->getSortValue();
-  const bool wild = MjProxy::current() != nullptr && c->getValue() == MjProxy::current()->getLaizi();
+  const bool wild = m_store != nullptr && c->getValue() == m_store->getLaizi();
   const MjPtr& lastTile = hand.back();
   if (key >= lastTile->getSortValue() && !wild) {
     // The drawn tile is the largest: it closes up to the end of the row.
@@ -408,7 +407,7 @@ void PlayerMyUI::ui_MJ_reflash(std::size_t position) {
   const MjPtr before = hand[n - 2];
   if (t == m_newMj) m_newMj.reset();
   const int key = t->getSortValue();
-  const bool wild = MjProxy::current() != nullptr && t->getValue() == MjProxy::current()->getLaizi();
+  const bool wild = m_store != nullptr && t->getValue() == m_store->getLaizi();
   std::weak_ptr<PlayerMyUI> self = weakSelf();
   auto allowPlay = [self] {
     if (auto view = self.lock()) view->allowPlayAfterFiling();
@@ -447,7 +446,7 @@ void PlayerMyUI::allowPlayAfterFiling() {
 // --- the full redraw -----------------------------------------------------------------------------
 
 void PlayerMyUI::ui_removeAllMj() {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr) return;
   // Moves under way end here: the redraw puts every tile at its slot.
@@ -457,7 +456,7 @@ void PlayerMyUI::ui_removeAllMj() {
 }
 
 void PlayerMyUI::orderForRedraw(std::vector<MjPtr>& hand, bool resume) {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const bool named = store != nullptr && store->_gameStartData && store->_gameStartData->dispenseCard != 0;
   if (!resume || !named) {
     m_newMj.reset();
@@ -512,15 +511,9 @@ void PlayerMyUI::ui_playeMajiang(int tile) {
 
 // --- discards not made by touch -----------------------------------------------------------------
 
-namespace {
-
-void putDown(const engine::Node& tile, int value) {
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{Define::site_self}, double{tile.getPositionX()},
-                                   double{tile.getPositionY()}, std::int64_t{value}});
+void PlayerMyUI::putDown(const engine::Node& tile, int value) {
+  if (auto table = m_table.lock()) table->putDownMj(Define::site_self, tile.getPositionX(), tile.getPositionY(), value);
 }
-
-}  // namespace
 
 void PlayerMyUI::ui_playMjAction(int tile) {
   Player* own = ownPlayer("discard echo");
@@ -590,7 +583,7 @@ void PlayerMyUI::ui_playSomeMj(int tile) {
 // --- flowers -------------------------------------------------------------------------------------
 
 bool PlayerMyUI::ui_getHuaMjAction(int flower, int replacement) {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = ownPlayer("flower");
   if (store == nullptr || own == nullptr) return false;
   const bool isFlower = flower >= 51 && flower <= 58;
@@ -659,14 +652,14 @@ void PlayerMyUI::ui_buHuaInPlaying(int flower, int replacement) {
 }
 
 void PlayerMyUI::drawReplacement(int replacement, std::size_t /*place*/) {
-  const Player* own = MjProxy::current() != nullptr ? MjProxy::current()->getPlayer(Define::site_self) : nullptr;
+  const Player* own = m_store != nullptr ? m_store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr) return;
   ui_MJ_reflash(own->cards.size());
   ui_getTheNewMj(replacement, true);
 }
 
 float PlayerMyUI::flowerStartX(std::optional<float> /*heldX*/) const {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr || own->cards.empty()) return slotX(0, own != nullptr ? own->getActionTimes() : 0);
   return own->cards.back()->getPositionX() + Define::g_pai_width;
@@ -681,7 +674,7 @@ void PlayerMyUI::ui_addBuhuaSprite0(int /*replacement*/) {
 }
 
 void PlayerMyUI::finishFlower() {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   if (store == nullptr) return;
   if (auto table = m_table.lock()) table->on_ownFlowerShown();
   // Handling the next head may end this view (a rebuild asked for): hold on.
@@ -694,7 +687,7 @@ void PlayerMyUI::finishFlower() {
   // The flag lasts while an own flower flies. The next head decides: an own flower that started
   // keeps it, one that could not be shown (dropped, or not held) does not.
   if (!m_arrHuaPai.empty()) return;
-  MjProxy* now = MjProxy::current();
+  MjProxy* now = m_store;
   if (now == nullptr) return;
   now->setBuHua(false);
   // The chain has ended. A hand that is not one tile over has no turn now: its last
@@ -710,7 +703,7 @@ void PlayerMyUI::finishFlower() {
 // --- resume and reveal ---------------------------------------------------------------------------
 
 void PlayerMyUI::ui_recoveryMj() {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = ownPlayer("resume");
   if (store != nullptr && own != nullptr) {
     if (own->m_openCards.size() != own->m_openCardsType.size()) {
@@ -768,7 +761,7 @@ void PlayerMyUI::ui_recoveryMj() {
 
 void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastCard) {
   CommonSound::playSound("tuipai");
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = ownPlayer("reveal");
   if (store == nullptr || own == nullptr) return;
   for (const MjPtr& tile : own->cards) {
@@ -834,7 +827,7 @@ MjPtr PlayerMyUI::addMeldTile(int value, int kind, float x, float y, int z) {
 
 void PlayerMyUI::ui_drawActionThree(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver,
                                     int taken) {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (store == nullptr || own == nullptr || tiles.size() < 3) return;
   const ActionData none;
@@ -872,7 +865,7 @@ void PlayerMyUI::ui_drawActionThree(const std::vector<int>& tiles, int type, std
 }
 
 void PlayerMyUI::ui_drawActionThreeGang(int value, int /*type*/) {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr) return;
   const int melds = own->getActionTimes(), gangs = own->getGangTimes();
@@ -905,7 +898,7 @@ void PlayerMyUI::ui_drawActionFour(const std::vector<int>& tiles, int type, std:
     addMeldTile(v, Mj::e_type_action, mx, my + 10, 3);
     return;
   }
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   std::int64_t user = giver.value_or(0);
   if (!giver && store != nullptr && store->_actionData) user = store->_actionData->lastPlayUserId;
   switch (providerOf(store != nullptr ? store->getPlayerIndexById(user) : 0)) {
@@ -916,7 +909,7 @@ void PlayerMyUI::ui_drawActionFour(const std::vector<int>& tiles, int type, std:
 }
 
 void PlayerMyUI::recordMeld(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver) {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr) return;
   std::int64_t user = giver.value_or(0);
@@ -938,7 +931,7 @@ void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles, bool r
       ui_actionAddflow(type, v);
       break;
     case Define::action_buhua: {
-      const MjProxy* store = MjProxy::current();
+      const MjProxy* store = m_store;
       ui_getHuaMjAction(v, store != nullptr && store->_actionData ? store->_actionData->plyerCard : 0);
       return;
     }
@@ -972,7 +965,7 @@ void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles, bool r
       tile->setName(kMeldPrefix + std::to_string(v));
       tile->setPosition(centre);
       addChild(tile, 0);
-      MjProxy* store = MjProxy::current();
+      MjProxy* store = m_store;
       if (Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr) {
         for (std::size_t i = 0; i < own->m_arrMyActionType.size() && i < own->m_arrMyActionMj.size(); ++i) {
           if (own->m_arrMyActionType[i] == Define::action_peng && !own->m_arrMyActionMj[i].empty() &&

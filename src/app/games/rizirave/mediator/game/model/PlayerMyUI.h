@@ -65,7 +65,8 @@ class PlayerMyUI : public engine::Node {
   static constexpr double kSortedAt = 2.5;
   static constexpr int kRounds = 4;
 
-  PlayerMyUI(std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer> playLayer,
+  // `store`: the visit's state store (it outlives the view).
+  PlayerMyUI(MjProxy& store, std::weak_ptr<PlayerMy> seat, std::weak_ptr<SeatPlayLayer> playLayer,
              std::weak_ptr<SeatTableRoot> table);
   const char* getTypeName() const override { return "PlayerMyUI"; }
 
@@ -230,7 +231,7 @@ class PlayerMyUI : public engine::Node {
   // Logs and asks the table for a resync.
   void askResume(std::string_view why);
   // Marks a tile of the wild tile's value.
-  static void markIfLaizi(Mj& tile);
+  void markIfLaizi(Mj& tile) const;
   // The row's slot i (from 0) with `melds` melds before it.
   static float slotX(std::size_t i, int melds);
   std::weak_ptr<PlayerMyUI> weakSelf();
@@ -238,7 +239,10 @@ class PlayerMyUI : public engine::Node {
   static void shiftTiles(const std::vector<MjPtr>& hand, std::size_t from, std::size_t to, int direction);
   bool isAutoPlay() const;
   void raiseDistrubuteEnd();
+  // An own discard not made by touch lands from the tile's point (the table root's putDownMj).
+  void putDown(const engine::Node& tile, int value);
 
+  MjProxy* m_store;
   std::weak_ptr<PlayerMy> m_seat;
   std::weak_ptr<SeatPlayLayer> m_playLayer;
   std::weak_ptr<SeatTableRoot> m_table;

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
@@ -61,21 +59,21 @@ std::vector<int> snapshotTiles(int type, int c, int laizi, bool whiteStandsIn) {
 
 }  // namespace
 
-PlayerOpponent::PlayerOpponent(const OpponentSeatTable& table, const OpponentRules& rules,
+PlayerOpponent::PlayerOpponent(MjProxy& store, const OpponentSeatTable& table, const OpponentRules& rules,
                                std::weak_ptr<SeatTableRoot> root)
-    : m_table(table), m_rules(rules), m_root(std::move(root)) {
+    : m_store(&store), m_table(table), m_rules(rules), m_root(std::move(root)) {
   setName(table.typeName);
 }
 
 // --- helpers -------------------------------------------------------------------------------------
 
 Player* PlayerOpponent::player() const {
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   return store != nullptr ? store->getPlayer(seat()) : nullptr;
 }
 
 std::int64_t PlayerOpponent::userId() const {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store == nullptr) return 0;
   auto it = store->_userIds.find(seat());
   return it != store->_userIds.end() ? it->second : 0;
@@ -92,7 +90,7 @@ void PlayerOpponent::askResume(const char* why) const {
 
 void PlayerOpponent::refreshWallCount() const {
   auto root = m_root.lock();
-  if (!root || MjProxy::current() == nullptr) return;
+  if (!root) return;
   root->lowerWallCounter(TableRules::current().drawCounter);
 }
 
@@ -171,7 +169,7 @@ void PlayerOpponent::placeHand(int count, float start, float lead, int meldCount
 void PlayerOpponent::distrMj() { distrMjAction(1); }
 
 void PlayerOpponent::distrMjAction(int batch) {
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (store == nullptr || !store->_gameStartData) return;
   const GameStartData& record = *store->_gameStartData;
   const bool byFirstPlay = m_rules.leftDealsByFirstPlay && seat() == Define::site_left;
@@ -326,9 +324,7 @@ void PlayerOpponent::putDownMjAction() {
   // A reveal in between leaves no hand to fly from: no put-down then.
   if (m_playMj == 0 || m_arrMj.empty()) return;
   const Vec2 from = at(alongOf(*m_arrMj.back()));
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_putDownMj,
-                                  {std::int64_t{seat()}, static_cast<double>(from.x), static_cast<double>(from.y),
-                                   std::int64_t{m_playMj}});
+  if (auto root = m_root.lock()) root->putDownMj(seat(), from.x, from.y, m_playMj);
 }
 
 // --- rebuild after a meld, reveal ----------------------------------------------------------------
@@ -346,7 +342,7 @@ void PlayerOpponent::refreshMj(int actionId) {
 void PlayerOpponent::gameEndMingPai(const std::vector<int>& closeCards, int lastCard) {
   CommonSound::playSound("tuipai");
   clearHand();
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   const Player* p = player();
   const int m = p != nullptr ? p->getActionTimes() : 0;
   const float start = m_table.meldStart(kDefine());
@@ -385,7 +381,7 @@ void PlayerOpponent::gameEndMingPai(const std::vector<int>& closeCards, int last
 
 void PlayerOpponent::recoveryMj() {
   const std::string tag = std::string(m_table.typeName) + ":recoveryMj";
-  MjProxy* store = MjProxy::current();
+  MjProxy* store = m_store;
   Player* p = player();
   if (store == nullptr || p == nullptr) {
     Log::i(tag, "no seat record; nothing rebuilt");
@@ -502,7 +498,7 @@ void PlayerOpponent::react(const ActionData& record, bool faceUpHand) {
     case Define::action_dianPaoHu: {
       Sound::effect_hu(Define::action_dianPaoHu, sex);
       CommonSound::playSound("fangpao");
-      const MjProxy* store = MjProxy::current();
+      const MjProxy* store = m_store;
       if (root) root->on_dianpaoAction(store != nullptr ? store->getPlayerIndexById(record.lastPlayUserId) : 0);
       clip("AnimationHU");
       if (root) root->on_playerHU(win.x, win.y);
@@ -534,7 +530,7 @@ void PlayerOpponent::meldAction(const ActionData& record, bool faceUpHand) {
 
 void PlayerOpponent::showBuHua(const std::vector<int>& flowers) {
   auto root = m_root.lock();
-  const MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   if (!root || store == nullptr) return;
   root->refreshFlower(seat(), flowers);
   root->lowerWallCounter(TableRules::current().flowerCounter);

@@ -76,7 +76,9 @@ class PlayerOpponent : public engine::Node, public OtherSeat {
     int actionTimes = 0;
   };
 
-  PlayerOpponent(const OpponentSeatTable& table, const OpponentRules& rules, std::weak_ptr<SeatTableRoot> root);
+  // `store`: the visit's state store (it outlives the seat).
+  PlayerOpponent(MjProxy& store, const OpponentSeatTable& table, const OpponentRules& rules,
+                 std::weak_ptr<SeatTableRoot> root);
   const char* getTypeName() const override { return m_table.typeName; }
 
   int seat() const { return m_table.seat; }
@@ -181,6 +183,7 @@ class PlayerOpponent : public engine::Node, public OtherSeat {
   void meldAction(const ActionData& record, bool faceUpHand);
   void updateFaceUpHand(const ActionData& record);
 
+  MjProxy* m_store;
   const OpponentSeatTable& m_table;
   const OpponentRules& m_rules;
   std::weak_ptr<SeatTableRoot> m_root;

@@ -18,10 +18,7 @@ using MeldZ = OpponentSeatTable::MeldZ;
 // Meld tiles are named by their place (the fourth tile "meld_4").
 constexpr const char* kPlaceNames[] = {"meld_1", "meld_2", "meld_3", "meld_4"};
 
-int seatOf(std::int64_t userId) {
-  const MjProxy* store = MjProxy::current();
-  return store != nullptr ? store->getPlayerIndexById(userId) : 0;
-}
+int seatOf(const MjProxy& store, std::int64_t userId) { return store.getPlayerIndexById(userId); }
 
 }  // namespace
 
@@ -45,7 +42,7 @@ bool PlayerOpponent::drawActionMajiang(const ActionData& record, int type, const
       Log::i(m_table.typeName, "drawActionMajiang: not a meld type", type);
       return false;
   }
-  if (Player* p = player()) p->addMeld(tiles, type, seatOf(giver.value_or(record.lastPlayUserId)));
+  if (Player* p = player()) p->addMeld(tiles, type, seatOf(*m_store, giver.value_or(record.lastPlayUserId)));
   return true;
 }
 
@@ -63,9 +60,9 @@ int PlayerOpponent::providerIndex(const ActionData& record, int type, const std:
   if (chi && m_rules.chiAtUpperHand) {
     p = m_table.upperHand;
   } else if (!giver) {
-    p = chi ? getChiActionIndex(record.cbCards, record.actionCard) : seatOf(record.lastPlayUserId);
+    p = chi ? getChiActionIndex(record.cbCards, record.actionCard) : seatOf(*m_store, record.lastPlayUserId);
   } else {
-    p = chi && taken != 0 ? getChiActionIndex(tiles, taken) : seatOf(*giver);
+    p = chi && taken != 0 ? getChiActionIndex(tiles, taken) : seatOf(*m_store, *giver);
   }
   // The seat itself, and a giver who is not seated, lie as the first row.
   if (p == seat() || p == 0) p = 1;

@@ -17,10 +17,7 @@ namespace app::rizirave {
 
 namespace {
 
-int currentLaizi() {
-  const MjProxy* store = MjProxy::current();
-  return store != nullptr ? store->getLaizi() : 1;
-}
+int currentLaizi(const MjProxy& store) { return store.getLaizi(); }
 
 }  // namespace
 
@@ -31,7 +28,7 @@ void PlayerOpponent::gameVideoMingPai(const std::vector<int>* closeCards, int /*
   }
   CommonSound::playSound("tuipai");
   clearHand();
-  const int laizi = currentLaizi();
+  const int laizi = currentLaizi(*m_store);
   m_arrMj.reserve(closeCards->size() + 2);
   for (int value : *closeCards) {
     if (!isTile(value)) {
@@ -81,7 +78,7 @@ void PlayerOpponent::videoGetTheNewMj(int card) {
   const engine::Node& last = *m_arrMj.back();
   engine::NodePtr tile = makeFaceTile(card);
   tile->setOpacity(kDrawnOpacity);
-  if (card == currentLaizi()) markLaizi(*tile, m_table.laiziMark);
+  if (card == currentLaizi(*m_store)) markLaizi(*tile, m_table.laiziMark);
   tile->setPosition(at(alongOf(last) + m_table.dir * (m_table.pitch + m_table.drawnGap)));
   addChild(tile, m_table.replayZStep != 0 ? last.getLocalZOrder() + m_table.replayZStep : 0);
   m_arrMj.push_back(std::move(tile));

@@ -13,12 +13,12 @@ class PlayerOther final : public PlayerOpponent {
  public:
   static constexpr const char* kName = "PlayerOther";
 
-  static std::shared_ptr<PlayerOther> create(std::weak_ptr<SeatTableRoot> root,
+  static std::shared_ptr<PlayerOther> create(MjProxy& store, std::weak_ptr<SeatTableRoot> root,
                                              const OpponentRules& rules = OpponentRules::rizirave()) {
-    return std::make_shared<PlayerOther>(std::move(root), rules);
+    return std::make_shared<PlayerOther>(store, std::move(root), rules);
   }
-  PlayerOther(std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
-      : PlayerOpponent(OpponentSeatTable::other(), rules, std::move(root)) {}
+  PlayerOther(MjProxy& store, std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
+      : PlayerOpponent(store, OpponentSeatTable::other(), rules, std::move(root)) {}
 };
 
 }  // namespace app::rizirave

@@ -13,12 +13,12 @@ class PlayerRight final : public PlayerOpponent {
  public:
   static constexpr const char* kName = "PlayerRight";
 
-  static std::shared_ptr<PlayerRight> create(std::weak_ptr<SeatTableRoot> root,
+  static std::shared_ptr<PlayerRight> create(MjProxy& store, std::weak_ptr<SeatTableRoot> root,
                                              const OpponentRules& rules = OpponentRules::rizirave()) {
-    return std::make_shared<PlayerRight>(std::move(root), rules);
+    return std::make_shared<PlayerRight>(store, std::move(root), rules);
   }
-  PlayerRight(std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
-      : PlayerOpponent(OpponentSeatTable::right(), rules, std::move(root)) {}
+  PlayerRight(MjProxy& store, std::weak_ptr<SeatTableRoot> root, const OpponentRules& rules)
+      : PlayerOpponent(store, OpponentSeatTable::right(), rules, std::move(root)) {}
 };
 
 }  // namespace app::rizirave

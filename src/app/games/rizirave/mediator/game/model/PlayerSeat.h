@@ -16,10 +16,10 @@
 // door tile (`onJiaoPaiEnd`) and trusteeship (`setAutoPlay`); the action bar calls `autoPlayMj`.
 // The play layer's touch discard drives the own view directly (`ui()`: `ui_playeMajiang`,
 // `setOutMjPositionX`, `ui_reflash`). Seats call back only through the two interfaces below,
-// handed to them at construction (kept weakly; never found up the parent chain), and through
-// the table bus: MJ_EVENT::GAME_putDownMj (a discard to land in the seat's area),
-// GAME_distrubuteEnd (the own view alone: the own deal or the own rebuild has ended; the gate of
-// the play loop) and MSG_SEND (the own seat's requests; nothing is sent in a replay).
+// handed to them at construction (kept weakly; never found up the parent chain): a landed
+// discard goes to the table root's `putDownMj`. The table bus still carries GAME_distrubuteEnd
+// (the own view alone: the own deal or the own rebuild has ended; the gate of the play loop)
+// and MSG_SEND (the own seat's requests; nothing is sent in a replay).
 //
 // The own seat receives no `playMj` or `handleOtherAction`, the opponents no own-side call: the
 // two sides are apart (`OwnSeat`, `OtherSeat`) so a wrong call does not compile. The changzhou
@@ -36,6 +36,7 @@
 namespace app::rizirave {
 
 class Clock;
+class MjProxy;
 class MJTricks;
 class OwnSeat;
 class PlayerMyUI;
@@ -112,6 +113,10 @@ class SeatTableRoot {
   virtual void on_ownFlowerShown() {}
   // The seat's state no longer matches the server's: the reconnect notice and a resync (30005).
   virtual void requestResumeGame() = 0;
+  // A discard lands: a tile of `seat` flies from (x, y) in table coordinates into that seat's
+  // discard area (the own seat's automatic, echoed and resumed discards, the play layer's touch
+  // discard, an opponent's discard after its enlarged show).
+  virtual void putDownMj(int seat, float x, float y, int tile) = 0;
   // The turn clock of the background layer, or null before it is made (read only by seats).
   virtual Clock* getClock() const = 0;
   // The wall and dice node, or null when the hand has none (a resume after the betting).
@@ -152,7 +157,7 @@ class OwnSeat : public PlayerSeat {
   virtual bool isAutoPlay() const = 0;
 
   // The server's echo of an own discard not made by touch (trusteeship, replay): the tile leaves
-  // the hand with GAME_putDownMj.
+  // the hand and lands through the table root's putDownMj.
   virtual void playMjAction(int tile) = 0;
   // An own action result (31004 other than a flower): voice, clip, tiles out, meld drawn.
   virtual void handleMyAction(const ActionData& action) = 0;
@@ -160,7 +165,8 @@ class OwnSeat : public PlayerSeat {
   // the own view removes the entry when done and starts the next.
   virtual void showHuaReflash(const FlowActionData& entry) = 0;
   // The own turn after a discard naming the own player next with the door tile `door`.
-  virtual void onJiaoPaiEnd(int door) = 0;
+  // `record` is that discard (its offers to the own seat, the tile a pass names).
+  virtual void onJiaoPaiEnd(int door, const PlayCardData& record) = 0;
   // Trusteeship on or off; the state already set does nothing.
   virtual void setAutoPlay(bool on) = 0;
   // The automatic discard of `tile` after ting.
@@ -171,7 +177,8 @@ class OwnSeat : public PlayerSeat {
 class OtherSeat : public PlayerSeat {
  public:
   // A discard of this seat (31003, repeat flag 0), after the play layer said the tile's name:
-  // shown enlarged, GAME_putDownMj with the seat, its start point and the tile 0.2 s later.
+  // shown enlarged, then 0.2 s later the table root's putDownMj with the seat, its start point
+  // and the tile.
   virtual void playMj(int tile) = 0;
   // An action result of this seat (the store's action record), or a queued flower (action 23).
   virtual void handleOtherAction(const ActionData& action) = 0;
@@ -185,7 +192,8 @@ class OtherSeat : public PlayerSeat {
 
 // The opponent seat of `seat` (2 PlayerRight, 3 PlayerOther, 4 PlayerLeft) of this tree, made
 // empty; null for another index (OtherSeats.cpp).
-std::shared_ptr<OtherSeat> makeOtherSeat(int seat, const std::shared_ptr<SeatPlayLayer>& playLayer,
+// `store` is the visit's state store, which the seat keeps.
+std::shared_ptr<OtherSeat> makeOtherSeat(MjProxy& store, int seat, const std::shared_ptr<SeatPlayLayer>& playLayer,
                                          const std::shared_ptr<SeatTableRoot>& table);
 
 }  // namespace app::rizirave
