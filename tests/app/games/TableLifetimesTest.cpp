@@ -125,7 +125,9 @@ class TableLifetimesTest : public GameSocketFixture, public ::testing::WithParam
     sm().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, Json{{"usI", kMe}, {"ve", "1.0.0"}, {"gaI", GetParam()}});
     FriendRoomSocketProcesser::sendRoomCreate(Json{{"roS", "8"}, {"RoFS", "1"}, {"wa", ""}, {"gaI", GetParam()}});
     ASSERT_TRUE(pump([] { return MjProxy::current() && MjProxy::current()->_gameStartData; })) << "no hand";
-    if (beforeDeal) ASSERT_GT(testsupport::pollUntil([] {}, beforeDeal, 5000), 0) << "the server never got there";
+    if (beforeDeal) {
+      ASSERT_GT(testsupport::pollUntil([] {}, beforeDeal, 5000), 0) << "the server never got there";
+    }
     ASSERT_TRUE(play([] {
       const rizirave::Player* own = store().getPlayer(1);
       return own && own->getFapaiFished() && root() && root()->getPlayLayer() && root()->getPlayLayer()->getOwnSeat();
