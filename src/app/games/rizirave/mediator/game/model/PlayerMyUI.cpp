@@ -278,12 +278,6 @@ void PlayerMyUI::ui_getTheNewMj(int value, bool replacement) {
     askResume("drawn value is no tile");
     return;
   }
-  if (!replacement && holdsFullHand(*own)) {
-    // A hand that has drawn already cannot draw again (a draw the server repeated, or one the
-    // table was not told how to fit): it stays as it is until the snapshot says.
-    askResume("a draw into a hand that holds its draw already");
-    return;
-  }
   const SeatRules& rules = SeatRules::current();
   if (auto table = m_table.lock()) {
     const TableRules& game = TableRules::current();
@@ -300,6 +294,12 @@ void PlayerMyUI::ui_getTheNewMj(int value, bool replacement) {
     hand.resize(limit);
     askResume("a draw into a hand of " + std::to_string(limit + 1) + " tiles or more; the hand was cut to " +
               std::to_string(limit));
+  }
+  if (!replacement && holdsFullHand(*own)) {
+    // A hand that has drawn already cannot draw again (a draw the server repeated, or one the
+    // table was not told how to fit): it stays as it is until the snapshot says.
+    askResume("a draw into a hand that holds its draw already");
+    return;
   }
   const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + kDrawGap;
   tile->setPosition(x, Define::g_pai_y);
