@@ -363,6 +363,20 @@ TEST_P(TableLifetimesTest, ADrawHeldForAFlowerLandsBeforeTheClaimThatFollowedItA
   EXPECT_EQ(received(31002).back()["ca"], 15);
 }
 
+TEST_P(TableLifetimesTest, TrusteeshipThatEndsAfterAClaimWasTakenPassesNothing) {
+  ASSERT_NO_FATAL_FAILURE(sitForThePeng());
+  settle();
+  // The server times the turn out and the player ends the trusteeship at once.
+  ASSERT_NO_FATAL_FAILURE(push(30008, {{"maPI", kMe}, {"isM", 1}}));
+  ASSERT_TRUE(play([] { return store().getSubstitute(); })) << "no trusteeship";
+  ASSERT_NO_FATAL_FAILURE(push(30008, {{"maPI", kMe}, {"isM", 0}}));
+  ASSERT_TRUE(play([] { return !store().getSubstitute(); })) << "the trusteeship did not end";
+  director().advance(0.5);
+  settle();
+  ASSERT_EQ(received(31004).size(), 1u) << "a pass went out for the claim already taken: " << Json(received(31004)).dump();
+  EXPECT_EQ(received(31004)[0]["acR"], 1);
+}
+
 TEST_P(TableLifetimesTest, AnOwnDrawTheServerRepeatsLeavesTheHandAsTheServerHoldsIt) {
   ASSERT_NO_FATAL_FAILURE(sitForThePeng());
   director().advance(3.0);

@@ -178,6 +178,10 @@ class MjProxy {
   // Reloads the voice table for the language (the dialect, or Mandarin), then stores it; a
   // table whose voice scheme reads the setting at each clip only stores it.
   virtual void setDialectPlaying(bool on);
+  // Whether play went on after the latest discard (an action or a draw came): its offers are
+  // over then, answered or decided by the server, and ending trusteeship passes none of them.
+  void setDiscardOfferOver(bool over) { m_discardOfferOver = over; }
+  bool getDiscardOfferOver() const { return m_discardOfferOver; }
   // The own flower replacement is running.
   void setBuHua(bool on) { m_buhua = on; }
   bool getBuHua() const { return m_buhua; }
@@ -191,6 +195,7 @@ class MjProxy {
   int m_playTimeOut = 15;
   bool m_substitute = false;
   bool m_buhua = false;
+  bool m_discardOfferOver = false;
   // The draws waiting for the flower replacements, oldest first, each with its serial number.
   std::vector<std::pair<std::uint64_t, MjDispenseData>> m_delayedDraws;
   std::optional<PlayId> m_playId;
