@@ -1,6 +1,4 @@
 // The table root's play loop: draws, discards and claims, and the action results.
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
@@ -60,6 +58,7 @@ void GameLayer::openActionList(const std::vector<int>& actions, const ActionList
 void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
   record("on_dispenseCard");
   MjProxy& store = *m_store;
+  store.setDiscardOfferOver(true);
   const int seat = store.getPlayerIndexById(draw.userId);
   if (seat < 1 || seat > 4) {
     Log::i(kTag, "a draw of a user at no seat; ignored", draw.userId);
@@ -96,6 +95,7 @@ void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
 void GameLayer::on_playCard(const PlayCardData& shown) {
   record("on_playCard");
   MjProxy& store = *m_store;
+  store.setDiscardOfferOver(false);
   if (!_playLayer || !_bgLayer) {
     Log::i(kTag, "on_playCard without a play layer or background layer");
     return;
@@ -143,9 +143,7 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   if (own && own->getHasSendTing()) {
     if (!has(discard.actions, strong)) {
       // After ting only a win or a kong is worth asking: the rest passes at once.
-      kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
-                                      {std::int64_t{msgSendId::msgSend_mjAction}, std::int64_t{discard.actions.front()},
-                                       std::int64_t{0}, std::int64_t{answer}});
+      sendAction({discard.actions.front(), 0, answer, std::nullopt});
       return;
     }
     std::vector<int> kept;
@@ -182,6 +180,7 @@ void GameLayer::showActionButton(const std::vector<int>& actions, const MjAction
 void GameLayer::on_action(const ActionData& shown) {
   record("on_action");
   MjProxy& store = *m_store;
+  store.setDiscardOfferOver(true);
   // A copy: the seats' handling may replace the record this call was given.
   const ActionData action = shown;
   afterActionStart();

@@ -5,13 +5,11 @@
 #include <utility>
 
 #include "app/games/common/mj/LaiziMark.h"
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
-#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
@@ -29,7 +27,6 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "PlayerMyUI";
-constexpr MjMsgSendId kSend{};
 
 using engine::Vec2;
 
@@ -84,6 +81,15 @@ Player* PlayerMyUI::ownPlayer(std::string_view step) {
   return own;
 }
 
+bool PlayerMyUI::holdsFullHand(const Player& own) {
+  // Every meld stands for three tiles of the hand (a kong's fourth is replaced by its draw); a
+  // flower waiting in the row for its replacement is no tile of the hand.
+  const auto flowers = std::count_if(own.cards.begin(), own.cards.end(),
+                                     [](const MjPtr& t) { return t && isFlower(t->getValue()); });
+  const auto tiles = static_cast<int>(own.cards.size() - static_cast<std::size_t>(flowers));
+  return tiles + 3 * own.getActionTimes() >= 14;
+}
+
 void PlayerMyUI::askResume(std::string_view why) {
   Log::i(kTag, why, "- asking for a resync");
   if (auto table = m_table.lock()) table->requestResumeGame();
@@ -111,7 +117,7 @@ void PlayerMyUI::raiseDistrubuteEnd() {
     return;
   }
   m_distrubuteEndRaised = true;
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_distrubuteEnd);
+  if (auto table = m_table.lock()) table->ownDealEnded();
 }
 
 // --- the deal ------------------------------------------------------------------------------------
@@ -259,7 +265,7 @@ void PlayerMyUI::layDealtHand(std::size_t count) {
 
 // --- the drawn tile ------------------------------------------------------------------------------
 
-void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
+void PlayerMyUI::ui_getTheNewMj(int value, bool replacement) {
   MjProxy* store = m_store;
   Player* own = ownPlayer("draw");
   if (store == nullptr || own == nullptr) return;
@@ -284,6 +290,12 @@ void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
     hand.resize(limit);
     askResume("a draw into a hand of " + std::to_string(limit + 1) + " tiles or more; the hand was cut to " +
               std::to_string(limit));
+  }
+  if (!replacement && holdsFullHand(*own)) {
+    // A hand that has drawn already cannot draw again (a draw the server repeated, or one the
+    // table was not told how to fit): it stays as it is until the snapshot says.
+    askResume("a draw into a hand that holds its draw already");
+    return;
   }
   const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + kDrawGap;
   tile->setPosition(x, Define::g_pai_y);
@@ -497,16 +509,14 @@ void PlayerMyUI::ui_playeMajiang(int tile) {
   Player* own = ownPlayer("discard request");
   if (own == nullptr) return;
   if (own->getHasClickTing() && !own->getHasSendTing()) {
-    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
-                                    {std::int64_t{kSend.msgSend_mjAction}, std::int64_t{Define::action_ting},
-                                     std::int64_t{1}, std::int64_t{tile}, std::vector<int>{tile}});
+    if (auto table = m_table.lock()) table->sendAction({Define::action_ting, 1, tile, std::vector<int>{tile}});
     for (const MjPtr& t : own->cards) t->setMjState(Mj::e_state_touch_invalid);
     own->setHasSendTing(true);
     if (playLayer) playLayer->removeBuTing();
     return;
   }
   if (playLayer) playLayer->playerSound(own->getSex(), tile);
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{kSend.msgSend_turnOut}, std::int64_t{tile}});
+  if (auto table = m_table.lock()) table->sendDiscard(tile);
 }
 
 // --- discards not made by touch -----------------------------------------------------------------
