@@ -38,6 +38,7 @@ class QuietPlayLayer : public Node, public SeatPlayLayer {
   OwnSeat* getOwnSeat() const override { return nullptr; }
   NodePtr getRobotNode() const override { return robot; }
   void setRobotNode(NodePtr node) override { robot = std::move(node); }
+  std::shared_ptr<SeatTableRoot> tableRoot() const override { return nullptr; }
   NodePtr robot;
 };
 
@@ -54,6 +55,10 @@ class QuietTable : public SeatTableRoot {
   void refreshFlower(int, const std::vector<int>&) override {}
   void requestResumeGame() override {}
   void putDownMj(int, float, float, int) override {}
+  void sendDiscard(int) override {}
+  void sendAction(const ActionAnswer&) override {}
+  void sendTrusteeship(int) override {}
+  void ownDealEnded() override {}
   Clock* getClock() const override { return nullptr; }
   MJTricks* getMJTricks() const override { return nullptr; }
 };

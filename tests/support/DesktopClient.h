@@ -50,9 +50,11 @@ class DesktopClient {
     }
   }
 
-  // Closes the input (the driver's end, as `quit`), gives the program a moment, then kills it.
-  // The exit status, or -1 when it had to be killed.
-  int stop() { return m_process.stop(std::chrono::seconds(2)); }
+  // Closes the input (the driver's end, as `quit`), waits for the program to end by itself, then
+  // kills it. The exit status, or -1 when it had to be killed. The wait is generous: it bounds a
+  // hang, not a speed, and a sanitized program's exit (its leak check, the audio and video
+  // teardown) on a loaded machine has taken over two seconds.
+  int stop() { return m_process.stop(std::chrono::seconds(10)); }
 
  private:
   static std::vector<std::string> argvOf(const std::string& program, const std::vector<std::string>& args) {

@@ -1,7 +1,9 @@
 #pragma once
 // The ground of the own seat's tests: the landscape table scene, a state store with four seated
 // players (the own user 10086 at seat 1) and a round record, a play layer and a table root that
-// write down what the seat calls of them, and the table bus's sends and deal ends written down.
+// write down what the seat calls of them, and the sends and deal ends the root raises on the
+// table bus written down.
+#include "BusRaisingRoot.h"
 #include "TableSceneTest.h"
 
 #include "app/common/config.h"
@@ -43,6 +45,7 @@ class FakePlayLayer : public engine::Node, public SeatPlayLayer {
   OwnSeat* getOwnSeat() const override { return seat.lock().get(); }
   engine::NodePtr getRobotNode() const override { return robot; }
   void setRobotNode(engine::NodePtr node) override { robot = std::move(node); }
+  std::shared_ptr<SeatTableRoot> tableRoot() const override { return table.lock(); }
 
   std::size_t count(const std::string& call) const {
     return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
@@ -59,10 +62,11 @@ class FakePlayLayer : public engine::Node, public SeatPlayLayer {
   bool touch = true;
   engine::NodePtr robot;
   std::weak_ptr<PlayerMy> seat;  // the own seat, when a test made one
+  std::weak_ptr<SeatTableRoot> table;  // the table root the bar's and the overlay's requests go to
 };
 
 // The table root as the seats see it, with the moment of each call.
-class FakeTableRoot : public SeatTableRoot {
+class FakeTableRoot : public BusRaisingRoot {
  public:
   void showLaiziMj() override { record("showLaiziMj"); }
   void refreshRemainPaiCount() override { record("refreshRemainPaiCount"); }
@@ -145,6 +149,7 @@ class OwnSeatTest : public TableSceneTest {
     m_playLayer = std::make_shared<FakePlayLayer>();
     m_scene->addChild(m_playLayer, 1);
     m_table = std::make_shared<FakeTableRoot>();
+    m_playLayer->table = m_table;
     m_sendListener = kVAViroru().addCustomEventListener(
         MJ_EVENT::MSG_SEND, [this](const MjCustomEvent& e) { m_sent.push_back(e.getUserData()); });
     m_endListener = kVAViroru().addCustomEventListener(MJ_EVENT::GAME_distrubuteEnd,

@@ -5,6 +5,7 @@
 // own seat and the opponent stand-ins, touches through the engine's dispatcher, and the bus's
 // sends, put-downs and deal ends written down (a deal end reaches the layer as the table root
 // would pass it).
+#include "BusRaisingRoot.h"
 #include "TableSceneTest.h"
 
 #include "app/common/config.h"
@@ -29,7 +30,7 @@
 
 namespace app::rizirave::test {
 
-class RecordingRoot : public engine::Node, public SeatTableRoot {
+class RecordingRoot : public engine::Node, public BusRaisingRoot {
  public:
   void showLaiziMj() override { calls.push_back("showLaiziMj"); }
   void refreshRemainPaiCount() override { calls.push_back("refreshRemainPaiCount"); }
@@ -176,8 +177,11 @@ class PlayLayerTestOf : public TableSceneTest {
 
     m_listeners.push_back(kVAViroru().addCustomEventListener(
         MJ_EVENT::MSG_SEND, [this](const MjCustomEvent& e) {
+          // A slot left empty is a value the mediator leaves out of the message: not written.
           std::vector<int> line;
-          for (std::size_t i = 0; i < e.argCount(); ++i) line.push_back(static_cast<int>(e.intAt(i)));
+          for (std::size_t i = 0; i < e.argCount(); ++i) {
+            if (e.has(i)) line.push_back(static_cast<int>(e.intAt(i)));
+          }
           m_sent.push_back(line);
         }));
     m_root->onPutDown = [this](int seat, float x, float y, int value) {

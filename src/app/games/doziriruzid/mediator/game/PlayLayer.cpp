@@ -5,19 +5,10 @@
 #include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
-#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 
 namespace app::doziriruzid {
-
-namespace {
-
-constexpr rizirave::MjMsgSendId kSend{};
-
-}  // namespace
 
 std::shared_ptr<PlayLayer> PlayLayer::create(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume) {
   auto layer = std::make_shared<PlayLayer>(store, pacer, isResume);
@@ -65,10 +56,7 @@ void PlayLayer::offerResumeActions(std::vector<int> actions, const rizirave::Gam
   });
   if (own.getHasSendTing() && !hu) {
     // After ting only a hu is worth a question: the rest is passed at once.
-    std::vector<rizirave::MjEventValue> args{std::int64_t{kSend.msgSend_mjAction}, std::int64_t{actions.front()},
-                                             std::int64_t{0}};
-    if (record.playCard) args.emplace_back(std::int64_t{*record.playCard});
-    rizirave::kVAViroru().dispatchCustomEvent(rizirave::MJ_EVENT::MSG_SEND, std::move(args));
+    if (auto table = tableRoot()) table->sendAction({actions.front(), 0, record.playCard, std::nullopt});
     return;
   }
   if (own.getHasSendTing()) {

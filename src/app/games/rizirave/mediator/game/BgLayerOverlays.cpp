@@ -1,8 +1,7 @@
 // The background layer's pao selector and continue-ready overlay.
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
+#include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/SeatTile.h"
@@ -116,8 +115,11 @@ void BgLayer::onPaoButton(int bet) {
     if (engine::Node* menu = m_xiaPaoLayer->getChildByTag(kPaoMenuTag)) menu->setVisible(false);
   }
   // The badge shows the bet only when the server's echo comes back.
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{31004}, std::int64_t{Define::action_xiaPao},
-                                                       std::int64_t{1}, std::int64_t{bet}});
+  if (GameLayer* table = gameLayer()) {
+    table->sendAction({Define::action_xiaPao, 1, bet, std::nullopt});
+  } else {
+    Log::i(kTag, "pao bet", bet, "with no table to send it");
+  }
 }
 
 void BgLayer::showXiaPaoNum(int seat, int bet) {

@@ -3,6 +3,7 @@
 #include "app/games/common/wnd/RoomChatView.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
+#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/MjGameScene.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
@@ -314,6 +315,33 @@ void GameLayer::requestResumeGame() {
   record("requestResumeGame");
   if (MjMediator* mediator = MjMediator::current()) mediator->requestResumeGame();
 }
+
+// The table's requests leave by the one event the mediator sends from (it sends nothing in a
+// replay); the message ids and the numbers stay integers as the server reads them.
+void GameLayer::sendDiscard(int tile) {
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                  {std::int64_t{MjMsgSendId{}.msgSend_turnOut}, std::int64_t{tile}});
+}
+
+void GameLayer::sendAction(const ActionAnswer& answer) {
+  // A missing tile (an empty slot) leaves `acC0` out of the message.
+  std::vector<MjEventValue> args(answer.tiles ? 5 : 4);
+  args[0] = std::int64_t{MjMsgSendId{}.msgSend_mjAction};
+  args[1] = std::int64_t{answer.actionId};
+  args[2] = std::int64_t{answer.result};
+  if (answer.tile) args[3] = std::int64_t{*answer.tile};
+  if (answer.tiles) args[4] = *answer.tiles;
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, std::move(args));
+}
+
+void GameLayer::sendTrusteeship(int flag) {
+  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
+                                  {std::int64_t{MjMsgSendId{}.msgSend_substitute}, std::int64_t{flag}});
+}
+
+// The mediator's listener runs on_distrubuteEnd first; in a replay the play layer's then turns
+// the opponents' hands face up.
+void GameLayer::ownDealEnded() { kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_distrubuteEnd); }
 
 Clock* GameLayer::getClock() const { return _bgLayer ? _bgLayer->_clock.get() : nullptr; }
 

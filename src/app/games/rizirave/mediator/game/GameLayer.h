@@ -14,7 +14,7 @@
 // Road of a hand on a fresh layer: on_gameStart -> the pao selector when the hand has a pao
 // stage, its echoes through showXiaPaoNum until every seat has bet -> showUi (wall, the
 // background layer's start, the dice) -> GAME_startAniEnd -> on_startAniEnd (the play layer
-// deals) -> GAME_distrubuteEnd -> on_distrubuteEnd (seats dealt, held messages replayed,
+// deals) -> the own view's ownDealEnded -> GAME_distrubuteEnd -> on_distrubuteEnd (seats dealt, held messages replayed,
 // opening actions). On a snapshot's layer showUi raises GAME_startAniEnd at once (unless the
 // pao stage is still open), and the whole restore runs inside that call, before on_gameStart
 // goes on to redraw the seats' flowers.
@@ -253,6 +253,12 @@ class GameLayer : public engine::Node,
   void refreshFlower(int seat, const std::vector<int>& flowers) override;
   // A seat's (or the touch's) discard lands in its seat's discard area.
   void putDownMj(int seat, float x, float y, int tile) override;
+  // The own side's requests, raised as MSG_SEND for the mediator, which sends them.
+  void sendDiscard(int tile) override;
+  void sendAction(const ActionAnswer& answer) override;
+  void sendTrusteeship(int flag) override;
+  // The own view's deal or rebuild has ended: GAME_distrubuteEnd for its listeners.
+  void ownDealEnded() override;
 
   BgLayer* getBgLayer() const { return _bgLayer.get(); }
   PlayLayer* getPlayLayer() const { return _playLayer.get(); }

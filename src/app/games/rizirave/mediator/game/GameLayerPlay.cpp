@@ -1,6 +1,4 @@
 // The table root's play loop: draws, discards and claims, and the action results.
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
@@ -143,9 +141,7 @@ void GameLayer::handlePlayCardAction(PlayCardData& discard) {
   if (own && own->getHasSendTing()) {
     if (!has(discard.actions, strong)) {
       // After ting only a win or a kong is worth asking: the rest passes at once.
-      kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
-                                      {std::int64_t{msgSendId::msgSend_mjAction}, std::int64_t{discard.actions.front()},
-                                       std::int64_t{0}, std::int64_t{answer}});
+      sendAction({discard.actions.front(), 0, answer, std::nullopt});
       return;
     }
     std::vector<int> kept;

@@ -8,7 +8,8 @@
 // `getOwnSeat` and `getOtherSeat` (any other index reaches none). A fresh hand (or a resume while
 // the pao stage is open) is dealt: the wall's start from the dice, then seat i 0.15 × i s later
 // (delays hosted on this layer, gone with it); a resume restores the seats, own first, whose
-// rebuild raises GAME_distrubuteEnd, so the table's start of play runs before seats 2-4.
+// rebuild ends with the table root's `ownDealEnded`, so the table's start of play runs before
+// seats 2-4.
 // `onMjDistrubuteEnd`: touch on, the clock at the banker, the held messages replayed once.
 // `playMj`: the discard echo (an own one stops the clock and checks the hand size, asking for a
 // resync when 3 × three-tile melds + 4 × four-tile melds + hand ≠ 13 + four-tile melds).
@@ -165,7 +166,7 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   // The cancel-ting button.
   virtual std::shared_ptr<engine::MenuItem> makeBuTingItem();
 
-  std::shared_ptr<SeatTableRoot> tableRoot() const;
+  std::shared_ptr<SeatTableRoot> tableRoot() const override;
   static bool isPlayingVideo();
   // The own action bar with the offers of the start record (a resume's), replacing any.
   void addActionList(std::vector<int> actions, const GameStartData& record);

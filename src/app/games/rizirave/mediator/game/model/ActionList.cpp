@@ -6,7 +6,6 @@
 
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
-#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/TableRules.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
@@ -23,7 +22,6 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "ActionList";
-constexpr MjMsgSendId kSend{};
 
 
 bool isGang(int actionId) { return actionId == Define::action_anGang || actionId == Define::action_jiaGang; }
@@ -425,14 +423,13 @@ void ActionList::touchOn() const {
 }
 
 void ActionList::send(int actionId, int result, std::optional<int> tile, std::optional<std::vector<int>> tiles) {
-  // A missing tile (an empty slot) leaves `acC0` out of the message.
-  std::vector<MjEventValue> args(tiles ? 5 : 4);
-  args[0] = std::int64_t{kSend.msgSend_mjAction};
-  args[1] = std::int64_t{actionId};
-  args[2] = std::int64_t{result};
-  if (tile) args[3] = std::int64_t{*tile};
-  if (tiles) args[4] = std::move(*tiles);
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, std::move(args));
+  SeatPlayLayer* playLayer = host();
+  std::shared_ptr<SeatTableRoot> table = playLayer ? playLayer->tableRoot() : nullptr;
+  if (!table) {
+    Log::i(kTag, "answer", actionId, "with no table to send it");
+    return;
+  }
+  table->sendAction({actionId, result, tile, std::move(tiles)});
 }
 
 void ActionList::close() { removeFromParent(); }

@@ -1,14 +1,14 @@
 #pragma once
 // The own action bar: the strip of buttons the own seat shows whenever the server offers the
 // player actions (chi, peng, gangs, ting, hu), always with a pass button at its right end. A tap
-// answers with one 31004 through `MJ_EVENT::MSG_SEND`, opens a row of chi options or gang
+// answers with one 31004 (the table root's `sendAction`), opens a row of chi options or gang
 // choices, or hands the ting discard to the own hand. Written once for every tree: the trees
 // differ in one step of the pass (`TingGangPass`, from the tree's `SeatRules` unless the opener names it).
 //
 // Its opener adds it to the play layer at z 5 (`Define::e_zorder_player_layer_action`) with tag
 // 22 (`Define::e_tag_player_layer_action`) and decides the own-hand touch itself; the play layer
-// removes it by that tag. Its parent must be the play layer (`SeatPlayLayer`): the taps turn the
-// own touch on, lower a lifted tile, show the cancel-ting button and, after ting, have the own
+// removes it by that tag. Its parent must be the play layer (`SeatPlayLayer`), whose table root
+// sends its answers: the taps turn the own touch on, lower a lifted tile, show the cancel-ting button and, after ting, have the own
 // seat discard its drawn tile.
 //
 //   auto bar = ActionList::create({Define::action_peng}, ActionListParam::ofDiscard(record));

@@ -4,9 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
-#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
@@ -26,7 +23,6 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "PlayerMy";
-constexpr MjMsgSendId kSend{};
 
 bool contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -115,11 +111,9 @@ void PlayerMy::gameEndMingPai(const std::vector<int>& closeCards, int lastCard) 
 
 // --- the own turn --------------------------------------------------------------------------------
 
-void PlayerMy::sendPass(const PlayCardData& record) {
+void PlayerMy::sendPass(const PlayCardData& record) const {
   const int tile = record.doorcard != 0 ? record.doorcard : record.playCard;
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
-                                  {std::int64_t{kSend.msgSend_mjAction}, std::int64_t{record.actions.front()},
-                                   std::int64_t{0}, std::int64_t{tile}});
+  if (auto table = m_table.lock()) table->sendAction({record.actions.front(), 0, tile, std::nullopt});
 }
 
 void PlayerMy::openActionList(std::vector<int> actions, const PlayCardData& record) {

@@ -21,8 +21,8 @@
 // one. On a shortfall the voice and the clip still play, nothing leaves the hand, no meld is
 // drawn and a resync is asked.
 //
-// Requests leave through `MJ_EVENT::MSG_SEND` on the table's bus; during a replay the bar is
-// not opened (the seat asks the replay player at the moment of each call).
+// Requests go to the table root (`SeatTableRoot::sendAction` and the like), which has the
+// mediator send them; during a replay the bar is not opened (the seat asks the replay player at the moment of each call).
 //
 // The other trees override the hooks marked so; `setAutoPlay` is shared.
 #include <memory>
@@ -97,7 +97,7 @@ class PlayerMy : public engine::Node, public OwnSeat {
   std::optional<int> m_autoPlayOnDraw;
 
   // Passes the first offered action of a record (31004 {action, 0, door or discarded tile}).
-  static void sendPass(const PlayCardData& record);
+  void sendPass(const PlayCardData& record) const;
   // Opens the action bar with the offers on the play layer (at z 5, tag 22).
   void openActionList(std::vector<int> actions, const PlayCardData& record);
   void askResume(const char* why);

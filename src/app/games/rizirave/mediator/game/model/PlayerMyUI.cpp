@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "app/games/common/mj/LaiziMark.h"
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
-#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
@@ -29,7 +26,6 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "PlayerMyUI";
-constexpr MjMsgSendId kSend{};
 
 using engine::Vec2;
 
@@ -111,7 +107,7 @@ void PlayerMyUI::raiseDistrubuteEnd() {
     return;
   }
   m_distrubuteEndRaised = true;
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::GAME_distrubuteEnd);
+  if (auto table = m_table.lock()) table->ownDealEnded();
 }
 
 // --- the deal ------------------------------------------------------------------------------------
@@ -497,16 +493,14 @@ void PlayerMyUI::ui_playeMajiang(int tile) {
   Player* own = ownPlayer("discard request");
   if (own == nullptr) return;
   if (own->getHasClickTing() && !own->getHasSendTing()) {
-    kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND,
-                                    {std::int64_t{kSend.msgSend_mjAction}, std::int64_t{Define::action_ting},
-                                     std::int64_t{1}, std::int64_t{tile}, std::vector<int>{tile}});
+    if (auto table = m_table.lock()) table->sendAction({Define::action_ting, 1, tile, std::vector<int>{tile}});
     for (const MjPtr& t : own->cards) t->setMjState(Mj::e_state_touch_invalid);
     own->setHasSendTing(true);
     if (playLayer) playLayer->removeBuTing();
     return;
   }
   if (playLayer) playLayer->playerSound(own->getSex(), tile);
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{kSend.msgSend_turnOut}, std::int64_t{tile}});
+  if (auto table = m_table.lock()) table->sendDiscard(tile);
 }
 
 // --- discards not made by touch -----------------------------------------------------------------

@@ -14,7 +14,7 @@
 //
 // The deal (`ui_distrMj`), from its start: four rounds 0.8 s apart whose tiles appear at
 // 0.35, 1.15, 1.95 and 2.75 s; the wild tile's reveal at 3.25 s; the hand face down at 4.75 s;
-// sorted face up at 5.25 s, when `MJ_EVENT::GAME_distrubuteEnd` is raised (once per view). Its
+// sorted face up at 5.25 s, when the table root hears `ownDealEnded` (once per view). Its
 // steps are actions on this view and vanish with it.
 //
 // What the table's invariants would assert is checked instead: an index outside the hand, a
@@ -146,8 +146,8 @@ class PlayerMyUI : public engine::Node {
 
   // --- resume and reveal -----------------------------------------------------------------------
   // The resume rebuild: the melds of the resume record, the hand sorted 165 px right per meld
-  // with the drawn tile last, then `MJ_EVENT::GAME_distrubuteEnd`, whose listeners run before
-  // this returns. A meld of an unknown type or with a value that is no tile is skipped with a
+  // with the drawn tile last, then the table root's `ownDealEnded`, whose start of play runs
+  // before this returns. A meld of an unknown type or with a value that is no tile is skipped with a
   // log line.
   virtual void ui_recoveryMj();
   // The hand laid open at the end of the round: the close cards in the given order behind the

@@ -17,15 +17,20 @@
 // The play layer's touch discard drives the own view directly (`ui()`: `ui_playeMajiang`,
 // `setOutMjPositionX`, `ui_reflash`). Seats call back only through the two interfaces below,
 // handed to them at construction (kept weakly; never found up the parent chain): a landed
-// discard goes to the table root's `putDownMj`. The table bus still carries GAME_distrubuteEnd
-// (the own view alone: the own deal or the own rebuild has ended; the gate of the play loop)
-// and MSG_SEND (the own seat's requests; nothing is sent in a replay).
+// discard goes to the table root's `putDownMj`, the own side's requests to the server to its
+// `sendDiscard`, `sendAction` and `sendTrusteeship` (the own seat, the own view, the action bar
+// and the trusteeship overlay, the last two through the play layer's `tableRoot`), and the end
+// of the own deal or rebuild (the own view alone; the gate of the play loop) to its
+// `ownDealEnded`. The root raises them on the table bus for their listeners outside the seats
+// (MSG_SEND for the mediator, which sends nothing in a replay; GAME_distrubuteEnd for the
+// mediator and, in a replay, the play layer), so no seat names the bus.
 //
 // The own seat receives no `playMj` or `handleOtherAction`, the opponents no own-side call: the
 // two sides are apart (`OwnSeat`, `OtherSeat`) so a wrong call does not compile. The changzhou
 // tree's seats implement the same sides (its opponents have no replay calls to answer: they
 // may log and ignore them). Everything runs on the frame thread.
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +46,19 @@ class MJTricks;
 class OwnSeat;
 class PlayerMyUI;
 
+class SeatTableRoot;
+
 // --- call-backs -------------------------------------------------------------------------------
+
+// The own answer to an offer (31004): the action, taken (1) or declined (0), the tile it names
+// (none: an answer at the hand's start names none, and the message leaves `acC0` out) and the
+// tiles a chi, a kong or a ting names (none: no list goes).
+struct ActionAnswer {
+  int actionId = 0;
+  int result = 0;
+  std::optional<int> tile;
+  std::optional<std::vector<int>> tiles;
+};
 
 // What the seats (and the own action bar and trusteeship overlay) call of the play layer, their
 // parent: the own hand's touch input, the own action bar and cancel-ting button, the dragged
@@ -74,6 +91,8 @@ class SeatPlayLayer {
   // The trusteeship overlay on show (`m_RobotNode`), or null.
   virtual engine::NodePtr getRobotNode() const = 0;
   virtual void setRobotNode(engine::NodePtr node) = 0;
+  // The table root the layer stands on (where the bar's and the overlay's requests go), or null.
+  virtual std::shared_ptr<SeatTableRoot> tableRoot() const = 0;
 };
 
 // What the seats (and the play layer) call of the table root: the wild-tile reveal, the wall
@@ -117,6 +136,14 @@ class SeatTableRoot {
   // discard area (the own seat's automatic, echoed and resumed discards, the play layer's touch
   // discard, an opponent's discard after its enlarged show).
   virtual void putDownMj(int seat, float x, float y, int tile) = 0;
+  // The own side's requests to the server: a discard (31002), an answer to an offer (31004),
+  // trusteeship on (1) or off (0) (30008). Nothing is sent during a replay.
+  virtual void sendDiscard(int tile) = 0;
+  virtual void sendAction(const ActionAnswer& answer) = 0;
+  virtual void sendTrusteeship(int flag) = 0;
+  // The own deal, or the own rebuild on a resume, has ended (once per own view): the table's
+  // start of play runs inside this call.
+  virtual void ownDealEnded() = 0;
   // The turn clock of the background layer, or null before it is made (read only by seats).
   virtual Clock* getClock() const = 0;
   // The wall and dice node, or null when the hand has none (a resume after the betting).
@@ -133,7 +160,7 @@ class PlayerSeat {
   // The seat as a node (the play layer adds it).
   virtual engine::Node& seatNode() = 0;
   // The deal of a fresh hand (or of a resume while the pao stage is open): 13 tiles, 14 for the
-  // banker, in four rounds. Only the own seat ends it: its view raises GAME_distrubuteEnd.
+  // banker, in four rounds. Only the own seat ends it: its view tells the root's `ownDealEnded`.
   virtual void distrMj() = 0;
   // A tile drawn from the wall (31011): own, the tile; opponents get 1 and ignore it. Every
   // implementation lowers the wall counter by one.

@@ -1,9 +1,7 @@
 #include "app/games/rizirave/mediator/game/model/Robot.h"
 
-#include "app/games/rizirave/event/MjEvent.h"
-#include "app/games/rizirave/event/VAViroru.h"
-#include "app/games/rizirave/init.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -42,8 +40,9 @@ std::shared_ptr<Robot> Robot::create() {
 }
 
 void Robot::btnCb() {
-  constexpr MjMsgSendId kSend{};
-  kVAViroru().dispatchCustomEvent(MJ_EVENT::MSG_SEND, {std::int64_t{kSend.msgSend_substitute}, std::int64_t{0}});
+  // The overlay stands on the play layer, whose table sends the request.
+  auto* playLayer = dynamic_cast<SeatPlayLayer*>(getParent());
+  if (std::shared_ptr<SeatTableRoot> table = playLayer ? playLayer->tableRoot() : nullptr) table->sendTrusteeship(0);
   CommonSound::playSound("anniu");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The own trusteeship overlay: while the server plays the own hand, a panel across the bottom
 // edge of the table and a cancel button above it. A tap on either asks the server to end
-// trusteeship (30008 {`maPI` own user, `isM` 0} through `MJ_EVENT::MSG_SEND`) and plays the
+// trusteeship (30008 {`maPI` own user, `isM` 0}, through the play layer's table root) and plays the
 // button sound; the overlay stays until the server's answer has the own seat remove it, so every
 // tap asks again. Its menu takes the taps on both items, so nothing under them (the own hand)
 // gets them. Written once for every tree.
