@@ -22,4 +22,6 @@ constexpr bool isTile(int value) {
   return suit == 5 && rank <= 8;
 }
 
+constexpr bool isFlower(int value) { return value >= 51 && value <= 58; }
+
 }  // namespace app::rizirave
