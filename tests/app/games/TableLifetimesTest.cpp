@@ -197,7 +197,8 @@ class TableLifetimesTest : public GameSocketFixture, public ::testing::WithParam
         8000);
   }
 
-  void sitForThePeng();
+  // Up to the offer of the 38, then (with `take`) its peng, shown.
+  void sitForThePeng(bool take = true);
 
   struct Timed {
     double at;
@@ -324,7 +325,7 @@ TEST_P(TableLifetimesTest, ARebuildInTrusteeshipKeepsItsOverlayAndTakesTheServer
 // first discard is a 38, which the player may take. Everything up to that offer reaches the
 // client while its own hand is dealt (held back until the deal ends). Then the draws of the
 // next round, the player's last (16).
-void TableLifetimesTest::sitForThePeng() {
+void TableLifetimesTest::sitForThePeng(bool take) {
   std::vector<std::vector<int>> seats = kOthers;
   seats[1].back() = 53;
   Json wall = Json::array();
@@ -342,6 +343,7 @@ void TableLifetimesTest::sitForThePeng() {
   ASSERT_NO_FATAL_FAILURE(sitAtTable({{"flowers", true}, {"banker", 2}, {"wall", wall}, {"discards", {{"4", {38}}}}},
                                      offered));
   ASSERT_TRUE(play([] { return root()->getPlayLayer()->getActionNode() != nullptr; })) << "no offer of the 38";
+  if (!take) return;
   // The player takes it at once, while the flower may still show.
   auto* bar = dynamic_cast<rizirave::ActionList*>(root()->getPlayLayer()->getActionNode());
   ASSERT_NE(bar, nullptr);
@@ -375,6 +377,22 @@ TEST_P(TableLifetimesTest, TrusteeshipThatEndsAfterAClaimWasTakenPassesNothing) 
   director().advance(0.5);
   settle();
   ASSERT_EQ(received(31004).size(), 1u) << "a pass went out for the claim already taken: " << Json(received(31004)).dump();
+  EXPECT_EQ(received(31004)[0]["acR"], 1);
+}
+
+TEST_P(TableLifetimesTest, TrusteeshipThatEndsBeforeTheEchoOfTheClaimTakenPassesNothing) {
+  ASSERT_NO_FATAL_FAILURE(sitForThePeng(false));
+  // The peng goes out; the seat goes into trusteeship and out of it before the echo is read
+  // (as when the echo was lost with a connection and the new one brings the trusteeship).
+  rizirave::kVAViroru().dispatchCustomEvent(
+      rizirave::MJ_EVENT::MSG_SEND, {std::int64_t{31004}, std::int64_t{2}, std::int64_t{1}, std::int64_t{38}});
+  rizirave::OwnSeat* own = root()->getPlayLayer()->getOwnSeat();
+  own->setAutoPlay(true);
+  own->setAutoPlay(false);
+  ASSERT_TRUE(play([] { return hand().size() == 11; })) << "no peng";
+  director().advance(0.5);
+  settle();
+  ASSERT_EQ(received(31004).size(), 1u) << "a pass went out for the claim already answered: " << Json(received(31004)).dump();
   EXPECT_EQ(received(31004)[0]["acR"], 1);
 }
 

@@ -310,6 +310,8 @@ void MjMediator::onMsgSend(const MjCustomEvent& event) {
                         static_cast<int>(event.intAt(3)), cbCards);
       // An answer without a tile (a hu or pass at the hand's start) names none.
       if (!event.has(3)) body.erase("acC0");
+      // The offer is answered: nothing of it waits for a pass any more, even before the echo.
+      store->setDiscardOfferOver(true);
       break;
     }
     default:
