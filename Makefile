@@ -2,7 +2,7 @@
 # machine needs nothing but `make run` or `make test`.
 BUILD      ?= build
 # One sanitizer tree (clang, ASan and UBSan) holds both the tests of `make asan` and the fuzz
-# programs of `make fuzz`: its objects carry libFuzzer's coverage, only the fuzz programs link the
+# programs of `make fuzz`: its libraries carry libFuzzer's coverage, only the fuzz programs link the
 # fuzzer, so the two targets share every library object.
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)

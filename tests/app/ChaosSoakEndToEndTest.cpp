@@ -137,6 +137,12 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     return tiles;
   }
 
+  static std::string shown(const std::vector<std::string>& tiles) {
+    std::string out;
+    for (const std::string& t : tiles) out += " " + t;
+    return out;
+  }
+
   static bool hasText(const std::vector<Json>& nodes, const std::string& text) {
     return std::any_of(nodes.begin(), nodes.end(),
                        [&](const Json& n) { return n.value("visible", false) && n.value("text", "") == text; });
@@ -218,6 +224,8 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
     std::ifstream peer(m_peer->log().path(), std::ios::binary);
     std::ofstream(stem + "-peer.log", std::ios::binary) << peer.rdbuf();
     std::ofstream(stem + "-refused.txt") << m_transcript.str();
+    std::ofstream failures(stem + "-failures.txt");
+    for (const std::string& f : m_failureTexts) failures << f << "\n";
   }
 
   std::string replay() const {
@@ -353,7 +361,7 @@ class ChaosSoakEndToEndTest : public testsupport::GameIdEndToEndTest {
           !m_misfitReported) {
         m_misfitReported = true;
         fail("the own hand shows " + std::to_string(size) + " tiles, the server's holds " + std::to_string(s.hand) +
-             " with " + std::to_string(s.melds) + " melds (hand " + std::to_string(s.results + 1) + ")");
+             " with " + std::to_string(s.melds) + " melds (hand " + std::to_string(s.results + 1) + "):" + shown(tiles));
       }
     } else {
       m_misfitSince.reset();

@@ -22,6 +22,7 @@
 #include "app/games/rizirave/mediator/game/GameLayer.h"
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/model/ActionList.h"
 #include "app/games/rizirave/mediator/game/model/Mj.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/games/rizirave/custom/MJLoadingView.h"
@@ -31,6 +32,7 @@
 #include "app/hall/friendRoom/FriendRoomInfo.h"
 #include "app/hall/friendRoom/FriendRoomSocketProcesser.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/Menu.h"
 
 namespace app::test {
 namespace {
@@ -100,7 +102,9 @@ class TableLifetimesTest : public GameSocketFixture, public ::testing::WithParam
 
   // A room of the table mode that fills and starts at once, the table entered at its start as
   // the waiting room does, and the client's frames run until the own hand is dealt.
-  void sitAtTable(const Json& keys) {
+  // With `beforeDeal`, the client's frames wait (in real time) until it holds: what the server
+  // sends by then reaches the client while its own hand is being dealt.
+  void sitAtTable(const Json& keys, const std::function<bool()>& beforeDeal = {}) {
     Json scenario{{"kind", "table"},
                   {"game_id", GetParam()},
                   {"room_script", Json::array({{{"do", "join"}, {"after", 0.05}},
@@ -121,6 +125,9 @@ class TableLifetimesTest : public GameSocketFixture, public ::testing::WithParam
     sm().send(CODE_TYPE_HALL, HallSocketCmd::CODE_SEND_LOGIN, Json{{"usI", kMe}, {"ve", "1.0.0"}, {"gaI", GetParam()}});
     FriendRoomSocketProcesser::sendRoomCreate(Json{{"roS", "8"}, {"RoFS", "1"}, {"wa", ""}, {"gaI", GetParam()}});
     ASSERT_TRUE(pump([] { return MjProxy::current() && MjProxy::current()->_gameStartData; })) << "no hand";
+    if (beforeDeal) {
+      ASSERT_GT(testsupport::pollUntil([] {}, beforeDeal, 5000), 0) << "the server never got there";
+    }
     ASSERT_TRUE(play([] {
       const rizirave::Player* own = store().getPlayer(1);
       return own && own->getFapaiFished() && root() && root()->getPlayLayer() && root()->getPlayLayer()->getOwnSeat();
@@ -188,6 +195,8 @@ class TableLifetimesTest : public GameSocketFixture, public ::testing::WithParam
         },
         8000);
   }
+
+  void sitForThePeng();
 
   struct Timed {
     double at;
@@ -306,6 +315,90 @@ TEST_P(TableLifetimesTest, ARebuildInTrusteeshipKeepsItsOverlayAndTakesTheServer
   EXPECT_EQ(received(30005).size(), 1u) << "an echo asked for another rebuild";
   EXPECT_EQ(hand().size(), 13u);
   EXPECT_TRUE(m_discards.empty()) << "the client discarded for itself in trusteeship";
+}
+
+// --- a message the server repeats, a draw held for a flower ---------------------------------------
+
+// The seat to the right deals first; the opposite seat lays out a dealt flower; the left seat's
+// first discard is a 38, which the player may take. Everything up to that offer reaches the
+// client while its own hand is dealt (held back until the deal ends). Then the draws of the
+// next round, the player's last (16).
+void TableLifetimesTest::sitForThePeng() {
+  std::vector<std::vector<int>> seats = kOthers;
+  seats[1].back() = 53;
+  Json wall = Json::array();
+  for (const auto& seat : seats) {
+    for (int t : seat) wall.push_back(t);
+  }
+  wall.insert(wall.begin() + 13, 27);
+  for (int t : {11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 15, 38, 38}) wall.push_back(t);
+  for (int t : {29, 39, 28, 37, 46, 16}) wall.push_back(t);
+  const auto offered = [this] {
+    std::size_t discards = 0;
+    for (const Json& r : m_peer->log().records("sent")) discards += r.value("command", 0) == 31003 ? 1 : 0;
+    return discards >= 3;
+  };
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"flowers", true}, {"banker", 2}, {"wall", wall}, {"discards", {{"4", {38}}}}},
+                                     offered));
+  ASSERT_TRUE(play([] { return root()->getPlayLayer()->getActionNode() != nullptr; })) << "no offer of the 38";
+  // The player takes it at once, while the flower may still show.
+  auto* bar = dynamic_cast<rizirave::ActionList*>(root()->getPlayLayer()->getActionNode());
+  ASSERT_NE(bar, nullptr);
+  auto* peng = dynamic_cast<engine::MenuItem*>(bar->getMenu()->getChildByName("action_2"));
+  ASSERT_NE(peng, nullptr);
+  peng->activate();
+  ASSERT_TRUE(play([] { return hand().size() == 11; })) << "no peng";
+}
+
+TEST_P(TableLifetimesTest, ADrawHeldForAFlowerLandsBeforeTheClaimThatFollowedItAndTheTurnStaysOwn) {
+  if (GetParam() == 10008) GTEST_SKIP() << "the changzhou table shows every message in turn";
+  ASSERT_NO_FATAL_FAILURE(sitForThePeng());
+  // Long enough for every draw held back for the flower to have landed.
+  director().advance(3.0);
+  settle();
+  EXPECT_EQ(root()->getClock()->_point, 1) << "a draw from before the peng took the turn away";
+  ASSERT_TRUE(store().getPlayer(1)->getCanPlay());
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(15));
+  ASSERT_TRUE(pump([&] { return !received(31002).empty(); })) << "the touch discard was refused";
+  EXPECT_EQ(received(31002).back()["ca"], 15);
+}
+
+TEST_P(TableLifetimesTest, TrusteeshipThatEndsAfterAClaimWasTakenPassesNothing) {
+  ASSERT_NO_FATAL_FAILURE(sitForThePeng());
+  settle();
+  // The server times the turn out and the player ends the trusteeship at once.
+  ASSERT_NO_FATAL_FAILURE(push(30008, {{"maPI", kMe}, {"isM", 1}}));
+  ASSERT_TRUE(play([] { return store().getSubstitute(); })) << "no trusteeship";
+  ASSERT_NO_FATAL_FAILURE(push(30008, {{"maPI", kMe}, {"isM", 0}}));
+  ASSERT_TRUE(play([] { return !store().getSubstitute(); })) << "the trusteeship did not end";
+  director().advance(0.5);
+  settle();
+  ASSERT_EQ(received(31004).size(), 1u) << "a pass went out for the claim already taken: " << Json(received(31004)).dump();
+  EXPECT_EQ(received(31004)[0]["acR"], 1);
+}
+
+TEST_P(TableLifetimesTest, AnOwnDrawTheServerRepeatsLeavesTheHandAsTheServerHoldsIt) {
+  ASSERT_NO_FATAL_FAILURE(sitForThePeng());
+  director().advance(3.0);
+  settle();
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(15));
+  // The bots play; the player's draw (16) joins the hand: 11 tiles beside the meld.
+  ASSERT_TRUE(play([] { return hand().size() == 11; }, 8000)) << "no own draw";
+  director().advance(1.0);
+  settle();
+  ASSERT_EQ(hand().size(), 11u);
+  // The same draw once more, as a server that sent its frame twice.
+  ASSERT_NO_FATAL_FAILURE(push(31011, {{"plID", 900001001}, {"usID", kMe}, {"ca", 16}}));
+  ASSERT_TRUE(play([&] { return received(30005).size() == 1; })) << "the hand took a second draw and asked nothing";
+  director().advance(1.5);
+  settle();
+  EXPECT_EQ(hand().size(), 11u);
+  EXPECT_EQ(std::count_if(hand().begin(), hand().end(), [](const rizirave::MjPtr& t) { return t->getValue() == 16; }), 1);
+
+  // The turn goes on: a touch discard is taken.
+  const std::size_t before = received(31002).size();
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(16));
+  ASSERT_TRUE(pump([&] { return received(31002).size() > before; })) << "the touch discard was refused";
 }
 
 // --- the clock at the hand's start ----------------------------------------------------------------

@@ -160,6 +160,7 @@ void MjGameSocketProcesser::handle_playCard(int cmd, const Json& body) {
   // A hand-over (no tile) needs no discarder: it only passes the turn on.
   if (record.playCard != 0 && unseated(store, record.playedbyID, "a discard")) return;
   if (hold(store, {withId(cmd, record.playedbyID), record})) return;
+  store.flushDelayedDraws();
   // Kept for the later readers (the own seat's turn and pass); the table gets its own copy.
   store._playCardData = record;
   if (m_mediator) m_mediator->on_playCard(record);
@@ -206,6 +207,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
   }
   if (store._players.empty()) return;
   if (hold(store, {std::to_string(msgReadId::msgRead_mjAction), record})) return;
+  store.flushDelayedDraws();
   if (record.actionID == Define::action_buhua) {
     store._playCardData = MjPlayCardData{};
     store.setBuHuaAction(record);
@@ -224,6 +226,7 @@ void MjGameSocketProcesser::handle_flowerAction(int, const Json& body) {
   if (store.getIsEnterBackground()) return;
   FlowActionData record = readFlower(body);
   if (unseated(store, record.userid, "a flower")) return;
+  store.flushDelayedDraws();
   store._flowActionData.push_back(record);
   flowerQueued(store, record);
 }
@@ -239,13 +242,13 @@ void MjGameSocketProcesser::handle_dispenseCard(int cmd, const Json& body) {
   if (unseated(store, record.userId, "a draw")) return;
   if (hold(store, {withId(cmd, record.userId), record})) return;
   const std::size_t queued = store._flowActionData.size();
-  engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-  if (queued > 0 && scene) {
+  if (queued > 0) {
     // Room for the queued flower replacements to show first; a draw without a play id is
     // delivered all the same (dropping it would leave the hand one tile short).
-    scene->scheduleOnce([record] { MjProxy::deliverDraw(record); }, static_cast<double>(queued) - 0.9);
+    store.delayDraw(record, static_cast<double>(queued) - 0.9);
     return;
   }
+  store.flushDelayedDraws();
   if (m_mediator) m_mediator->on_dispenseCard(record);
 }
 

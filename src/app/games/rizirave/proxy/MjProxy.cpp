@@ -196,6 +196,42 @@ void MjProxy::dropPending() {
   // The flower flag belongs to an own flower on show; with the queue gone no show ends on its
   // own (a new hand, a snapshot, a new table root replaced the view in flight).
   m_buhua = false;
+  // A snapshot holds every draw sent before it: one delivered after it would be a tile too many.
+  m_delayedDraws.clear();
+}
+
+void MjProxy::delayDraw(const MjDispenseData& record, double seconds) {
+  engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+  if (scene == nullptr) {
+    flushDelayedDraws();
+    deliverDraw(record);
+    return;
+  }
+  // Serials count across stores, so a timer of a store already gone delivers nothing of the next.
+  static std::uint64_t serials = 0;
+  const std::uint64_t serial = ++serials;
+  m_delayedDraws.emplace_back(serial, record);
+  scene->scheduleOnce(
+      [serial] {
+        MjProxy* store = current();
+        if (store == nullptr) return;
+        while (!store->m_delayedDraws.empty() && store->m_delayedDraws.front().first <= serial) {
+          const MjDispenseData due = store->m_delayedDraws.front().second;
+          store->m_delayedDraws.erase(store->m_delayedDraws.begin());
+          deliverDraw(due);
+          store = current();
+          if (store == nullptr) return;
+        }
+      },
+      seconds);
+}
+
+void MjProxy::flushDelayedDraws() {
+  while (!m_delayedDraws.empty()) {
+    const MjDispenseData due = m_delayedDraws.front().second;
+    m_delayedDraws.erase(m_delayedDraws.begin());
+    deliverDraw(due);
+  }
 }
 
 void MjProxy::deliverDraw(const MjDispenseData& record) {
@@ -214,6 +250,7 @@ void MjProxy::popAllMsgCache() {
     std::visit(
         [this, &entry](const auto& record) {
           using T = std::decay_t<decltype(record)>;
+          if constexpr (!std::is_same_v<T, MjDispenseData>) flushDelayedDraws();
           if constexpr (std::is_same_v<T, MjPlayCardData>) {
             _playCardData = record;
             if (MjMediator* mediator = MjMediator::current()) mediator->on_playCard(record);
@@ -226,10 +263,10 @@ void MjProxy::popAllMsgCache() {
             }
           } else {
             const std::size_t queued = _flowActionData.size();
-            engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-            if (queued > 0 && scene) {
-              scene->scheduleOnce([record] { deliverDraw(record); }, static_cast<double>(queued) + 0.1);
+            if (queued > 0) {
+              delayDraw(record, static_cast<double>(queued) + 0.1);
             } else {
+              flushDelayedDraws();
               deliverDraw(record);
             }
           }

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app::rizirave {
@@ -76,6 +77,12 @@ class MjProxy {
   // Hands a draw to whichever mediator runs when it is due (delayed draws outlive the table);
   // with none, the draw is dropped with a log line.
   static void deliverDraw(const MjDispenseData& record);
+  // A draw that waits `seconds` (on the running scene) for the flower replacements on show.
+  // Whatever the server sent after it waits for it: the next discard, action, flower or draw
+  // delivers the waiting draws first (`flushDelayedDraws`), so a draw never lands after the turn
+  // that followed it. The waiting draws belong to the hand on show and go with `dropPending`.
+  void delayDraw(const MjDispenseData& record, double seconds);
+  void flushDelayedDraws();
   void setBuHuaAction(const MjActionData& record) { _flowActionData.push_back(flowActionOf(record)); }
   // The message records and the cache go; the seats too unless `keepSeats`. The flower queue,
   // `_userIds`, `_defaultChar` and the values stay.
@@ -171,6 +178,10 @@ class MjProxy {
   // Reloads the voice table for the language (the dialect, or Mandarin), then stores it; a
   // table whose voice scheme reads the setting at each clip only stores it.
   virtual void setDialectPlaying(bool on);
+  // Whether play went on after the latest discard (an action or a draw came): its offers are
+  // over then, answered or decided by the server, and ending trusteeship passes none of them.
+  void setDiscardOfferOver(bool over) { m_discardOfferOver = over; }
+  bool getDiscardOfferOver() const { return m_discardOfferOver; }
   // The own flower replacement is running.
   void setBuHua(bool on) { m_buhua = on; }
   bool getBuHua() const { return m_buhua; }
@@ -184,6 +195,9 @@ class MjProxy {
   int m_playTimeOut = 15;
   bool m_substitute = false;
   bool m_buhua = false;
+  bool m_discardOfferOver = false;
+  // The draws waiting for the flower replacements, oldest first, each with its serial number.
+  std::vector<std::pair<std::uint64_t, MjDispenseData>> m_delayedDraws;
   std::optional<PlayId> m_playId;
   std::int64_t m_bankerId = 0;
   int m_huMj = 0;

@@ -5,6 +5,7 @@
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 #include "app/games/rizirave/mediator/game/TableWidgets.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/PlayerFlowNode.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 #include "app/common/Log.h"
@@ -18,8 +19,6 @@ namespace app::rizirave {
 namespace {
 
 constexpr const char* kTag = "GameLayer";
-
-bool isFlower(int tile) { return tile >= 51 && tile <= 58; }
 
 }  // namespace
 

@@ -58,6 +58,7 @@ void GameLayer::openActionList(const std::vector<int>& actions, const ActionList
 void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
   record("on_dispenseCard");
   MjProxy& store = *m_store;
+  store.setDiscardOfferOver(true);
   const int seat = store.getPlayerIndexById(draw.userId);
   if (seat < 1 || seat > 4) {
     Log::i(kTag, "a draw of a user at no seat; ignored", draw.userId);
@@ -94,6 +95,7 @@ void GameLayer::on_dispenseCard(const MjDispenseData& draw) {
 void GameLayer::on_playCard(const PlayCardData& shown) {
   record("on_playCard");
   MjProxy& store = *m_store;
+  store.setDiscardOfferOver(false);
   if (!_playLayer || !_bgLayer) {
     Log::i(kTag, "on_playCard without a play layer or background layer");
     return;
@@ -178,6 +180,7 @@ void GameLayer::showActionButton(const std::vector<int>& actions, const MjAction
 void GameLayer::on_action(const ActionData& shown) {
   record("on_action");
   MjProxy& store = *m_store;
+  store.setDiscardOfferOver(true);
   // A copy: the seats' handling may replace the record this call was given.
   const ActionData action = shown;
   afterActionStart();

@@ -15,4 +15,6 @@ constexpr bool isSeat(int seat) { return seat >= static_cast<int>(Seat::Own) && 
 // A tile value (games/common/mj/TileValue.h, shared with the lobby's records).
 using app::isTile;
 
+constexpr bool isFlower(int value) { return value >= 51 && value <= 58; }
+
 }  // namespace app::rizirave

@@ -238,8 +238,8 @@ void PlayerMy::setAutoPlay(bool on) {
   }
 
   const MjProxy* store = m_store;
-  if (store != nullptr && store->_playCardData && store->_playCardData->nextplayerID == PlayerMyUI::ownUserId(*store) &&
-      !store->_playCardData->actions.empty()) {
+  if (store != nullptr && store->_playCardData && !store->getDiscardOfferOver() &&
+      store->_playCardData->nextplayerID == PlayerMyUI::ownUserId(*store) && !store->_playCardData->actions.empty()) {
     sendPass(*store->_playCardData);
   }
   playLayer->setPlayerTouchEnabled(true);

@@ -9,6 +9,7 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/games/rizirave/mediator/game/model/PlayerMy.h"
 #include "app/games/rizirave/mediator/game/model/PlayerSeat.h"
 #include "app/games/rizirave/mediator/game/model/SeatRules.h"
@@ -78,6 +79,15 @@ Player* PlayerMyUI::ownPlayer(std::string_view step) {
   Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
   if (own == nullptr) askResume(std::string(step) + ": no own player record");
   return own;
+}
+
+bool PlayerMyUI::holdsFullHand(const Player& own) {
+  // Every meld stands for three tiles of the hand (a kong's fourth is replaced by its draw); a
+  // flower waiting in the row for its replacement is no tile of the hand.
+  const auto flowers = std::count_if(own.cards.begin(), own.cards.end(),
+                                     [](const MjPtr& t) { return t && isFlower(t->getValue()); });
+  const auto tiles = static_cast<int>(own.cards.size() - static_cast<std::size_t>(flowers));
+  return tiles + 3 * own.getActionTimes() >= 14;
 }
 
 void PlayerMyUI::askResume(std::string_view why) {
@@ -255,7 +265,7 @@ void PlayerMyUI::layDealtHand(std::size_t count) {
 
 // --- the drawn tile ------------------------------------------------------------------------------
 
-void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
+void PlayerMyUI::ui_getTheNewMj(int value, bool replacement) {
   MjProxy* store = m_store;
   Player* own = ownPlayer("draw");
   if (store == nullptr || own == nullptr) return;
@@ -280,6 +290,12 @@ void PlayerMyUI::ui_getTheNewMj(int value, bool /*replacement*/) {
     hand.resize(limit);
     askResume("a draw into a hand of " + std::to_string(limit + 1) + " tiles or more; the hand was cut to " +
               std::to_string(limit));
+  }
+  if (!replacement && holdsFullHand(*own)) {
+    // A hand that has drawn already cannot draw again (a draw the server repeated, or one the
+    // table was not told how to fit): it stays as it is until the snapshot says.
+    askResume("a draw into a hand that holds its draw already");
+    return;
   }
   const float x = hand.empty() ? slotX(0, own->getActionTimes()) : hand.back()->getPositionX() + kDrawGap;
   tile->setPosition(x, Define::g_pai_y);

@@ -230,6 +230,8 @@ class PlayerMyUI : public engine::Node {
   Player* ownPlayer(std::string_view step);
   // Logs and asks the table for a resync.
   void askResume(std::string_view why);
+  // Whether the hand already holds a turn's tiles (its draw taken): melds and flowers counted.
+  static bool holdsFullHand(const Player& own);
   // Marks a tile of the wild tile's value.
   void markIfLaizi(Mj& tile) const;
   // The row's slot i (from 0) with `melds` melds before it.
