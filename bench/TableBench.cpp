@@ -8,8 +8,10 @@
 // Run from the source tree (as `make bench` does) so the pictures load from res/.
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/BgLayer.h"
 #include "app/games/rizirave/mediator/game/Clock.h"
 #include "app/games/rizirave/mediator/game/GameLayer.h"
@@ -53,8 +55,12 @@ void BM_TableFrame(benchmark::State& state) {
   record.dice = {3, 4};
   store._gameStartData = record;
 
+  // The changzhou root asks the pacer of its mediator's side; this one has no table to show to.
+  const auto side = std::make_shared<MjMediator>();
+  app::doziriruzid::RecordPacer pacer(*side);
   std::shared_ptr<GameLayer> root =
-      changzhou ? app::doziriruzid::GameLayer::create(MjProxy::getInstance(), false, false) : GameLayer::create(MjProxy::getInstance(), false, false);
+      changzhou ? app::doziriruzid::GameLayer::create(MjProxy::getInstance(), pacer, false, false)
+                : GameLayer::create(MjProxy::getInstance(), false, false);
   scene->addChild(root);
   root->on_gameStart();
   director.advance(1.0);  // the dice have stopped

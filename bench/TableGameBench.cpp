@@ -129,7 +129,9 @@ void BM_EightRecordedHands(benchmark::State& state) {
     for (const std::vector<Message>& hand : hands) {
       mediator.clearData(1);
       std::shared_ptr<GameLayer> layer =
-          changzhou ? app::doziriruzid::GameLayer::create(MjProxy::getInstance(), false, true) : GameLayer::create(MjProxy::getInstance(), false, true);
+          changzhou ? app::doziriruzid::GameLayer::create(MjProxy::getInstance(),
+                                                          static_cast<ChangzhouBenchMediator&>(mediator).pacer(), false, true)
+                    : GameLayer::create(MjProxy::getInstance(), false, true);
       scene->addChild(layer);
       adopt(layer);
       for (const Message& m : hand) {

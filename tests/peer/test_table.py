@@ -735,6 +735,23 @@ class ChaosTest(unittest.TestCase):
             self.assertEqual(self.faults(peer)[0]["do"], runs[-1][0][0])
         self.assertEqual(runs[0], runs[1], "the same seed, the same faults")
 
+    def test_a_resync_between_hands_is_what_a_resume_gets_there(self):
+        # After a hand's result the server has no running hand: a snapshot of the ended one
+        # comes only with its result again, as the answer to a resume does, and none once the
+        # next hand is starting (the client would keep the ended hand's table).
+        peer = self.run_peer({"seed": 3, "rate": 1.0, "kinds": ["resync"]}, hands=2, trustee=True, wall_size=4,
+                             bots=[])
+        peer.until(31006, seconds=20)
+        peer.send(2, 20011, {"gaI": 10007, "roI": 0, "ty": 1})
+        between = peer.until(31001, seconds=20)
+        stream = [c for _, c, _ in between]
+        self.assertIn(30006, stream)
+        for i, c in enumerate(stream):
+            if c == 31009:
+                self.assertEqual(stream[i + 1:i + 2], [31006], "a bare snapshot of the ended hand: %s" % stream)
+        last_ready = max(i for i, c in enumerate(stream) if c == 30006)
+        self.assertNotIn(31009, stream[last_ready:], "a snapshot while the next hand starts")
+
     def test_a_silence_holds_every_answer_then_lets_it_go(self):
         # The server takes the seat at the first turn: its 30008 is the first frame of the play,
         # and the silence begins before it; the next frame only comes seconds later.

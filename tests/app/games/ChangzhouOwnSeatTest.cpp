@@ -3,7 +3,9 @@
 // lie across at a chi's first tile, and flowers that move the table's queue on themselves.
 #include "OwnSeatFixture.h"
 
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/doziriruzid/mediator/game/model/PlayerMyUI.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "GameRules.h"
@@ -19,6 +21,15 @@ constexpr std::int64_t kRight = 20002, kOpposite = 20003, kLeft = 20004;
 
 class ChangzhouOwnSeatTest : public OwnSeatTest {
  protected:
+  void SetUp() override {
+    OwnSeatTest::SetUp();
+    // The changzhou root moves the queue on when the own view says its flower has flown.
+    m_table->onOwnFlowerShown = [this] { m_pacer.showEnded(queue(), "flower"); };
+  }
+  void TearDown() override {
+    m_pacer.dropClears();
+    OwnSeatTest::TearDown();
+  }
   void installStore() override {
     auto queue = std::make_shared<doziriruzid::MjProxy>();
     ::test::setGame(*queue, Define::gameId_changzhou);
@@ -89,6 +100,10 @@ class ChangzhouOwnSeatTest : public OwnSeatTest {
     for (const auto& child : m_seat->_ui->getChildren()) n += child->getName() == name ? 1 : 0;
     return n;
   }
+
+  // The pacer of a mediator that is not installed and has no table root: it shows nothing.
+  std::shared_ptr<MjMediator> m_shows = std::make_shared<MjMediator>();
+  doziriruzid::RecordPacer m_pacer{*m_shows};
 };
 
 TEST_F(ChangzhouOwnSeatTest, TheBankersFourteenthStandsFifteenPixelsOverAndTheDealEndsAFifthOfASecondLater) {
@@ -335,7 +350,7 @@ TEST_F(ChangzhouOwnSeatTest, AnotherSeatsFlowerBetweenTwoOwnOnesLeavesTouchOnWhi
   wait(0.93);
   ASSERT_EQ(queue()._msgCache.size(), 3u);
   EXPECT_FALSE(store().getBuHua()) << "another seat's flower never keeps touch refused";
-  queue().runPopAllMsgCache("flower");  // the table ends the other seat's show
+  m_pacer.showEnded(queue(), "flower");  // the table ends the other seat's show
   showHead();
   EXPECT_TRUE(store().getBuHua());
   wait(0.93);

@@ -3,7 +3,9 @@
 // that pao bets do not stop, and the resume's pass after ting.
 #include "PlayLayerFixture.h"
 
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
+#include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/model/ActionList.h"
@@ -22,6 +24,7 @@ class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
   }
   void TearDown() override {
     PlayLayerTestOf::TearDown();
+    m_pacer.dropClears();
     G().CONFIG_GAEMID = m_gameId;
   }
   void installStore() override {
@@ -30,6 +33,8 @@ class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
     MjProxy::install(queue);
     SeatRules::setCurrent(&doziriruzid::seatRules());  // as the changzhou loader does
   }
+  // The layer is made with a pacer, as the changzhou root makes it.
+  std::shared_ptr<TestLayer> newLayer(bool isResume) override { return TestLayer::create(isResume, &m_journal, m_pacer); }
   static doziriruzid::MjProxy& queue() { return dynamic_cast<doziriruzid::MjProxy&>(store()); }
   // The record on show and one waiting behind it (the queue hands back by dropping the head).
   static void queueTwo() {
@@ -54,6 +59,9 @@ class ChangzhouPlayLayerTest : public PlayLayerTestOf<doziriruzid::PlayLayer> {
   }
 
   int m_gameId = 0;
+  // The pacer of a mediator that is not installed and has no table root: it shows nothing.
+  std::shared_ptr<MjMediator> m_shows = std::make_shared<MjMediator>();
+  doziriruzid::RecordPacer m_pacer{*m_shows};
 };
 
 TEST_F(ChangzhouPlayLayerTest, TheOwnSeatIsTheChangzhouOne) {

@@ -14,6 +14,7 @@
 #include "../ShellTestSupport.h"
 #include "GameSocketFixture.h"
 #include "app/games/doziriruzid/mediator/MjMediator.h"
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 #include "app/games/doziriruzid/proxy/MjGameSocketProcesser.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
@@ -84,8 +85,8 @@ class ChangzhouQueueTest : public ShellTest {
     ::test::setGame(rizirave::MjProxy::create(), Define::gameId_changzhou);
     MjMediator::setFactory([] { return std::make_shared<QueueMediator>(); });
     m_mediator = static_cast<QueueMediator*>(&MjMediator::getInstance());
-    // A table root in the running scene hosts the busy flag's delayed clear.
-    m_root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), false);
+    // A table root in the running scene, made with the mediator's pacer as the mediator makes it.
+    m_root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), m_mediator->pacer(), false);
     m_mediator->adopt(m_root);
     m_scene->addChild(m_root);
   }
@@ -101,6 +102,7 @@ class ChangzhouQueueTest : public ShellTest {
 
   void feed(int cmd, const json& body) { m_mediator->getSocketProcesser()->onReceivePacket(cmd, body); }
   doziriruzid::MjProxy& store() { return QueueMediator::store(); }
+  doziriruzid::RecordPacer& pacer() { return m_mediator->pacer(); }
   std::vector<std::string> take() { return std::exchange(m_mediator->calls, {}); }
 
   engine::ScenePtr m_scene;
@@ -127,21 +129,21 @@ TEST_F(ChangzhouQueueTest, OneRecordShowsAtATimeAndTheTablesTagsMoveTheQueueOn) 
   EXPECT_FALSE(store().getIsOnAction());
 
   // The own deal ends: only the head shows, and stays at the head while it does.
-  store().popAllMsgCache();
+  pacer().ownDealt(store());
   EXPECT_EQ(take(), std::vector<std::string>{"playCard 21"});
   EXPECT_TRUE(store().getIsOnAction());
   EXPECT_EQ(store()._msgCache.size(), 4u);
 
-  store().runPopAllMsgCache("playCard");
+  pacer().showEnded(store(), "playCard");
   EXPECT_EQ(take(), std::vector<std::string>{"action 2"});
   EXPECT_EQ(store().getCurrentAction(), "playCard");
-  store().runPopAllMsgCache("gameaciton");
+  pacer().showEnded(store(), "gameaciton");
   EXPECT_EQ(take(), std::vector<std::string>{"flowaction 52"});
   EXPECT_EQ(store()._actionData->actionID, 2);  // a flower replacement is not the last action
-  store().runPopAllMsgCache("flower");
+  pacer().showEnded(store(), "flower");
   EXPECT_EQ(take(), std::vector<std::string>{"draw 19"});
   EXPECT_EQ(store().getCurrentAction(), "flower");
-  // One record left: the busy flag clears 0.1 s later, on the table root.
+  // One record left: the busy flag clears 0.1 s later, by the pacer's timer.
   EXPECT_TRUE(store().getIsOnAction());
   step(0.075);
   EXPECT_TRUE(store().getIsOnAction());
@@ -150,19 +152,19 @@ TEST_F(ChangzhouQueueTest, OneRecordShowsAtATimeAndTheTablesTagsMoveTheQueueOn) 
 
   // A call without a tag keeps the current action; after the deal a lone record shows at once
   // and a second one waits behind it.
-  store().runPopAllMsgCache();
+  pacer().showEnded(store());
   EXPECT_EQ(store().getCurrentAction(), "flower");
   EXPECT_TRUE(store()._msgCache.empty());
   feed(31003, {{"pl", kMe}, {"plC", 19}, {"neP", 20001}});
   feed(31011, {{"plID", "88-1"}, {"usID", 20001}, {"ca", 0}});
   EXPECT_EQ(take(), std::vector<std::string>{"playCard 19"});
-  store().runPopAllMsgCache("playCard");
+  pacer().showEnded(store(), "playCard");
   EXPECT_EQ(take(), std::vector<std::string>{"draw 0"});
 }
 
 TEST_F(ChangzhouQueueTest, ANewHandEmptiesTheQueueAndFreesTheOwnDiscard) {
   feed(31001, gameStart());
-  store().popAllMsgCache();
+  pacer().ownDealt(store());
   feed(31003, {{"pl", 20001}, {"plC", 21}});
   feed(31003, {{"pl", 20002}, {"plC", 22}});
   EXPECT_TRUE(store().getIsOnAction());
@@ -170,7 +172,7 @@ TEST_F(ChangzhouQueueTest, ANewHandEmptiesTheQueueAndFreesTheOwnDiscard) {
   EXPECT_TRUE(store()._msgCache.empty());
   EXPECT_FALSE(store().getIsOnAction());
   take();
-  store().runPopAllMsgCache("playCard");  // a late end of the old hand's animation
+  pacer().showEnded(store(), "playCard");  // a late end of the old hand's animation
   EXPECT_EQ(take(), std::vector<std::string>{});
 
   // A discard before any seat waits in the queue.
@@ -182,7 +184,7 @@ TEST_F(ChangzhouQueueTest, ANewHandEmptiesTheQueueAndFreesTheOwnDiscard) {
 
 TEST_F(ChangzhouQueueTest, TheHandResultWaitsBehindTheQueueAndItsRowsKeepTheirFlowers) {
   feed(31001, gameStart());
-  store().popAllMsgCache();
+  pacer().ownDealt(store());
   feed(31003, {{"pl", 20001}, {"plC", 21}});
   feed(31004, {{"acID", 8}, {"acR", 1}, {"acC0", 21}, {"usID", kMe}});
   take();
@@ -269,7 +271,7 @@ class ChangzhouTableQueueTest : public ShellTest {
   }
 
   std::shared_ptr<doziriruzid::GameLayer> newRoot() {
-    auto root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), false);
+    auto root = doziriruzid::GameLayer::create(rizirave::MjProxy::getInstance(), m_mediator->pacer(), false);
     m_mediator->adopt(root);
     m_scene->addChild(root);
     return root;

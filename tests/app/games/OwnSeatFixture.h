@@ -91,7 +91,10 @@ class FakeTableRoot : public BusRaisingRoot {
     if (onFlower) onFlower();
   }
   void on_showFlowerNumber(int n) override { record("on_showFlowerNumber " + std::to_string(n)); }
-  void on_ownFlowerShown() override { record("on_ownFlowerShown"); }
+  void on_ownFlowerShown() override {
+    record("on_ownFlowerShown");
+    if (onOwnFlowerShown) onOwnFlowerShown();
+  }
   void requestResumeGame() override { record("requestResumeGame"); }
   // A landed discard goes to the test's hook; the call list keeps the seats' other calls.
   void putDownMj(int seat, float x, float y, int tile) override {
@@ -115,6 +118,7 @@ class FakeTableRoot : public BusRaisingRoot {
   std::vector<double> times;
   std::vector<engine::NodePtr> clips;
   std::function<void()> onFlower;  // what the table does with the queue's new head
+  std::function<void()> onOwnFlowerShown;  // what the table does when the own flower has flown
   std::function<void(int seat, float x, float y, int tile)> onPutDown;
 
  private:

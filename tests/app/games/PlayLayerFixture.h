@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace app::rizirave::test {
@@ -103,8 +104,10 @@ template <class Layer>
 class RecordingPlayLayer : public Layer {
  public:
   using Layer::Layer;
-  static std::shared_ptr<RecordingPlayLayer> create(bool isResume, std::vector<std::string>* journal) {
-    auto layer = std::make_shared<RecordingPlayLayer>(MjProxy::getInstance(), isResume);
+  // `with` is what a tree's layer takes besides the store and `isResume` (the changzhou pacer).
+  template <class... With>
+  static std::shared_ptr<RecordingPlayLayer> create(bool isResume, std::vector<std::string>* journal, With&... with) {
+    auto layer = std::make_shared<RecordingPlayLayer>(MjProxy::getInstance(), with..., isResume);
     layer->m_journal = journal;
     layer->init();
     return layer;
@@ -218,10 +221,19 @@ class PlayLayerTestOf : public TableSceneTest {
   static Player& own() { return *store().getPlayer(1); }
   static std::vector<MjPtr>& hand() { return own().cards; }
 
+  // A new play layer of the tree's kind; a kind made with more than the store is made by its
+  // fixture.
+  virtual std::shared_ptr<TestLayer> newLayer(bool isResume) {
+    if constexpr (std::is_constructible_v<TestLayer, MjProxy&, bool>) {
+      return TestLayer::create(isResume, &m_journal);
+    } else {
+      return nullptr;
+    }
+  }
   // A new play layer on the root (the old one, if any, leaves).
   TestLayer& layer(bool isResume = false) {
     if (m_layer) m_layer->removeFromParent();
-    m_layer = TestLayer::create(isResume, &m_journal);
+    m_layer = newLayer(isResume);
     m_root->addChild(m_layer, 1);
     return *m_layer;
   }

@@ -7,6 +7,7 @@
 #include "app/common/NativeCall.h"
 #include "app/common/NativeHost.h"
 #include "app/common/Singletons.h"
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace app::rizirave::test {
@@ -86,6 +88,7 @@ class TableLayerTest : public TableSceneTest {
     kVAViroru().removeEventListener(m_send);
     if (m_layer) m_layer->removeFromParent();
     m_layer.reset();
+    m_pacer.reset();
     MjMediator::releaseInstance();
     MjMediator::setFactory({});
     NativeCall::releaseInstance();
@@ -111,13 +114,23 @@ class TableLayerTest : public TableSceneTest {
   // A table root of the kind `T` in the scene, routed by the mediator.
   template <class T = GameLayer>
   T& table(bool isResume = false, bool isContinue = false) {
-    auto layer = T::create(store(), isResume, isContinue);
+    std::shared_ptr<T> layer;
+    if constexpr (std::is_constructible_v<T, MjProxy&, bool, bool>) {
+      layer = T::create(store(), isResume, isContinue);
+    } else {
+      layer = T::create(store(), pacer(), isResume, isContinue);  // the changzhou root
+    }
     m_layer = layer;
     m_scene->addChild(layer);
     m_mediator->adopt(layer);
     return *layer;
   }
   BgLayer& bg() { return *m_layer->getBgLayer(); }
+  // A pacer on the fixture's mediator, for the changzhou roots.
+  doziriruzid::RecordPacer& pacer() {
+    if (!m_pacer) m_pacer = std::make_unique<doziriruzid::RecordPacer>(*m_mediator);
+    return *m_pacer;
+  }
 
   // A pao bet's echo for the seat, as the processor stores it before the table hears it.
   void echoBet(int seat, int bet) {
@@ -149,6 +162,7 @@ class TableLayerTest : public TableSceneTest {
   }
 
   TableMediator* m_mediator = nullptr;
+  std::unique_ptr<doziriruzid::RecordPacer> m_pacer;
   std::shared_ptr<GameLayer> m_layer;
   std::vector<engine::Json> m_native;
   std::vector<std::vector<std::int64_t>> m_sent;

@@ -15,6 +15,7 @@
 
 #include "GameSocketFixture.h"
 #include "app/common/config.h"
+#include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/event/MjEvent.h"
 #include "app/games/rizirave/event/VAViroru.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
@@ -515,6 +516,54 @@ TEST_P(TableLifetimesTest, TheReturnAfterAnotherPlayerLeftBelongsToItsOwnNoticeN
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TableLifetimesTest, ::testing::Values(10007, 10008),
+                         [](const ::testing::TestParamInfo<int>& param) { return "Game" + std::to_string(param.param); });
+
+// --- the changzhou table's one-at-a-time pacing ---------------------------------------------------
+
+class ChangzhouPacingTest : public TableLifetimesTest {
+ protected:
+  static doziriruzid::MjProxy& queue() { return *doziriruzid::MjProxy::of(store()); }
+  // Another seat's flower replacement with nothing drawn: 0.6 s on show.
+  void pushFlower(int seat, int flower) {
+    push(31004, {{"usID", store()._userIds.at(seat)}, {"acID", 23}, {"acR", 1}, {"acC0", flower}, {"ca", 0}});
+  }
+};
+
+TEST_P(ChangzhouPacingTest, ARebuildInThePacingDropsTheHeldRecordsAndTheOldTablesPendingClear) {
+  ASSERT_NO_FATAL_FAILURE(sitAtTable({{"wall", bankerWall(kOwnReady)}}));
+  ASSERT_NO_FATAL_FAILURE(pushFlower(2, 53));
+  ASSERT_NO_FATAL_FAILURE(pushFlower(3, 54));
+  ASSERT_TRUE(pump([] { return queue()._msgCache.size() == 2; })) << "the flowers were not queued";
+  // The first flower's show ends: the second shows, and with one record left the busy flag's
+  // clear is due 0.1 s later.
+  ASSERT_TRUE(play([] { return queue()._msgCache.size() == 1; }));
+  ASSERT_TRUE(queue().getIsOnAction());
+
+  // A snapshot rebuilds the table inside that 0.1 s (the player's own resync here).
+  rizirave::GameLayer* before = root();
+  MjMediator::current()->requestResumeGame();
+  ASSERT_TRUE(pump([&] { return root() != before && root() && root()->isResume(); })) << "no rebuild";
+  EXPECT_TRUE(queue()._msgCache.empty()) << "a held record outlived its table";
+  EXPECT_FALSE(queue().getIsOnAction());
+
+  // The rebuilt table's first record is on show for 0.6 s, and busy all that time: the old
+  // table's clear does not end it.
+  ASSERT_NO_FATAL_FAILURE(pushFlower(4, 55));
+  ASSERT_TRUE(pump([] { return queue().getIsOnAction(); })) << "the new table's flower never showed";
+  director().advance(0.3);
+  EXPECT_TRUE(queue().getIsOnAction()) << "the old table's clear ended the new table's show";
+  EXPECT_EQ(queue()._msgCache.size(), 1u);
+  director().advance(0.45);
+  EXPECT_TRUE(queue()._msgCache.empty());
+  EXPECT_FALSE(queue().getIsOnAction());
+
+  // The banker's turn goes on.
+  ASSERT_NO_FATAL_FAILURE(discardByTouch(19));
+  ASSERT_TRUE(pump([&] { return !received(31002).empty(); })) << "the banker could not discard";
+  EXPECT_EQ(received(31002).back()["ca"], 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ChangzhouPacingTest, ::testing::Values(10008),
                          [](const ::testing::TestParamInfo<int>& param) { return "Game" + std::to_string(param.param); });
 
 }  // namespace

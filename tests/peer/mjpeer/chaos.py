@@ -13,6 +13,8 @@ of the rate-driven kinds happens to it:
             frames, no heartbeat answers; what was held back then goes out, as over a stalled
             link (so a client that kept the connection misses nothing)
   resync    a 31009 of the true state, unasked, once the step that sent the frame is over
+            (between hands what a resume gets then: the ended hand with its result again, or
+            nothing once the next hand is starting)
   repeat    the frame is sent twice
   delay     the frame (and what follows it, the stream keeps its order) waits up to `delay`
             seconds (default 2)
@@ -47,7 +49,7 @@ CODE_GAME = 3
 FLIGHT_SECONDS = 0.7
 # Frames a fault may hit: the table's play, not the room's replies.
 PLAY_COMMANDS = (31003, 31004, 31008, 31011, 30006, 30008)
-RESUME, START = 31009, 31001
+RESUME, START, RESULT = 31009, 31001, 31006
 
 
 def stall(conn, seconds, log=None):
@@ -119,11 +121,19 @@ class Chaos:
             self._after_own_flower(body)
 
     def _resync(self, conn, after):
+        """What the server sends for a resume at this moment (`on_table_resume`): the running
+        hand; after its result the ended hand with the result again; nothing once the next
+        hand is starting (a bare snapshot of an ended hand is no state a server holds)."""
         table = self.table
         if conn.closed or conn is not table.conn or not table.seats:
             return
-        self._note("resync", after=after)
-        table._send(conn, CODE_GAME, RESUME, table.snapshot())
+        if table.phase in ("pao", "deal", "play"):
+            self._note("resync", after=after)
+            table._send(conn, CODE_GAME, RESUME, table.snapshot())
+        elif table.phase == "over" and table.last_result is not None:
+            self._note("resync", after=after)
+            table._send(conn, CODE_GAME, RESUME, table.snapshot())
+            table._send(conn, CODE_GAME, RESULT, table.last_result)
 
     def _own_state(self):
         if not self.table.seats:

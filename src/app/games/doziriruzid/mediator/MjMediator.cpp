@@ -8,6 +8,14 @@
 
 namespace app::doziriruzid {
 
+MjMediator::MjMediator() : m_pacer(*this) {}
+
+MjMediator::~MjMediator() {
+  // The root's timers ask the pacer, which goes with this object: the root leaves the scene
+  // first (its timers with it).
+  if (rizirave::GameLayer* root = getGameLayer()) root->removeFromParent();
+}
+
 void MjMediator::registerListeners() { registerGameListeners(); }
 
 void MjMediator::releaseLoadingViews() {
@@ -17,12 +25,14 @@ void MjMediator::releaseLoadingViews() {
 }
 
 std::shared_ptr<rizirave::GameLayer> MjMediator::makeGameLayer(bool isResume, bool isContinue) {
-  return GameLayer::create(rizirave::MjProxy::getInstance(), isResume, isContinue);
+  return GameLayer::create(rizirave::MjProxy::getInstance(), m_pacer, isResume, isContinue);
 }
 
 std::shared_ptr<rizirave::MjGameSocketProcesser> MjMediator::makeSocketProcesser() {
-  return std::make_shared<MjGameSocketProcesser>(this);
+  return std::make_shared<MjGameSocketProcesser>(this, m_pacer);
 }
+
+void MjMediator::tableReplaced() { m_pacer.dropClears(); }
 
 std::optional<int> MjMediator::getFanZi() const {
   const rizirave::MjProxy* store = rizirave::MjProxy::current();

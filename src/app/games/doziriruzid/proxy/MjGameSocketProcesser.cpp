@@ -1,5 +1,6 @@
 #include "app/games/doziriruzid/proxy/MjGameSocketProcesser.h"
 
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/rizirave/mediator/MjMediator.h"
 #include "app/games/rizirave/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjMessages.h"
@@ -34,13 +35,11 @@ void showResult() {
 
 }  // namespace
 
-MjGameSocketProcesser::MjGameSocketProcesser(rizirave::MjMediator* mediator)
-    : rizirave::MjGameSocketProcesser(mediator, changzhouRules()) {}
+MjGameSocketProcesser::MjGameSocketProcesser(rizirave::MjMediator* mediator, RecordPacer& pacer)
+    : rizirave::MjGameSocketProcesser(mediator, changzhouRules()), m_pacer(pacer) {}
 
 bool MjGameSocketProcesser::hold(rizirave::MjProxy& store, rizirave::MjCachedMessage entry) {
-  store._msgCache.push_back(std::move(entry));
-  const rizirave::Player* own = store.getPlayer(1);
-  if (own && own->getFapaiFished() && store._msgCache.size() <= 1) store.popAllMsgCache();
+  m_pacer.hold(store, std::move(entry));
   return true;
 }
 

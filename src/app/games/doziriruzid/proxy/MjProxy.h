@@ -1,13 +1,13 @@
 #pragma once
 // The changzhou state store: the rizirave store, building changzhou seat records, whose message
-// cache is a one-at-a-time queue of every discard, action and draw (its processor fills it,
-// also after the deal).
+// cache is a one-at-a-time queue of every discard, action and draw (also after the deal).
 //
-// The head of the queue is the record on show; it stays in the queue until the table has
-// finished showing it and calls runPopAllMsgCache, which removes it and shows the next. The
-// table reads the head (queueHead) for the record it is showing; a discard is also
-// `_playCardData`, another action `_actionData`. While records wait the busy flag
-// (getIsOnAction) is set and the own seat takes no discard.
+// It keeps only the queue's data; when records join, show and go is the changzhou mediator's
+// pacer's to decide (doziriruzid/mediator/RecordPacer.h). The head of the queue is the record on
+// show; it stays in the queue until the table has finished showing it. The table reads the head
+// (queueHead) for the record it is showing; a discard is also `_playCardData`, another action
+// `_actionData`. While records wait the busy flag (getIsOnAction) is set and the own seat takes
+// no discard.
 #include "app/games/doziriruzid/mediator/game/data/Player.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
 
@@ -18,8 +18,6 @@ namespace app::doziriruzid {
 
 class MjProxy : public rizirave::MjProxy {
  public:
-  static constexpr double kBusyGrace = 0.1;
-
   // The changzhou store of the visit, or null when none is installed (or the installed one is
   // the plain store).
   static MjProxy* current();
@@ -31,16 +29,6 @@ class MjProxy : public rizirave::MjProxy {
   // The changzhou voices read "dialect_status" at each clip: the setting is only stored.
   void setDialectPlaying(bool on) override;
 
-  // Marks the own seat dealt; with records queued, sets the busy flag and shows the head: a
-  // discard becomes `_playCardData` and goes to the mediator's on_playCard, a flower
-  // replacement (action 23) to on_flowaction, another action becomes `_actionData` and goes to
-  // on_action, a draw to on_dispenseCard. No bus event is raised.
-  void popAllMsgCache() override;
-  // The table has finished showing the head: `tag` (given) becomes the current action
-  // ("playCard", "dispenseCard", "gameaciton", "flower"), the head goes and the next shows.
-  // Once at most one record is left, the busy flag clears 0.1 s later on the current table
-  // root (with none, it stays). With an empty queue (it went with a new hand) nothing moves.
-  void runPopAllMsgCache(std::optional<std::string> tag = std::nullopt);
   // The queue empties (a new hand, a snapshot, a new table root, a resume): nothing is on show
   // any more, so the own discard is free again.
   void dropPending() override;

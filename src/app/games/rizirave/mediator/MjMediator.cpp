@@ -208,6 +208,7 @@ std::shared_ptr<MjGameSocketProcesser> MjMediator::makeSocketProcesser() {
 void MjMediator::replaceGameLayer(std::shared_ptr<GameLayer> layer) {
   // Nothing of the old root's hand reaches the new one.
   if (MjProxy* store = MjProxy::current()) store->dropPending();
+  tableReplaced();
   if (_gameLayer) {
     _gameLayer->removeFromParent();
     _gameLayer.reset();

@@ -171,6 +171,9 @@ class MjMediator : public SocketProcesserDelegate {
   virtual std::shared_ptr<MjGameSocketProcesser> makeSocketProcesser();
   // Removes the current table root (its delayed actions end with it) and adds `layer`.
   void replaceGameLayer(std::shared_ptr<GameLayer> layer);
+  // variant: the table root is being replaced; what this side keeps for the old table goes
+  // (here nothing: the store's pending records already went).
+  virtual void tableReplaced() {}
   // Forgets the scene after a failed entry.
   void dropScene();
   // Stops the leave fallback and the reconnection step.

@@ -72,8 +72,8 @@ class MjProxy {
   // _playCardData and goes to the mediator's on_playCard, a flower action joins the flower
   // queue, another action becomes _actionData and goes to on_action, a draw goes to the
   // mediator (after queued flowers + 0.1 s on the running scene while flowers are queued); the
-  // same road the changzhou queue takes. The cache stays.
-  virtual void popAllMsgCache();
+  // same road a paced table's records take, one at a time. The cache stays.
+  void popAllMsgCache();
   // Hands a draw to whichever mediator runs when it is due (delayed draws outlive the table);
   // with none, the draw is dropped with a log line.
   static void deliverDraw(const MjDispenseData& record);

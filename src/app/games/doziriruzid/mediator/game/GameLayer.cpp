@@ -1,5 +1,6 @@
 #include "app/games/doziriruzid/mediator/game/GameLayer.h"
 
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/BgLayer.h"
 #include "app/games/doziriruzid/mediator/game/DoziriruzidReveal.h"
 #include "app/games/doziriruzid/mediator/game/PlayLayer.h"
@@ -21,18 +22,22 @@
 
 namespace app::doziriruzid {
 
-std::shared_ptr<GameLayer> GameLayer::create(rizirave::MjProxy& store, bool isResume, bool isContinue) {
-  auto layer = std::make_shared<GameLayer>(store, isResume, isContinue);
+std::shared_ptr<GameLayer> GameLayer::create(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume,
+                                             bool isContinue) {
+  auto layer = std::make_shared<GameLayer>(store, pacer, isResume, isContinue);
   setUp(layer);
   return layer;
 }
+
+GameLayer::GameLayer(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume, bool isContinue)
+    : rizirave::GameLayer(store, isResume, isContinue), m_pacer(pacer) {}
 
 std::shared_ptr<rizirave::BgLayer> GameLayer::makeBgLayer(bool isResume, bool isContinue) const {
   return BgLayer::create(*m_store, isResume, isContinue);
 }
 
 std::shared_ptr<rizirave::PlayLayer> GameLayer::makePlayLayer(bool isResume) const {
-  return PlayLayer::create(*m_store, isResume);
+  return PlayLayer::create(*m_store, m_pacer, isResume);
 }
 
 engine::Vec2 GameLayer::flowerSpot(int seat) const {
@@ -69,12 +74,8 @@ const rizirave::MjActionData* queuedFlower(const rizirave::MjProxy& table) {
 }  // namespace
 
 void GameLayer::queueNextAfterShow(std::optional<std::string> tag, double seconds) {
-  // The timer is this root's: it goes with it, and the store outlives it.
-  scheduleOnce(
-      [this, tag] {
-        if (MjProxy* store = MjProxy::of(*m_store)) store->runPopAllMsgCache(tag);
-      },
-      seconds);
+  // The timer is this root's: it goes with it, and the store and the pacer outlive it.
+  scheduleOnce([this, tag] { m_pacer.showEnded(*m_store, tag); }, seconds);
 }
 
 void GameLayer::on_playCard(const rizirave::PlayCardData& record) {
@@ -127,12 +128,12 @@ void GameLayer::on_flower(const rizirave::MjActionData& queued) {
   if (!my) {
     // The queue never waits on a seat that is not there.
     Log::i(kTag, "an own flower replacement without an own seat", flower.actionCard);
-    store->runPopAllMsgCache("flower");
+    m_pacer.showEnded(*store, "flower");
     return;
   }
   pointClock(seat, rizirave::Clock::e_type_play);
   store->setBuHua(true);
-  // The own view moves the queue on when its flower has flown (on_ownFlowerShown comes first).
+  // The own view says when its flower has flown (on_ownFlowerShown), and the queue moves on.
   m_flowerOnShow = true;
   const engine::NodePtr keep = shared_from_this();
   my->showHuaReflash(rizirave::flowActionOf(flower));
@@ -141,6 +142,7 @@ void GameLayer::on_flower(const rizirave::MjActionData& queued) {
 void GameLayer::on_ownFlowerShown() {
   m_flowerOnShow = false;
   pointClockAfterFlower();
+  m_pacer.showEnded(*m_store, "flower");
 }
 
 void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {
@@ -154,7 +156,7 @@ void GameLayer::on_otherFlower(const rizirave::MjActionData& flower) {
       [this] {
         m_flowerOnShow = false;
         pointClockAfterFlower();
-        if (MjProxy* current = MjProxy::of(*m_store)) current->runPopAllMsgCache("flower");
+        m_pacer.showEnded(*m_store, "flower");
       },
       kOtherFlowerShow);
   rizirave::OtherSeat* other = _playLayer ? _playLayer->getOtherSeat(seat) : nullptr;

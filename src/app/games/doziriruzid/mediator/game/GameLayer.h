@@ -8,11 +8,12 @@
 //     records), and the opening actions wait until the queued records have had their turn:
 //     (records in the queue + 0.5) s, or at once with an empty queue;
 //   - every discard, action, flower replacement and draw comes as the head of the store's
-//     one-at-a-time queue, and the root moves the queue on (runPopAllMsgCache with the record's
-//     tag) when its show is over: a draw 0.6 s after it, an action 0.5 s after it starts, a
-//     discard 1 s after it is laid down, another seat's flower replacement after 0.6 s. The
-//     timers are the root's, so a replaced root moves nothing on. The own flower is moved on by
-//     the own view at the end of its show (at once without an own seat to show it);
+//     one-at-a-time queue, and the root tells the mediator's pacer when its show is over
+//     (RecordPacer::showEnded with the record's tag): a draw 0.6 s after it, an action 0.5 s
+//     after it starts, a discard 1 s after it is laid down, another seat's flower replacement
+//     after 0.6 s, the own flower when the own view says it has flown (on_ownFlowerShown; at
+//     once without an own seat to show it). The timers are the root's, so a replaced root
+//     moves nothing on;
 //   - a flower replacement is the queued record itself (the store's flower list is not read);
 //     the clock points at its seat, and back at the banker when an opening flower (before the
 //     hand's first discard) has had its show;
@@ -28,6 +29,8 @@
 
 namespace app::doziriruzid {
 
+class RecordPacer;
+
 class GameLayer : public rizirave::GameLayer {
  public:
   static constexpr double kQueueGrace = 0.5;
@@ -37,8 +40,10 @@ class GameLayer : public rizirave::GameLayer {
   static constexpr double kDiscardShow = 1.0;
   static constexpr double kOtherFlowerShow = 0.6;
 
-  static std::shared_ptr<GameLayer> create(rizirave::MjProxy& store, bool isResume, bool isContinue = false);
-  using rizirave::GameLayer::GameLayer;
+  // `pacer` is the mediator's, which outlives this root (it takes the root along when it goes).
+  static std::shared_ptr<GameLayer> create(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume,
+                                           bool isContinue = false);
+  GameLayer(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume, bool isContinue);
 
   void on_distrubuteEnd() override;
   void on_playCard(const rizirave::PlayCardData& record) override;
@@ -78,6 +83,7 @@ class GameLayer : public rizirave::GameLayer {
   // The queue's head has had its show `seconds` from now: the next one shows then.
   void queueNextAfterShow(std::optional<std::string> tag, double seconds);
 
+  RecordPacer& m_pacer;
   // A flower replacement is on show, so a second call for the same head starts nothing.
   bool m_flowerOnShow = false;
 };

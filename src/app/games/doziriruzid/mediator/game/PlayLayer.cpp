@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/games/doziriruzid/mediator/RecordPacer.h"
 #include "app/games/doziriruzid/mediator/game/model/PlayerMy.h"
 #include "app/games/doziriruzid/proxy/MjProxy.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
@@ -9,10 +10,17 @@
 
 namespace app::doziriruzid {
 
-std::shared_ptr<PlayLayer> PlayLayer::create(rizirave::MjProxy& store, bool isResume) {
-  auto layer = std::make_shared<PlayLayer>(store, isResume);
+std::shared_ptr<PlayLayer> PlayLayer::create(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume) {
+  auto layer = std::make_shared<PlayLayer>(store, pacer, isResume);
   layer->init();
   return layer;
+}
+
+PlayLayer::PlayLayer(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume)
+    : rizirave::PlayLayer(store, isResume), m_pacer(pacer) {}
+
+void PlayLayer::showHeldRecords() {
+  if (m_store != nullptr) m_pacer.ownDealt(*m_store);
 }
 
 std::shared_ptr<rizirave::OwnSeat> PlayLayer::makeOwnSeat(bool isResume,

@@ -9,16 +9,20 @@
 //     a repeat shows nothing (the table root moves the queue on after every discard record);
 //   - a resume with the ting sent and no hu offered passes at once (no bar, touch unchanged);
 //     without the ting the whole list is offered, pao included;
+//   - at the own deal's end the pacer shows the queue's head (not the whole cache);
 //   - its own seat is the changzhou one;
 //   - no replay.
 #include "app/games/rizirave/mediator/game/PlayLayer.h"
 
 namespace app::doziriruzid {
 
+class RecordPacer;
+
 class PlayLayer : public rizirave::PlayLayer {
  public:
-  static std::shared_ptr<PlayLayer> create(rizirave::MjProxy& store, bool isResume);
-  using rizirave::PlayLayer::PlayLayer;
+  // `pacer` is the mediator's, which outlives the table root and this layer.
+  static std::shared_ptr<PlayLayer> create(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume);
+  PlayLayer(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume);
 
   void playMj(const rizirave::PlayCardData& record) override;
 
@@ -32,7 +36,11 @@ class PlayLayer : public rizirave::PlayLayer {
   bool showsOwnEcho() const override;
   void afterOwnEcho() override;
   bool followsReplay() const override { return false; }
+  void showHeldRecords() override;
   std::shared_ptr<rizirave::OwnSeat> makeOwnSeat(bool isResume, const std::shared_ptr<rizirave::SeatTableRoot>& table) override;
+
+ private:
+  RecordPacer& m_pacer;
 };
 
 }  // namespace app::doziriruzid

@@ -190,8 +190,12 @@ void PlayLayer::onMjDistrubuteEnd() {
   if (store->_gameStartData) {
     pointClockAt(store->_gameStartData->bankPlay, !store->_gameStartData->actions.empty());
   }
+  showHeldRecords();
+}
+
+void PlayLayer::showHeldRecords() {
   // The own seat is dealt: the messages held back meanwhile are shown now, in order.
-  store->popAllMsgCache();
+  if (m_store != nullptr) m_store->popAllMsgCache();
 }
 
 void PlayLayer::addActionList(std::vector<int> actions, const GameStartData& record) {

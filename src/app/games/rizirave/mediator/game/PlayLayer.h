@@ -158,6 +158,9 @@ class PlayLayer : public engine::Node, public SeatPlayLayer {
   virtual void afterOwnEcho();
   // After every echo (shown or not).
   virtual void afterEcho(const PlayCardData& record) {}
+  // The own seat is dealt: the messages held back meanwhile show (here the store's cache, all at
+  // once in order).
+  virtual void showHeldRecords();
   // Whether this tree follows a replay (the listener of the others' face-up hands).
   virtual bool followsReplay() const { return true; }
   // The cancel-ting button.

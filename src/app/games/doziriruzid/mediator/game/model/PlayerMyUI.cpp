@@ -150,17 +150,15 @@ void PlayerMyUI::drawReplacement(int replacement, std::size_t place) {
 }
 
 void PlayerMyUI::finishFlower() {
-  // Moving the queue on shows the next record at once, which may end this table: hold on.
+  // The table moves its queue on, which shows the next record at once and may end this table:
+  // hold on.
   const engine::NodePtr keep = shared_from_this();
   if (auto table = m_table.lock()) table->on_ownFlowerShown();
-  MjProxy* store = MjProxy::of(*m_store);
-  if (store == nullptr) {
+  MjProxy* now = MjProxy::of(*m_store);
+  if (now == nullptr) {
     Log::i(kTag, "an own flower's end without the changzhou store");
     return;
   }
-  store->runPopAllMsgCache("flower");
-  MjProxy* now = MjProxy::of(*m_store);
-  if (now == nullptr) return;
   const rizirave::MjCachedMessage* head = now->queueHead();
   const auto* action = head != nullptr ? std::get_if<rizirave::MjActionData>(&head->msg_v) : nullptr;
   const bool ownFlower =

@@ -16,8 +16,9 @@
 //     tile by its giver);
 //   - a flower leaves from its place in the row, its replacement comes 0.2 s later, and it
 //     flies off in 0.9 s (0.1 s fade-in, 0.5 s flight, 0.3 s pause); at the end this view
-//     moves the table's queue on ("flower") and ends the flower flag unless the record now on
-//     show is again an own flower. A flower that is no flower or not held moves it on at once;
+//     tells the table root (on_ownFlowerShown, which moves the table's queue on) and ends the
+//     flower flag unless the record now on show is again an own flower. A flower that is no
+//     flower or not held tells it at once;
 //   - the automatic and the resume's discards mark the echo as the own seat's own, as a touch
 //     discard does, so the echo takes no second tile.
 #include "app/games/rizirave/mediator/game/model/PlayerMyUI.h"

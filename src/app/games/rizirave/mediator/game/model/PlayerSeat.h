@@ -127,8 +127,8 @@ class SeatTableRoot {
   // Handles the head of the flower queue, the own seat's or another seat's (the own view, when
   // its flower has flown off or was dropped, and entries remain).
   virtual void on_flower() = 0;
-  // The own flower's show has ended (flown off or dropped), just before the own view moves the
-  // changzhou table's queue on; nothing to do at a table whose queue the seats never move.
+  // The own flower's show has ended (flown off or dropped): a table that shows its records one
+  // at a time moves on to the next; nothing more at a table that does not.
   virtual void on_ownFlowerShown() {}
   // The seat's state no longer matches the server's: the reconnect notice and a resync (30005).
   virtual void requestResumeGame() = 0;
