@@ -372,6 +372,17 @@ class TableEventsTest(unittest.TestCase):
         peer.send(2, 20011, {"gaI": 10007, "roI": 0, "ty": 1})
         self.assertNotEqual(peer.until(31001)[-1][2]["plID"], start["plID"], "the next hand")
 
+    def test_a_hall_resume_whose_hand_ends_before_the_answer_gets_the_result_again(self):
+        # The hall's road waits before it answers; the hand ends meanwhile: the answer is what
+        # the server holds then, the ended hand and its result, not a bare snapshot of it.
+        peer = self.run_peer(hands=2, trustee=True, wall_size=3, bots=[], bot_delay=0.06)
+        peer.until(31001)
+        peer.send(3, 30005, {"plI": 900001})
+        first = peer.until(31006)
+        self.assertNotIn(31009, [c for _, c, _ in first], "the hand ended before the answer was due")
+        got = peer.until(31006, seconds=5)
+        self.assertEqual([c for _, c, _ in got][-2:], [31009, 31006])
+
     def test_a_snapshot_shows_discards_ting_marks_away_seats_and_bets(self):
         peer = self.run_peer(pao=True, pao_bets={"2": 2, "3": 1, "4": 0}, ting=[2, 3], away=[3, 4], bots=[],
                              bot_delay=0.05, door_winds=[3, 4, 1, 2], dice=[5, 6])

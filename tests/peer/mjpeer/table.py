@@ -1190,19 +1190,20 @@ class TableScenario(friend_room.FriendRoomScenario):
         if "plI" in body:
             reply["plI"] = body["plI"]
         self._send(conn, CODE_GAME, 30005, reply)
-        if self.phase in ("pao", "deal", "play"):
-            # The hall's request (plI) enters the game first; the table's (plID) is at it.
-            delay = HALL_RESUME_DELAY if "plI" in body and "plID" not in body else 0
-            self._later(delay, lambda: self._send(conn, CODE_GAME, 31009, self.snapshot()), hand=True)
-        elif self.phase == "over" and self.last_result is not None:
-            # The hand ended while the client was away (its result lost with the connection):
-            # the final state, then the result again, whose continue the server waits for.
+        if self.phase in ("pao", "deal", "play") or (self.phase == "over" and self.last_result is not None):
+            # The hall's request (plI) enters the game first; the table's (plID) is at it. The
+            # answer is the state when it goes: a hand that ended meanwhile (while the client was
+            # away its result was lost with the connection) is its final state, then the result
+            # again, whose continue the server waits for; never a bare snapshot of it.
             delay = HALL_RESUME_DELAY if "plI" in body and "plID" not in body else 0
 
-            def ended_hand():
-                self._send(conn, CODE_GAME, 31009, self.snapshot())
-                self._send(conn, CODE_GAME, 31006, self.last_result)
-            self._later(delay, ended_hand, hand=True)
+            def answer():
+                if self.phase in ("pao", "deal", "play"):
+                    self._send(conn, CODE_GAME, 31009, self.snapshot())
+                elif self.phase == "over" and self.last_result is not None:
+                    self._send(conn, CODE_GAME, 31009, self.snapshot())
+                    self._send(conn, CODE_GAME, 31006, self.last_result)
+            self._later(delay, answer, hand=True)
         parked, self.parked = self.parked, []
         for run in parked:
             self.server.loop.call_later(self.bot_delay, run)
