@@ -188,7 +188,7 @@ void BM_OwnMeldsBarOverlayFrame(benchmark::State& state) {
   std::swap(hand, own.cards);
   ActionListParam param;
   param.playCard = 15;
-  auto bar = ActionList::create({1, 2}, param);
+  auto bar = ActionList::create(MjProxy::getInstance(), {1, 2}, param);
   t.playLayer->addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
   auto* chi = dynamic_cast<MenuItem*>(bar->getMenu()->getChildByName("action_1"));
   bar->actionMenuCallback(Define::action_chi, *chi);

@@ -44,7 +44,7 @@ void BM_SeatWidgetsIdleFrame(benchmark::State& state) {
   const Vec2 badges[] = {{80, 235}, {1190, 460}, {1007, 630}, {80, 460}};
   const Vec2 flowers[] = {{120, 190}, {1130, 350}, {1007, 590}, {130, 460}};
   for (int seat = 1; seat <= 4; ++seat) {
-    auto badge = PlayerNode::create(seat);
+    auto badge = PlayerNode::create(store, seat);
     badge->setPosition(badges[seat - 1]);
     scene->addChild(badge, 2);
     if (seat == 1) badge->showZhuangIcon(seat);
@@ -55,7 +55,7 @@ void BM_SeatWidgetsIdleFrame(benchmark::State& state) {
     scene->addChild(display, 1);
     display->showFlow({51, 52, 53, 54, 55, 56, 57, 58});
   }
-  auto chat = PlayerChat::create();
+  auto chat = PlayerChat::create(store);
   scene->addChild(chat, 10);
   chat->showSpeaking(3);
   director.advance(1.5);  // the flowers have faded in

@@ -26,7 +26,7 @@ void BM_TableEffectsFrame(benchmark::State& state) {
   wall->diceAnimation(3, 4);
   auto clock = Clock::create(false, {});
   scene->addChild(clock, 1);
-  auto reveal = MJTurnLaizigou::create(11);
+  auto reveal = MJTurnLaizigou::create(11, RevealLabel::laizi);
   if (reveal) scene->addChild(reveal, 10);
   director.advance(1.0);  // the faces are up, the reveal in its corner
   clock->setThePoint(2, Clock::e_type_play);

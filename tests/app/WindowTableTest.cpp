@@ -478,7 +478,7 @@ TEST_F(OverlayShots, TableSettingsDialog) {
   rizirave::loadTableAtlases();
   seatFixtureTable();
   UIManager::getInstance().pushWnd<FriendOverView>(fixtureHandResult());
-  auto dialog = rizirave::SetDialog::create();
+  auto dialog = rizirave::SetDialog::create(rizirave::MjProxy::getInstance());
   director().getRunningScene()->addChild(dialog, 100);
   step(0.5);
   EXPECT_EQ(dialog->getParent(), director().getRunningScene());
@@ -512,7 +512,7 @@ TEST_F(OverlayShots, BeanRoomHandResult) {
   rizirave::MjGameStartData start;
   start.bankPlay = 20001;
   store._gameStartData = start;
-  auto dialog = rizirave::GameOverDialog::create();
+  auto dialog = rizirave::GameOverDialog::create(rizirave::MjProxy::getInstance());
   director().getRunningScene()->addChild(dialog, 100);
   step(0.5);
   EXPECT_EQ(dialog->getParent(), director().getRunningScene());

@@ -36,7 +36,7 @@ ActionListParam discard(int tile, int door = 0) {
 class ActionListTest : public OwnSeatTest {
  protected:
   ActionList& open(std::vector<int> actions, ActionListParam param, TingGangPass rule = TingGangPass::discard) {
-    auto bar = ActionList::create(std::move(actions), std::move(param), rule);
+    auto bar = ActionList::create(store(), std::move(actions), std::move(param), rule);
     m_playLayer->addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
     m_bar = bar;
     return *bar;
@@ -288,7 +288,7 @@ TEST_P(ChiOptionsTest, FromTheHand) {
   ::test::setGame(store(), c.gameId);
   store().setLaizi(c.laizi);
   makeSeat(c.hand);
-  EXPECT_EQ(ActionList::getChiOptions(c.discard), c.options);
+  EXPECT_EQ(ActionList::getChiOptions(store(), c.discard), c.options);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,7 +39,9 @@ class FriendOverViewTest : public InRoomWindowTest {
     for (int seat = 1; seat <= 4; ++seat) r.scoreItems[seat] = scoreRow(players[seat - 1].id, byseat[seat - 1]);
     return r;
   }
+  // The result of a hand played at the test's table (its store), as the table hands it over.
   std::shared_ptr<FriendOverView> open(FriendOverView::HandResult r) {
+    r.table = rizirave::MjProxy::current();
     return stack().pushWnd<FriendOverView>(std::move(r));
   }
   template <class T>

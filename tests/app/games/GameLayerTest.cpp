@@ -253,7 +253,7 @@ TEST_F(GameLayerTest, ABetEchoOutsideTheBetsOrSeatsChangesNothing) {
   stranger.userid = 55555;
   stranger.actionCard = 1;
   store()._actionData = stranger;
-  root.showXiaPaoNum();
+  root.showXiaPaoNum(stranger);
   for (int seat = 1; seat <= 4; ++seat) EXPECT_TRUE(bg().headNode(seat)->paoMarks().empty());
   EXPECT_NE(shown(*bg().m_xiaPaoLayer, "btn_1zui"), nullptr);
   // The own echo hides the bet buttons as a tap does.

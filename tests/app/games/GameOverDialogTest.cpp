@@ -91,7 +91,7 @@ class GameOverDialogTest : public test::TableSceneTest {
     MjProxy::getInstance().setHuMj(huMj);
   }
   std::shared_ptr<GameOverDialog> open() {
-    auto dialog = GameOverDialog::create();
+    auto dialog = GameOverDialog::create(MjProxy::getInstance());
     m_scene->addChild(dialog, 100);
     return dialog;
   }

@@ -75,7 +75,7 @@ class GameOverFlowTest : public GameSocketFixture {
     // A full table's voice load holds the effects for a second.
     if (friendRoom) frames(44);
     m_audio->clearCalls();
-    auto dialog = GameOverDialog::create();
+    auto dialog = GameOverDialog::create(MjProxy::getInstance());
     // As the table adds it: at z-order 0, so windows pushed later (the charge prompt) stand above.
     director().getRunningScene()->addChild(dialog);
     frames(1);

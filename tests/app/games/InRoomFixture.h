@@ -69,6 +69,7 @@ inline FriendOverView::HandResult fixtureHandResult() {
   kFriendRoomInfo().setSelectRoomInfo(nlohmann::json{{"roS", 8}, {"wa", "xiazui|kechi"}, {"re", 1}});
 
   FriendOverView::HandResult result;
+  result.table = &store;
   result.winType = 1;
   result.bankerId = 20001;
   result.huMj = 11;

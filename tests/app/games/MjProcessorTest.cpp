@@ -50,7 +50,7 @@ class RecordingMediator : public MjMediator {
   std::vector<std::string>* replayed = nullptr;
   void on_flower() override { calls.push_back("flower"); }
   void on_otherFlower() override { calls.push_back("otherFlower"); }
-  void on_xiaPao() override { calls.push_back("xiaPao"); }
+  void on_xiaPao(const ActionData&) override { calls.push_back("xiaPao"); }
   void on_dispenseCard(const MjDispenseData& record) override {
     calls.push_back("draw " + std::to_string(record.card));
     draws.push_back(record);

@@ -297,7 +297,7 @@ TEST_F(PlayLayerSeatsTest, TheOwnEchoShowsTheDiscardOnlyInTrusteeshipAndStopsThe
   wait(1.0);
   PlayLayer& l = ownTurn({11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24});
   own().setSex(1);
-  l.addChild(ActionList::create({2}, ActionListParam{}), Define::e_zorder_player_layer_action,
+  l.addChild(ActionList::create(store(), {2}, ActionListParam{}), Define::e_zorder_player_layer_action,
              Define::e_tag_player_layer_action);
   m_root->clock->setThePoint(1, Clock::e_type_play);
   effects();

@@ -62,7 +62,7 @@ class PlayerChatTest : public ::testing::Test {
       store._players[seat] = player;
       store._userIds[seat] = 100 + seat;
     }
-    m_chat = PlayerChat::create();
+    m_chat = PlayerChat::create(MjProxy::getInstance());
     m_chat->setPhraseSource([](int sex) {
       std::vector<std::string> list{sex == 1 ? "姐妹们快点出牌" : "兄弟们快点出牌"};
       for (int n = 2; n <= 11; ++n) list.push_back("短语" + std::to_string(n));

@@ -218,7 +218,7 @@ TEST_F(PlayerMyPlayTest, AfterTheTingTapAndItsDiscardEachDrawLeavesByItself) {
   ActionListParam p;
   p.doorcard = 35;
   p.tingCards = {19, 35};
-  auto bar = ActionList::create({6}, p);
+  auto bar = ActionList::create(store(), {6}, p);
   m_playLayer->addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
   dynamic_cast<engine::MenuItem*>(bar->getMenu()->getChildByName("action_6"))->activate();
   std::vector<int> states;
@@ -487,7 +487,7 @@ TEST_F(PlayerMyPlayTest, MeldsTheBarWithItsChiOptionsAndTheOverlayDrawEveryPictu
   ui().ui_drawAllMajiangAgain();
   ActionListParam p;
   p.playCard = 15;
-  auto bar = ActionList::create({1, 2, 7}, p);
+  auto bar = ActionList::create(store(), {1, 2, 7}, p);
   m_playLayer->addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
   bar->actionMenuCallback(Define::action_chi, *dynamic_cast<engine::MenuItem*>(bar->getMenu()->getChildByName("action_1")));
   std::vector<std::string> missing;

@@ -236,7 +236,7 @@ TEST_F(PlayerMyTest, DuringAReplayTheTurnOpensNoBarButStillSwitchesTouchAndPasse
 
 TEST_F(PlayerMyTest, TrusteeshipOnTwiceShowsOneOverlayAndTakesTouchAndTheBarAway) {
   makeSeat({11, 12, 13});
-  m_playLayer->addChild(ActionList::create({1}, ActionListParam{}), Define::e_zorder_player_layer_action,
+  m_playLayer->addChild(ActionList::create(store(), {1}, ActionListParam{}), Define::e_zorder_player_layer_action,
                         Define::e_tag_player_layer_action);
   m_seat->setAutoPlay(true);
   m_seat->setAutoPlay(true);
@@ -471,7 +471,7 @@ TEST_F(PlayerMyActionTest, AnOwnFlowerGoesToTheViewWithItsClipAtTheOwnSpot) {
 TEST_F(PlayerMyActionTest, ADiscardSendsTheTileWithItsVoice) {
   row({11, 12, 13});
   own().setSex(1);
-  m_playLayer->addChild(ActionList::create({2}, ActionListParam{}), Define::e_zorder_player_layer_action,
+  m_playLayer->addChild(ActionList::create(store(), {2}, ActionListParam{}), Define::e_zorder_player_layer_action,
                         Define::e_tag_player_layer_action);
   ui().ui_playeMajiang(12);
   EXPECT_EQ(sends(), (std::vector<std::vector<int>>{{31002, 12}}));

@@ -48,7 +48,7 @@ class PlayerNodeTest : public ::testing::Test {
   }
 
   std::shared_ptr<PlayerNode> badge(int seat) {
-    auto node = PlayerNode::create(seat);
+    auto node = PlayerNode::create(MjProxy::getInstance(), seat);
     m_scene->addChild(node, 2);
     return node;
   }

@@ -175,7 +175,7 @@ TEST_F(RoomPlayerInfoViewTest, APropFromTheSeatsBadgeGoesToTheServerAsAMagicFace
   connectPeer();
   seatFixtureTable();
   setBag(1);
-  auto badge = rizirave::PlayerNode::create(2);
+  auto badge = rizirave::PlayerNode::create(rizirave::MjProxy::getInstance(), 2);
   m_scene->addChild(badge);
   auto wnd = open(card(77), badge.get());
   step(0.25);

@@ -22,7 +22,7 @@ class SetDialogTest : public test::TableSceneTest {
     TableSceneTest::TearDown();
   }
   std::shared_ptr<SetDialog> open() {
-    auto dialog = SetDialog::create();
+    auto dialog = SetDialog::create(MjProxy::getInstance());
     m_scene->addChild(dialog);
     return dialog;
   }

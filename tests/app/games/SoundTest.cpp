@@ -116,7 +116,7 @@ TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
   Sound::loadEffectTable("", ::test::tableRulesOf(10008));
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
-  Sound::loadEffectTable(DoziriruzidVoices::instance());
+  Sound::loadEffectTable(DoziriruzidVoices::instance(), MjProxy::current());
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid");
   EXPECT_EQ(_gameAudioEffectCfg.at("fangyan_man_duanyu_buhua_1"), "fangyan/man/duanyu/buhua/1");
   EXPECT_EQ(_gameAudioEffectCfg.at("fangyan_man_feng_baiban"), "fangyan/man/feng/baiban");
@@ -126,20 +126,20 @@ TEST_F(SoundTest, LoadReplacesTheTableWholeAndSetsTheFolder) {
 
 TEST_F(SoundTest, TheRunningGamesIdChoosesTheRows) {
   ::test::setGame(MjProxy::create(), 10007);
-  Sound::loadEffectTable("p_");
+  Sound::loadEffectTable("p_", MjProxy::current());
   EXPECT_EQ(_gameAudioEffectPath, "rizirave");
   EXPECT_EQ(Sound::loadedGameId(), 10007);
   MjProxy::releaseInstance();
-  Sound::loadEffectTable("p_");
+  Sound::loadEffectTable("p_", MjProxy::current());
   EXPECT_EQ(_gameAudioEffectPath, "doziriruzid") << "outside a table the id is 0";
 }
 
 TEST_F(SoundTest, TheBackgroundLayersLoadFollowsTheDialectSetting) {
   ::test::setGame(MjProxy::getInstance(), 10007);
-  Sound::loadEffectTableBySetting();  // the dialect is on by default
+  Sound::loadEffectTableBySetting(MjProxy::current());  // the dialect is on by default
   EXPECT_EQ(SoundManager::resolvePath("man_wan_3"), "games/rizirave/audio/mp3/effect/man/wan/3.mp3");
   kSettingInfo().setGameDialectStatus(false);
-  Sound::loadEffectTableBySetting();
+  Sound::loadEffectTableBySetting(MjProxy::current());
   EXPECT_EQ(SoundManager::resolvePath("man_wan_3"), "games/rizirave/audio/mp3/effect/man/wan/p_3.mp3");
 }
 
@@ -381,7 +381,7 @@ TEST_F(SoundTest, OlderPhrasesHaveAFixedLanguage) {
 }
 
 TEST_F(SoundTest, OlderSchemeEveryKeyAPickPlaysHasARow) {
-  Sound::loadEffectTable(DoziriruzidVoices::instance());
+  Sound::loadEffectTable(DoziriruzidVoices::instance(), MjProxy::current());
   const VoiceScheme& s = DoziriruzidVoices::instance();
   std::vector<std::string> missing;
   for (bool dialect : {true, false}) {
@@ -410,7 +410,7 @@ TEST_F(SoundTest, OlderSchemeEveryKeyAPickPlaysHasARow) {
 }
 
 TEST_F(SoundTest, ADialectChangeReachesTheNextPickWithoutAReloadOrHold) {
-  Sound::loadEffectTable(DoziriruzidVoices::instance());
+  Sound::loadEffectTable(DoziriruzidVoices::instance(), MjProxy::current());
   wait(1.0);
   kSettingInfo().setGameDialectStatus(true);
   Sound::effect_gang(1);
@@ -421,7 +421,7 @@ TEST_F(SoundTest, ADialectChangeReachesTheNextPickWithoutAReloadOrHold) {
 }
 
 TEST_F(SoundTest, OlderSchemeDrawsForEveryWeightedPickIncludingGang) {
-  Sound::loadEffectTable(DoziriruzidVoices::instance());
+  Sound::loadEffectTable(DoziriruzidVoices::instance(), MjProxy::current());
   wait(1.0);
   engine::Random::getInstance().seed(3);
   engine::Random expected(3);

@@ -51,7 +51,7 @@ class TableHeadPictureTest : public LoginFixture {
     return runUntil([] { return HttpManager::pendingCount() == 0; });
   }
   std::shared_ptr<PlayerNode> badge(int seat) {
-    auto node = PlayerNode::create(seat);
+    auto node = PlayerNode::create(MjProxy::getInstance(), seat);
     m_scene->addChild(node, 2);
     return node;
   }

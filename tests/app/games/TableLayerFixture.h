@@ -143,7 +143,7 @@ class TableLayerTest : public TableSceneTest {
     bool all = true;
     for (int s = 1; s <= 4; ++s) all = all && player(s).getPaoNum() > -1;
     store().setAllPlayerHasXiaPao(all);
-    m_layer->showXiaPaoNum();
+    m_layer->showXiaPaoNum(action);
   }
 
   // The visible node of that name under `root` (the scene by default), or null.

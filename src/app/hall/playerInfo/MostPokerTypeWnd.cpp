@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/games/common/mj/MjFace.h"
+#include "app/games/common/mj/TileValue.h"
 #include "app/common/Log.h"
 #include "app/hall/playerInfo/MjRecordTile.h"
 #include "app/hall/playerInfo/PlayerInfoDataManger.h"
@@ -25,15 +26,6 @@ int tileValue(const engine::Json& value) {
 MostPokerTypeWnd::MostPokerTypeWnd() : RankListWnd("hall/pokerType", "hall/pokerType_rank_item") {}
 
 const engine::Json& MostPokerTypeWnd::rows() const { return kPlayerInfoDataManger().pokerTypeRankRecord(); }
-
-bool MostPokerTypeWnd::isTile(int value) {
-  const int suit = value / 10;
-  const int rank = value % 10;
-  if (suit >= 1 && suit <= 3) return rank >= 1 && rank <= 9;
-  if (suit == 4) return rank >= 1 && rank <= 7;
-  if (suit == 5) return rank >= 1 && rank <= 8;
-  return false;
-}
 
 std::vector<int> MostPokerTypeWnd::orderedTiles(const engine::Json& tiles, int wild) {
   std::vector<int> wilds;

@@ -32,7 +32,6 @@ class MostPokerTypeWnd : public RankListWnd {
 
   // The hand's tiles in showing order (wild tiles first), invalid values dropped.
   static std::vector<int> orderedTiles(const engine::Json& tiles, int wild);
-  static bool isTile(int value);
 
  protected:
   const engine::Json& rows() const override;

@@ -3,7 +3,7 @@
 // is centred on the tile and greys with it. Every view that marks a wild tile goes through here,
 // and a tile never carries two marks.
 //
-//   if (tile->getValue() == MjProxy::getInstance().getLaizi()) markLaizi(*tile);
+//   if (tile->getValue() == store.getLaizi()) markLaizi(*tile);
 //   markLaizi(*sideTile, kLaiziMarkSide);                   // the side seats
 //   markLaizi(*tile).setScale(50 / markWidth);             // a window's smaller tiles
 #include "engine/scene/Sprite.h"

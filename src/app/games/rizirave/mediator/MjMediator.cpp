@@ -394,8 +394,8 @@ void MjMediator::on_dispenseCard(const MjDispenseData& record) {
   if (_gameLayer) _gameLayer->on_dispenseCard(record);
 }
 
-void MjMediator::on_xiaPao() {
-  if (_gameLayer) _gameLayer->showXiaPaoNum();
+void MjMediator::on_xiaPao(const ActionData& record) {
+  if (_gameLayer) _gameLayer->showXiaPaoNum(record);
 }
 
 void MjMediator::on_continueReady(const std::vector<std::int64_t>& userIds) {

@@ -111,7 +111,8 @@ class MjMediator : public SocketProcesserDelegate {
   virtual void on_dispenseCard(const MjDispenseData& record);
   virtual void on_otherFlower();
   virtual void showActionButton(const std::vector<int>& actions, const MjActionButtonData& data);
-  virtual void on_xiaPao();
+  // A pao bet's echo (the action record the processor read).
+  virtual void on_xiaPao(const ActionData& record);
   virtual void on_msgChat();
   virtual void on_msgDefaultChar();
   virtual void on_continueReady(const std::vector<std::int64_t>& userIds);

@@ -195,7 +195,7 @@ void MjGameSocketProcesser::handle_mjAction(int, const Json& body) {
       if (player->getPaoNum() == -1) allBet = false;
     }
     store.setAllPlayerHasXiaPao(allBet);
-    if (m_mediator) m_mediator->on_xiaPao();
+    if (m_mediator) m_mediator->on_xiaPao(record);
     return;
   }
   if (!store._gameOverData) store._gameOverData = MjGameOverData{};

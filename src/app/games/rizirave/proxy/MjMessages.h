@@ -61,7 +61,7 @@ inline constexpr int CODE_TYPE_ROOM = 2;
 inline constexpr int CODE_TYPE_GAME = 3;
 
 // --- checks -----------------------------------------------------------------------------------
-// A tile value: `isTile` (SeatTile.h).
+// A tile value: `isTile` (games/common/mj/TileValue.h).
 // An action id a server may name: 0 (nothing), 1-8, 23 (flower), 29 (pao bet), 101-103.
 bool isKnownAction(int value);
 // The tiles of the list at `key`; entries that are not tiles are skipped (with `allowZero`, a

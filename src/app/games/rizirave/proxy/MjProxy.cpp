@@ -133,7 +133,7 @@ void MjProxy::setSoundPlaying(bool on) { kSettingInfo().setSoundStatus(on); }
 bool MjProxy::getDialectPlaying() const { return kSettingInfo().getGameDialectStatus(); }
 
 void MjProxy::setDialectPlaying(bool on) {
-  Sound::loadEffectTable(on ? "" : "p_");
+  Sound::loadEffectTable(on ? "" : "p_", this);
   kSettingInfo().setGameDialectStatus(on);
 }
 

@@ -29,7 +29,7 @@ std::shared_ptr<BgLayer> BgLayer::create(rizirave::MjProxy& store, bool isResume
 
 int BgLayer::halfShown(int count) { return (std::max(count, 0) + 1) / 2; }
 
-void BgLayer::loadVoices() { rizirave::Sound::loadEffectTable(DoziriruzidVoices::instance()); }
+void BgLayer::loadVoices() { rizirave::Sound::loadEffectTable(DoziriruzidVoices::instance(), m_store); }
 
 std::optional<std::string> BgLayer::ruleText() const {
   if (gameId(*m_store) != Define::gameId_changzhou) return std::nullopt;

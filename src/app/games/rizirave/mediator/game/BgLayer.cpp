@@ -100,7 +100,7 @@ void BgLayer::init() {
   }
 }
 
-void BgLayer::loadVoices() { Sound::loadEffectTable(kSettingInfo().getGameDialectStatus() ? "" : "p_"); }
+void BgLayer::loadVoices() { Sound::loadEffectTableBySetting(m_store); }
 
 std::optional<std::string> BgLayer::ruleText() const {
   // Each name brings its own two leading blanks; two more stand between names.
@@ -157,7 +157,7 @@ void BgLayer::on_gameStart() {
   for (int seat = 1; seat <= seats; ++seat) {
     auto& badge = _m_arrHeadNode[static_cast<std::size_t>(seat - 1)];
     if (!badge) {
-      badge = PlayerNode::create(seat);
+      badge = PlayerNode::create(store, seat);
       addToTable(badge, kBadgeZ);
     }
     badge->setLocalZOrder(kBadgeZ);

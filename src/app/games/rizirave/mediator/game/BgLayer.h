@@ -55,6 +55,8 @@ class GameLayer;
 class MjCustomEvent;
 class MjProxy;
 class PlayerNode;
+struct MjActionData;
+using ActionData = MjActionData;
 
 class BgLayer : public engine::Node {
  public:
@@ -142,7 +144,7 @@ class BgLayer : public engine::Node {
   // A known bet on the seat's badge (pao marks).
   void showXiaPaoNum(int seat, int bet);
   // A bet's echo: the action record's user and bet; the own echo hides the bet menu too.
-  void showXiaPaoNum();
+  void showXiaPaoNum(const ActionData& echo);
   void removeXiaPaoLayer();
   void showContinueReadyUi();
   // Reveals the ready marks of the seats listed (seat 0 and others without a mark are skipped).

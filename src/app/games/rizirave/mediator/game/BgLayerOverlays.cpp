@@ -95,7 +95,7 @@ void BgLayer::showXiaPaoLayer() {
   for (int seat = 1; seat <= store.getPlayerCount(); ++seat) {
     auto& badge = _m_arrHeadNode[static_cast<std::size_t>(seat - 1)];
     if (badge) badge->removeFromParent();
-    badge = PlayerNode::create(seat);
+    badge = PlayerNode::create(store, seat);
     badge->setPosition(centreSpot(seat, w, h));
     addToTable(badge, 0);
   }
@@ -130,14 +130,12 @@ void BgLayer::showXiaPaoNum(int seat, int bet) {
   if (PlayerNode* badge = headNode(seat)) badge->xiapaozi(bet);
 }
 
-void BgLayer::showXiaPaoNum() {
-  const MjProxy& store = *m_store;
-  if (!store._actionData) return;
-  const int seat = store.getPlayerIndexById(store._actionData->userid);
+void BgLayer::showXiaPaoNum(const ActionData& echo) {
+  const int seat = m_store->getPlayerIndexById(echo.userid);
   if (seat == Define::site_self && m_xiaPaoLayer) {
     if (engine::Node* menu = m_xiaPaoLayer->getChildByTag(kPaoMenuTag)) menu->setVisible(false);
   }
-  if (isSeat(seat)) showXiaPaoNum(seat, store._actionData->actionCard);
+  if (isSeat(seat)) showXiaPaoNum(seat, echo.actionCard);
 }
 
 void BgLayer::removeXiaPaoLayer() {
@@ -156,7 +154,7 @@ void BgLayer::showContinueReadyUi() {
   const float w = kDefine().visibleWidth, h = kDefine().visibleHeight;
   engine::Size badgeSize;
   for (int seat = 1; seat <= m_store->getPlayerCount(); ++seat) {
-    auto badge = PlayerNode::create(seat, true);
+    auto badge = PlayerNode::create(*m_store, seat, true);
     badge->setPosition(centreSpot(seat, w, h));
     m_continueReadyLayer->addChild(badge);
     if (seat == Define::site_self) badgeSize = badge->getContentSize();

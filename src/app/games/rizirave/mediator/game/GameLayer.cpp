@@ -100,7 +100,7 @@ void GameLayer::init() {
   if (m_isContinue) _bgLayer->showContinueReadyUi();
   _playLayer = makePlayLayer(_isResume);
   addChild(_playLayer, 1);
-  _playerChat = PlayerChat::create();
+  _playerChat = PlayerChat::create(*m_store);
   _playerChat->setPhraseSource([this](int sex) { return phrasesOf(sex); });
   addChild(_playerChat, kChatZ);
   if (isReplaying()) addChild(VideoControlLayer::create(), VideoControlLayer::kZOrder);
@@ -230,7 +230,7 @@ void GameLayer::addFlowLayer() {
   }
 }
 
-void GameLayer::showXiaPaoNum() {
+void GameLayer::showXiaPaoNum(const ActionData& echo) {
   record("showXiaPaoNum");
   if (!_bgLayer) return;
   const MjProxy& store = *m_store;
@@ -241,7 +241,7 @@ void GameLayer::showXiaPaoNum() {
     addFlowLayer();
     if (_bgLayer->_clock) _bgLayer->_clock->clockTick();
   }
-  _bgLayer->showXiaPaoNum();
+  _bgLayer->showXiaPaoNum(echo);
 }
 
 void GameLayer::on_startAniEnd() {
@@ -291,7 +291,7 @@ void GameLayer::gameStartAction() {
   if (isReplaying()) return;
   _playLayer->removeActionNode();
   // The hand record names no tile: hu and ting are offered without one.
-  _playLayer->addChild(ActionList::create(record.actions, ActionListParam::ofGameStart(record)),
+  _playLayer->addChild(ActionList::create(*m_store, record.actions, ActionListParam::ofGameStart(record)),
                        Define::e_zorder_player_layer_action,
                        Define::e_tag_player_layer_action);
 }

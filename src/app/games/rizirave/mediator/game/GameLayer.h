@@ -132,8 +132,8 @@ class GameLayer : public engine::Node,
   void on_gameStart();
   // A snapshot's layer: on_gameStart, then trusteeship kept only for an own status of 1.
   void resume();
-  // A pao bet's echo (the action record holds it).
-  void showXiaPaoNum();
+  // A pao bet's echo: the seat's bet on its badge; the last bet opens the hand.
+  void showXiaPaoNum(const ActionData& echo);
   // A change of the own flower count: nothing is drawn.
   void showFlowNumber(int) {}
   void on_startAniEnd();

@@ -182,9 +182,9 @@ void GameLayer::hideMic() {
 
 void GameLayer::setSoundLanguage(int language) {
   if (language == 1) {
-    Sound::loadEffectTable("p_");
+    Sound::loadEffectTable("p_", m_store);
   } else if (language == 2) {
-    Sound::loadEffectTable("");
+    Sound::loadEffectTable("", m_store);
   }
 }
 

@@ -109,7 +109,7 @@ void GameLayer::on_msgGameOver() {
 
   std::optional<PaoPeiHand> show;
   if (paoPei) show = showOf(store, own->second, store.getPlayer(Define::site_self), over.winType);
-  FriendOverView::HandResult result{over.scoreItems, over.winType, store.getBankerId(), store.getHuMj()};
+  FriendOverView::HandResult result{over.scoreItems, over.winType, store.getBankerId(), store.getHuMj(), &store};
   PaoPeiAnimLayer::afterHandResult(*this, std::move(show), [this, result] { openResult(result); });
 }
 
@@ -123,7 +123,7 @@ void GameLayer::openResult(const FriendHandResult& result) {
   if (!opensFriendResult()) {
     // A bean room (no road of this client enters one). No relief is offered to a player left
     // below the room's least: this client has no relief service.
-    auto dialog = GameOverDialog::create();
+    auto dialog = GameOverDialog::create(*m_store);
     if (engine::Scene* scene = engine::Director::getInstance().getRunningScene()) scene->addChild(dialog);
     m_gameOverLayer = dialog;
     return;

@@ -49,7 +49,7 @@ void GameLayer::pointClock(int seat, int type) {
 void GameLayer::openActionList(const std::vector<int>& actions, const ActionListParam& record) {
   if (!_playLayer || isReplaying()) return;
   _playLayer->removeActionNode();
-  _playLayer->addChild(ActionList::create(actions, record), Define::e_zorder_player_layer_action,
+  _playLayer->addChild(ActionList::create(*m_store, actions, record), Define::e_zorder_player_layer_action,
                        Define::e_tag_player_layer_action);
 }
 

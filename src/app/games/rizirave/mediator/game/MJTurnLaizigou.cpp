@@ -4,7 +4,6 @@
 #include "app/games/rizirave/mediator/game/data/Define.h"
 #include "app/games/rizirave/mediator/game/data/MjTool.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
-#include "app/games/rizirave/proxy/MjProxy.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Director.h"
@@ -19,10 +18,6 @@ constexpr double kLabelAt = 1.0;
 constexpr double kLabelFade = 1.0;
 constexpr float kFaceDrop = 5.0f;
 constexpr float kLabelInset = 7.0f;
-
-RevealLabel runningLabel() {
-  return MjProxy::current() != nullptr ? TableRules::current().revealLabel : RevealLabel::laizi;
-}
 
 }  // namespace
 
@@ -63,16 +58,17 @@ std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::reveal(engine::Node& gameLayer, 
                                                        const LaiziRevealRules& rules) {
   const std::optional<int> value = rules.shownTile(laizi, game);
   if (!value || *value == 0) return nullptr;
-  auto node = create(*value, rules);
+  auto node = create(*value, game.revealLabel, rules);
   if (node) gameLayer.addChild(node, kZOrder);
   return node;
 }
 
-std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::create(int value, const LaiziRevealRules& rules) {
+std::shared_ptr<MJTurnLaizigou> MJTurnLaizigou::create(int value, RevealLabel label, const LaiziRevealRules& rules) {
   const std::optional<std::string> face = facePicture(value);
   if (!face) return nullptr;
   auto node = std::make_shared<MJTurnLaizigou>();
   node->m_rules = rules;
+  node->m_labelKind = label;
   CommonSound::playSound("lianglaizi");
 
   node->_myPoker = engine::Sprite::create("#self_poker.png");
@@ -101,7 +97,7 @@ void MJTurnLaizigou::atomAnimation() {
 }
 
 void MJTurnLaizigou::addLabel() {
-  m_label = engine::Sprite::create(m_rules.label(runningLabel()));
+  m_label = engine::Sprite::create(m_rules.label(m_labelKind));
   m_label->setName("laizi_label");
   const float bodyWidth = _myPoker->getContentSize().width;
   const engine::Vec2 at = restingPoint();

@@ -59,10 +59,10 @@ class MJTurnLaizigou : public engine::Node {
   static std::shared_ptr<MJTurnLaizigou> reveal(engine::Node& gameLayer, int laizi, const TableRules& game,
                                                 const LaiziRevealRules& rules = LaiziRevealRules::rizirave());
 
-  // Builds the tile of `value` (nothing when it has no picture) and runs the whole reveal; the
-  // label follows the running game's rules when it is added (the wild tile's label outside a
-  // table).
-  static std::shared_ptr<MJTurnLaizigou> create(int value, const LaiziRevealRules& rules = LaiziRevealRules::rizirave());
+  // Builds the tile of `value` (nothing when it has no picture) and runs the whole reveal under
+  // the label `label` (the game's rule, as `reveal` passes it).
+  static std::shared_ptr<MJTurnLaizigou> create(int value, RevealLabel label,
+                                                const LaiziRevealRules& rules = LaiziRevealRules::rizirave());
 
   const char* getTypeName() const override { return "MJTurnLaizigou"; }
 
@@ -78,6 +78,7 @@ class MJTurnLaizigou : public engine::Node {
   std::shared_ptr<engine::Sprite> _myPoker;
   std::shared_ptr<engine::Sprite> m_label;
   LaiziRevealRules m_rules;
+  RevealLabel m_labelKind = RevealLabel::laizi;
 };
 
 }  // namespace app::rizirave

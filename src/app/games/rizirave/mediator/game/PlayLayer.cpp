@@ -201,7 +201,7 @@ void PlayLayer::showHeldRecords() {
 void PlayLayer::addActionList(std::vector<int> actions, const GameStartData& record) {
   if (isPlayingVideo()) return;
   removeActionNode();
-  addChild(ActionList::create(std::move(actions), ActionListParam::ofGameStart(record)), Define::e_zorder_player_layer_action,
+  addChild(ActionList::create(*m_store, std::move(actions), ActionListParam::ofGameStart(record)), Define::e_zorder_player_layer_action,
            Define::e_tag_player_layer_action);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The table's seats and tile values, as its layers, seats and messages number them.
+#include "app/games/common/mj/TileValue.h"
 
 namespace app::rizirave {
 
@@ -11,16 +12,8 @@ inline constexpr int kSeatCount = 4;
 
 constexpr bool isSeat(int seat) { return seat >= static_cast<int>(Seat::Own) && seat <= kSeatCount; }
 
-// A tile value: ten times the suit plus the rank; 11-19, 21-29, 31-39 the three suits, 41-47
-// the honours (east, south, west, north, red, green, white), 51-58 the flowers. Exactly the
-// values that have a face (`mjFaceFrame`); 0 and anything else are no tile.
-constexpr bool isTile(int value) {
-  const int suit = value / 10, rank = value % 10;
-  if (value < 11 || rank < 1) return false;
-  if (suit <= 3) return true;
-  if (suit == 4) return rank <= 7;
-  return suit == 5 && rank <= 8;
-}
+// A tile value (games/common/mj/TileValue.h, shared with the lobby's records).
+using app::isTile;
 
 constexpr bool isFlower(int value) { return value >= 51 && value <= 58; }
 

@@ -6,6 +6,10 @@
 
 #include "app/games/rizirave/mediator/game/data/ScoreItem.h"
 
+namespace app::rizirave {
+class MjProxy;
+}  // namespace app::rizirave
+
 namespace app {
 
 struct FriendHandResult {
@@ -13,6 +17,9 @@ struct FriendHandResult {
   int winType = 0;                                 // 1 self-drawn, 2 on a discard, 3 drawn
   std::int64_t bankerId = 0;
   int huMj = 0;  // the winning tile, 0 for none
+  // The state store of the table the hand was played at (the wild tile, the seats' bets and
+  // melds), or null; it outlives the window (leaving the game closes every window first).
+  const rizirave::MjProxy* table = nullptr;
 };
 
 }  // namespace app

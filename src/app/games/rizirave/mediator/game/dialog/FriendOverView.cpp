@@ -137,7 +137,7 @@ float FriendOverView::laiziLabelX(std::size_t ruleNames) {
 }
 
 void FriendOverView::onInit() {
-  if (rizirave::MjProxy* proxy = rizirave::MjProxy::current()) {
+  if (const rizirave::MjProxy* proxy = m_result.table) {
     m_rules = &HandResultRules::current();
     m_laizi = proxy->getLaizi();
   }
@@ -229,7 +229,7 @@ void FriendOverView::addPlayers() {
   }
   m_scoringText.clear();
   if (winner) {
-    rizirave::MjProxy* proxy = rizirave::MjProxy::current();
+    const rizirave::MjProxy* proxy = m_result.table;
     const int seat = proxy ? proxy->getPlayerIndexById(winner->getUserId()) : 0;
     if (seat != 0) m_scoringText = scoringText(m_result.scoreItems[*m_winnerSeat], *m_rules);
   }
@@ -290,7 +290,7 @@ void FriendOverView::fillRow(Widget& item, int row, const ScoreItem& entry) {
   if (zui2) zui2->setVisible(false);
   if (m_rules->paoMarks) {
     int pao = 0;
-    if (rizirave::MjProxy* proxy = rizirave::MjProxy::current()) {
+    if (const rizirave::MjProxy* proxy = m_result.table) {
       if (const rizirave::Player* player = proxy->getPlayer(proxy->getPlayerIndexById(entry.getUserId()))) {
         pao = player->getPaoNum();
       }
@@ -326,7 +326,7 @@ void FriendOverView::addPlayerMjs(int row, Widget& panel) {
   }
 
   std::vector<std::vector<int>> melds;
-  if (rizirave::MjProxy* proxy = rizirave::MjProxy::current()) {
+  if (const rizirave::MjProxy* proxy = m_result.table) {
     int seat = proxy->getPlayerIndexById(entry.getUserId());
     if (seat == 0) seat = 1;
     if (const rizirave::Player* player = proxy->getPlayer(seat)) {

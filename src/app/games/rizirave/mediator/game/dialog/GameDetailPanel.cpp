@@ -44,13 +44,13 @@ std::string paoLine(int bet) { return "下" + std::to_string(bet) + "嘴"; }
 
 }  // namespace
 
-std::shared_ptr<GameDetailPanel> GameDetailPanel::create() {
-  auto panel = std::make_shared<GameDetailPanel>();
+std::shared_ptr<GameDetailPanel> GameDetailPanel::create(const MjProxy& store) {
+  auto panel = std::make_shared<GameDetailPanel>(store);
   panel->build();
   return panel;
 }
 
-GameDetailPanel::GameDetailPanel() = default;
+GameDetailPanel::GameDetailPanel(const MjProxy& store) : m_store(&store) {}
 GameDetailPanel::~GameDetailPanel() = default;
 
 std::string GameDetailPanel::number(double value) { return fmt::format("{}", value); }
@@ -126,12 +126,12 @@ void GameDetailPanel::build() {
 
 void GameDetailPanel::onShow(int seat) {
   site = seat;
-  MjProxy* store = MjProxy::current();
+  const MjProxy* store = m_store;
   m_scoreitems.clear();
-  if (store && store->_gameOverData) m_scoreitems = store->_gameOverData->scoreItems;
+  if (store->_gameOverData) m_scoreitems = store->_gameOverData->scoreItems;
   auto row = m_scoreitems.find(seat);
   const ScoreItem* shown = row == m_scoreitems.end() ? nullptr : &row->second;
-  if (m_root) showResultHeader(*m_root, seat);
+  if (m_root) showResultHeader(*m_store, *m_root, seat);
 
   LineInput in;
   in.shown = shown;
@@ -173,7 +173,7 @@ void GameDetailPanel::onClickCloseButton(Widget* sender, Widget::TouchEventType 
   kVAViroru().dispatchCustomEvent(enMjEventUi::GAME_CLOSE_DETAIL_PANEL_BTN, {MjEventValue{std::int64_t{site}}});
 }
 
-bool GameDetailPanel::showImgHead(engine::ui::ImageView& image, int seat) const { return showResultHead(image, seat); }
+bool GameDetailPanel::showImgHead(engine::ui::ImageView& image, int seat) const { return showResultHead(*m_store, image, seat); }
 
 
 }  // namespace app::rizirave

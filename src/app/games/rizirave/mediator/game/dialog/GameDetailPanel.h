@@ -39,6 +39,8 @@ class ClientScrollview;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 class GameDetailPanel : public engine::ui::Widget {
  public:
   static constexpr const char* kLayout = "games/common/mj/over_item_detail";
@@ -55,8 +57,9 @@ class GameDetailPanel : public engine::ui::Widget {
     int paoNum = -1;  // the shown seat's pao bet: -1 not chosen, 0 none, else the bet
   };
 
-  static std::shared_ptr<GameDetailPanel> create();
-  GameDetailPanel();
+  // `store`: the visit's state store (the hand result, the seats), which outlives the panel.
+  static std::shared_ptr<GameDetailPanel> create(const MjProxy& store);
+  explicit GameDetailPanel(const MjProxy& store);
   ~GameDetailPanel() override;
   const char* getTypeName() const override { return "GameDetailPanel"; }
 
@@ -84,6 +87,7 @@ class GameDetailPanel : public engine::ui::Widget {
  private:
   void showLines(std::vector<std::string> lines);
 
+  const MjProxy* m_store;
   int site = 1;
   std::map<int, ScoreItem> m_scoreitems;
   std::vector<std::string> m_lines;

@@ -70,13 +70,13 @@ void centreIn(engine::Node& child, const Widget& container) {
 
 }  // namespace
 
-std::shared_ptr<GameOverDialog> GameOverDialog::create() {
-  auto dialog = std::make_shared<GameOverDialog>();
+std::shared_ptr<GameOverDialog> GameOverDialog::create(MjProxy& store) {
+  auto dialog = std::make_shared<GameOverDialog>(store);
   dialog->build();
   return dialog;
 }
 
-GameOverDialog::GameOverDialog() = default;
+GameOverDialog::GameOverDialog(MjProxy& store) : m_store(&store) {}
 
 GameOverDialog::~GameOverDialog() {
   removeListeners();
@@ -94,8 +94,8 @@ void GameOverDialog::build() {
   m_root = loadDialogRoot(*this, kLayout, kTag);
   if (!m_root) return;
 
-  MjProxy* store = MjProxy::current();
-  if (store && store->_gameOverData) m_scoreitems = store->_gameOverData->scoreItems;
+  MjProxy* store = m_store;
+  if (store->_gameOverData) m_scoreitems = store->_gameOverData->scoreItems;
 
   auto find = [this](const char* name) { return engine::ui::findWidget<Widget>(m_root.get(), name); };
   Btn_continue = find("Btn_continue");
@@ -122,10 +122,10 @@ void GameOverDialog::build() {
   handlers.push_back(kVAViroru().addCustomEventListener(enMjEventUi::GAME_CLOSE_DETAIL_PANEL_BTN,
                                                         [this](const MjCustomEvent& e) { onEnvetCloseRefresh(e); }));
 
-  const bool longLines = store != nullptr && TableRules::current().longDetailLines;
-  auto makeDetail = [longLines]() -> std::shared_ptr<GameDetailPanel> {
-    if (longLines) return XZGameDetailPanel::create();
-    return GameDetailPanel::create();
+  const bool longLines = TableRules::current().longDetailLines;
+  auto makeDetail = [longLines, store]() -> std::shared_ptr<GameDetailPanel> {
+    if (longLines) return XZGameDetailPanel::create(*store);
+    return GameDetailPanel::create(*store);
   };
   for (int seat = 1; seat <= 4; ++seat) {
     Widget* container = find(kSeatPans[static_cast<std::size_t>(seat - 1)]);
@@ -137,7 +137,7 @@ void GameOverDialog::build() {
       centreIn(*m_ownPanel, *container);
       container->addChild(m_ownPanel);
     } else {
-      auto panel = GameOverOtherPanel::create();
+      auto panel = GameOverOtherPanel::create(*store);
       panel->onShow(seat);
       centreIn(*panel, *container);
       container->addChild(panel);
@@ -167,7 +167,7 @@ void GameOverDialog::build() {
 }
 
 void GameOverDialog::buildHand(int winnerSeat) {
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   if (!pan_poker) return;
   const int huMj = store.getHuMj();
   const int laizi = store.getLaizi();
@@ -314,11 +314,7 @@ void GameOverDialog::reqNextGame(int ty) {
 }
 
 bool GameOverDialog::checkRoomLimit() {
-  MjProxy* store = MjProxy::current();
-  if (!store) {
-    Log::i(kTag, "no table: the beans cannot be checked");
-    return false;
-  }
+  MjProxy* store = m_store;
   const double beans = kUserInfo().getMoney();
   const engine::Json& room = store->getRoomInfo();
   const double least = engine::jsonDouble(room, "thM", 0);
@@ -336,8 +332,8 @@ bool GameOverDialog::checkRoomLimit() {
     CommonDialogData dialog = GameManager::fittingRoomOffer(*fitting);
     dialog.yesCallback = [weak, fitting = *fitting] {
       auto self = std::static_pointer_cast<GameOverDialog>(weak.lock());
-      MjProxy* table = MjProxy::current();
-      if (!self || !table) return;
+      if (!self) return;
+      MjProxy* table = self->m_store;
       table->setRoomInfo(&fitting);
       table->setRoomId(engine::jsonInt64(fitting, "id"));
       self->reqNextGame(0);
@@ -381,7 +377,7 @@ void GameOverDialog::requestExitRoom() {
   }
 }
 
-bool GameOverDialog::showHead(engine::ui::ImageView& image, int seat) const { return showResultHead(image, seat); }
+bool GameOverDialog::showHead(engine::ui::ImageView& image, int seat) const { return showResultHead(*m_store, image, seat); }
 
 void GameOverDialog::setArmature() {
   m_armature = std::make_unique<MJArmatureCSB>();

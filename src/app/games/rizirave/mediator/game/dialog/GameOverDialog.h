@@ -68,6 +68,7 @@ namespace app::rizirave {
 
 class GameDetailPanel;
 class GameOverOtherPanel;
+class MjProxy;
 
 class GameOverDialog : public engine::Node, public SocketProcesserDelegate, public RoomChargeTarget {
  public:
@@ -82,8 +83,9 @@ class GameOverDialog : public engine::Node, public SocketProcesserDelegate, publ
   // More tiles than this take the narrow slots.
   static constexpr std::size_t kWideSlotTiles = 16;
 
-  static std::shared_ptr<GameOverDialog> create();
-  GameOverDialog();
+  // `store`: the visit's state store (the hand result, the room), which outlives the dialog.
+  static std::shared_ptr<GameOverDialog> create(MjProxy& store);
+  explicit GameOverDialog(MjProxy& store);
   ~GameOverDialog() override;
   const char* getTypeName() const override { return "GameOverDialog"; }
 
@@ -121,6 +123,7 @@ class GameOverDialog : public engine::Node, public SocketProcesserDelegate, publ
   void removeListeners();
   void close();
 
+  MjProxy* m_store;
   engine::ui::WidgetPtr m_root;
   std::map<int, ScoreItem> m_scoreitems;
   engine::ui::Widget* Btn_continue = nullptr;

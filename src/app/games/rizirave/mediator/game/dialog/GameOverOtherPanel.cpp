@@ -10,8 +10,8 @@ namespace app::rizirave {
 
 using engine::ui::Widget;
 
-std::shared_ptr<GameOverOtherPanel> GameOverOtherPanel::create() {
-  auto panel = std::make_shared<GameOverOtherPanel>();
+std::shared_ptr<GameOverOtherPanel> GameOverOtherPanel::create(const MjProxy& store) {
+  auto panel = std::make_shared<GameOverOtherPanel>(store);
   panel->build();
   return panel;
 }
@@ -27,7 +27,7 @@ void GameOverOtherPanel::build() {
 
 void GameOverOtherPanel::onShow(int seat) {
   site = seat;
-  if (m_root) showResultHeader(*m_root, seat);
+  if (m_root) showResultHeader(*m_store, *m_root, seat);
 }
 
 void GameOverOtherPanel::onClickDetailButton(Widget* sender, Widget::TouchEventType type) {
@@ -35,6 +35,6 @@ void GameOverOtherPanel::onClickDetailButton(Widget* sender, Widget::TouchEventT
   kVAViroru().dispatchCustomEvent(enMjEventUi::GAME_OVER_PANEL_DETAIL_BTN, {MjEventValue{std::int64_t{site}}});
 }
 
-bool GameOverOtherPanel::showImgHead(engine::ui::ImageView& image, int seat) const { return showResultHead(image, seat); }
+bool GameOverOtherPanel::showImgHead(engine::ui::ImageView& image, int seat) const { return showResultHead(*m_store, image, seat); }
 
 }  // namespace app::rizirave

@@ -16,11 +16,15 @@ class ImageView;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 class GameOverOtherPanel : public engine::ui::Widget {
  public:
   static constexpr const char* kLayout = "games/common/mj/over_item";
 
-  static std::shared_ptr<GameOverOtherPanel> create();
+  // `store`: the visit's state store (the hand result), which outlives the panel.
+  static std::shared_ptr<GameOverOtherPanel> create(const MjProxy& store);
+  explicit GameOverOtherPanel(const MjProxy& store) : m_store(&store) {}
   const char* getTypeName() const override { return "GameOverOtherPanel"; }
 
   // Fills the panel for a seat (2 right, 3 opposite, 4 left) from the table's store.
@@ -35,6 +39,7 @@ class GameOverOtherPanel : public engine::ui::Widget {
  private:
   void build();
 
+  const MjProxy* m_store;
   int site = 1;
   engine::ui::WidgetPtr m_root;
   engine::ui::Widget* m_btnDetail = nullptr;

@@ -27,9 +27,8 @@ std::string resultHeadPicture(const std::string& iconId) {
   return files.isFileExist(path) ? path : std::string();
 }
 
-bool showResultHead(engine::ui::ImageView& image, int seat) {
-  MjProxy* store = MjProxy::current();
-  const Player* player = store ? store->getPlayer(seat) : nullptr;
+bool showResultHead(const MjProxy& store, engine::ui::ImageView& image, int seat) {
+  const Player* player = store.getPlayer(seat);
   if (!player) return false;
   const std::string picture = resultHeadPicture(player->getIconId());
   if (picture.empty()) return false;
@@ -46,15 +45,15 @@ std::string resultBeanText(const std::string& beans) {
   return positive ? "+" + beans : beans;
 }
 
-void showResultHeader(engine::ui::Widget& root, int seat) {
+void showResultHeader(const MjProxy& table, engine::ui::Widget& root, int seat) {
   using engine::ui::findWidget;
-  MjProxy* store = MjProxy::current();
+  const MjProxy* store = &table;
   const ScoreItem* row = nullptr;
-  if (store && store->_gameOverData) {
+  if (store->_gameOverData) {
     auto it = store->_gameOverData->scoreItems.find(seat);
     if (it != store->_gameOverData->scoreItems.end()) row = &it->second;
   }
-  if (auto* head = findWidget<engine::ui::ImageView>(&root, "Img_head")) showResultHead(*head, seat);
+  if (auto* head = findWidget<engine::ui::ImageView>(&root, "Img_head")) showResultHead(table, *head, seat);
   if (auto* zhuang = findWidget<engine::ui::Widget>(&root, "img_zhuang")) {
     if (store && store->getBanPosition() == seat) zhuang->setVisible(true);
   }

@@ -17,16 +17,19 @@ class Widget;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 // The picture the icon id names, or "" when it names none that exists.
 std::string resultHeadPicture(const std::string& iconId);
-// Loads the head of `seat` (its record's icon id) into `image`; false when it left it as it was.
-bool showResultHead(engine::ui::ImageView& image, int seat);
+// Loads the head of `seat` (its record's icon id in `store`) into `image`; false when it left it
+// as it was.
+bool showResultHead(const MjProxy& store, engine::ui::ImageView& image, int seat);
 // Beans as the panels show them: "+5", "0", "-5" (text that is no number stays as it is).
 std::string resultBeanText(const std::string& beans);
 // Fills the header widgets under `root` ("Img_head", "img_zhuang", "Img_pochan", "Lab_nick",
 // "Lab_bean") for `seat` from the store's hand result: the dealer mark shows for the dealer's
 // seat, the broke mark for a broke flag of 1 (neither is hidden here).
-void showResultHeader(engine::ui::Widget& root, int seat);
+void showResultHeader(const MjProxy& store, engine::ui::Widget& root, int seat);
 // Makes `panel` a panel of the layout: named, anchored at its centre, as large as the layout's
 // root, which it holds as its child. The root, or null (with a log line) when the layout fails.
 std::shared_ptr<engine::ui::Widget> loadResultPanel(engine::ui::Widget& panel, const char* name, const char* layout);

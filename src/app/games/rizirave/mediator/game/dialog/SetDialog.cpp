@@ -45,15 +45,15 @@ void applySound(bool on) {
 
 bool SetDialog::isOn(const engine::MenuItemToggle* toggle) { return toggle && toggle->getSelectedIndex() == 0; }
 
-std::shared_ptr<SetDialog> SetDialog::create() {
-  auto dialog = std::make_shared<SetDialog>();
+std::shared_ptr<SetDialog> SetDialog::create(MjProxy& store) {
+  auto dialog = std::make_shared<SetDialog>(store);
   dialog->setName("SetDialog");
   dialog->build();
   return dialog;
 }
 
 void SetDialog::build() {
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   const std::array<bool, kSwitchCount> stored = {store.getMusicPlaying(), store.getSoundPlaying(),
                                                  store.getDialectPlaying(), store.getSinglePlaying()};
   for (int i = 0; i < kSwitchCount; ++i) {
@@ -96,7 +96,7 @@ void SetDialog::build() {
 
 void SetDialog::onSwitch(Switch which) {
   const bool on = isOn(m_switches[which].get());
-  MjProxy& store = MjProxy::getInstance();
+  MjProxy& store = *m_store;
   switch (which) {
     case kMusic:
       applyMusic(on);

@@ -26,6 +26,8 @@ class MenuItemToggle;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 class SetDialog : public engine::Node {
  public:
   static constexpr const char* kLayout = "games/common/mj/setting";
@@ -33,7 +35,8 @@ class SetDialog : public engine::Node {
   static constexpr const char* kSwitchOff = "games/common/mj/common/set/set_switch_off.png";
   enum Switch { kMusic = 0, kSound, kDialect, kSingle, kSwitchCount };
 
-  static std::shared_ptr<SetDialog> create();
+  // `store`: the visit's state store (where the switches are kept), which outlives the dialog.
+  static std::shared_ptr<SetDialog> create(MjProxy& store);
   const char* getTypeName() const override { return "SetDialog"; }
 
   void onClickButton(engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type);
@@ -43,12 +46,13 @@ class SetDialog : public engine::Node {
   engine::MenuItemToggle* getSwitch(Switch which) const { return m_switches[which].get(); }
   static bool isOn(const engine::MenuItemToggle* toggle);
 
-  SetDialog() = default;
+  explicit SetDialog(MjProxy& store) : m_store(&store) {}
 
  private:
   void build();
   void close();
 
+  MjProxy* m_store;
   engine::ui::WidgetPtr m_root;
   engine::ui::Widget* m_close = nullptr;
   std::array<std::shared_ptr<engine::MenuItemToggle>, kSwitchCount> m_switches;

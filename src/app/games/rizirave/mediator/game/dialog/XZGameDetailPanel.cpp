@@ -2,8 +2,8 @@
 
 namespace app::rizirave {
 
-std::shared_ptr<XZGameDetailPanel> XZGameDetailPanel::create() {
-  auto panel = std::make_shared<XZGameDetailPanel>();
+std::shared_ptr<XZGameDetailPanel> XZGameDetailPanel::create(const MjProxy& store) {
+  auto panel = std::make_shared<XZGameDetailPanel>(store);
   panel->build();
   return panel;
 }

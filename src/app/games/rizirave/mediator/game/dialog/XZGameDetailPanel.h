@@ -11,7 +11,8 @@ namespace app::rizirave {
 
 class XZGameDetailPanel : public GameDetailPanel {
  public:
-  static std::shared_ptr<XZGameDetailPanel> create();
+  using GameDetailPanel::GameDetailPanel;
+  static std::shared_ptr<XZGameDetailPanel> create(const MjProxy& store);
   const char* getTypeName() const override { return "XZGameDetailPanel"; }
 
  protected:

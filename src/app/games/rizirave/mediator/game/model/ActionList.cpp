@@ -26,11 +26,6 @@ constexpr const char* kTag = "ActionList";
 
 bool isGang(int actionId) { return actionId == Define::action_anGang || actionId == Define::action_jiaGang; }
 
-Player* ownPlayer() {
-  MjProxy* store = MjProxy::current();
-  return store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
-}
-
 // The tiles of a list that are tiles; the others are logged.
 std::vector<int> tilesOnly(const std::vector<int>& list, int actionId) {
   std::vector<int> out;
@@ -82,20 +77,21 @@ ActionListParam ActionListParam::ofFlower(const MjActionButtonData& record) {
 
 // --- building -------------------------------------------------------------------------------------
 
-ActionList::ActionList(std::vector<int> actions, ActionListParam param, TingGangPass rule)
-    : _param(std::move(param)), _m_actions(std::move(actions)), _chiCard(_param.playCard), m_rule(rule) {
+ActionList::ActionList(MjProxy& store, std::vector<int> actions, ActionListParam param, TingGangPass rule)
+    : _param(std::move(param)), _m_actions(std::move(actions)), _chiCard(_param.playCard), m_store(&store), m_rule(rule) {
   setName(kName);
 }
 
-std::shared_ptr<ActionList> ActionList::create(std::vector<int> actions, ActionListParam param, TingGangPass rule) {
-  auto bar = std::make_shared<ActionList>(std::move(actions), std::move(param), rule);
+std::shared_ptr<ActionList> ActionList::create(MjProxy& store, std::vector<int> actions, ActionListParam param,
+                                               TingGangPass rule) {
+  auto bar = std::make_shared<ActionList>(store, std::move(actions), std::move(param), rule);
   bar->build();
   return bar;
 }
 
-std::shared_ptr<ActionList> ActionList::create(std::vector<int> actions, const PlayCardData& record,
+std::shared_ptr<ActionList> ActionList::create(MjProxy& store, std::vector<int> actions, const PlayCardData& record,
                                                TingGangPass rule) {
-  return create(std::move(actions), ActionListParam::ofDiscard(record), rule);
+  return create(store, std::move(actions), ActionListParam::ofDiscard(record), rule);
 }
 
 void ActionList::place(const engine::MenuItemPtr& item, float x, float y) {
@@ -200,11 +196,10 @@ void ActionList::build() {
 
 // --- chi ------------------------------------------------------------------------------------------
 
-std::vector<std::vector<int>> ActionList::getChiOptions(int c) {
-  const MjProxy* store = MjProxy::current();
-  const Player* own = ownPlayer();
-  if (store == nullptr || own == nullptr) return {};
-  const int laizi = store->getLaizi();
+std::vector<std::vector<int>> ActionList::getChiOptions(const MjProxy& store, int c) {
+  const Player* own = store.getPlayer(Define::site_self);
+  if (own == nullptr) return {};
+  const int laizi = store.getLaizi();
   // The white dragon stands in for the wild tile's own value where the game's rules say so.
   const bool standIn = TableRules::current().whiteStandsInForWild && isTile(laizi);
   const int counted = standIn && c == 47 ? laizi : c;
@@ -252,7 +247,7 @@ void ActionList::showChiActionsItem(const std::vector<std::vector<int>>& options
 void ActionList::actionChiMenuCallback(int tag) {
   auto keep = shared_from_this();
   if (!_chiCard || *_chiCard == -1) return;
-  const std::vector<std::vector<int>> options = getChiOptions(*_chiCard);
+  const std::vector<std::vector<int>> options = getChiOptions(*m_store, *_chiCard);
   if (options.empty()) {
     Log::i(kTag, "error: the hand allows no chi of", *_chiCard, "any more");
     return;
@@ -317,7 +312,7 @@ void ActionList::actionMenuCallback(int tag, engine::MenuItem& item) {
   switch (tag) {
     case Define::action_chi: {
       if (!discard) return;
-      const std::vector<std::vector<int>> options = getChiOptions(*discard);
+      const std::vector<std::vector<int>> options = getChiOptions(*m_store, *discard);
       if (options.empty()) {
         Log::i(kTag, "the hand allows no chi of", *discard);
         return;
@@ -433,5 +428,7 @@ void ActionList::send(int actionId, int result, std::optional<int> tile, std::op
 }
 
 void ActionList::close() { removeFromParent(); }
+
+Player* ActionList::ownPlayer() const { return m_store->getPlayer(Define::site_self); }
 
 }  // namespace app::rizirave

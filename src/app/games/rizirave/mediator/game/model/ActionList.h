@@ -11,7 +11,7 @@
 // sends its answers: the taps turn the own touch on, lower a lifted tile, show the cancel-ting button and, after ting, have the own
 // seat discard its drawn tile.
 //
-//   auto bar = ActionList::create({Define::action_peng}, ActionListParam::ofDiscard(record));
+//   auto bar = ActionList::create(store, {Define::action_peng}, ActionListParam::ofDiscard(record));
 //   playLayer.addChild(bar, Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
 //
 // Geometry (play-layer pixels, W the visible width): the bar node stands at (0, 185), 1280 x 200;
@@ -39,6 +39,8 @@
 
 namespace app::rizirave {
 
+class MjProxy;
+class Player;
 class SeatPlayLayer;
 
 // What the bar is opened with; every field may be absent in the server's records.
@@ -83,11 +85,12 @@ class ActionList : public engine::Node {
   static constexpr int kAnGangChoiceTag = 200;
   static constexpr int kJiaGangChoiceTag = 300;
 
-  ActionList(std::vector<int> actions, ActionListParam param, TingGangPass rule);
-  static std::shared_ptr<ActionList> create(std::vector<int> actions, ActionListParam param,
+  // `store`: the visit's state store (the own hand and the wild tile), which outlives the bar.
+  ActionList(MjProxy& store, std::vector<int> actions, ActionListParam param, TingGangPass rule);
+  static std::shared_ptr<ActionList> create(MjProxy& store, std::vector<int> actions, ActionListParam param,
                                             TingGangPass rule = SeatRules::current().tingGangPass);
   // A discard record's bar.
-  static std::shared_ptr<ActionList> create(std::vector<int> actions, const PlayCardData& record,
+  static std::shared_ptr<ActionList> create(MjProxy& store, std::vector<int> actions, const PlayCardData& record,
                                             TingGangPass rule = SeatRules::current().tingGangPass);
   const char* getTypeName() const override { return "ActionList"; }
 
@@ -95,7 +98,7 @@ class ActionList : public engine::Node {
   // (c-1, c, c+1), (c, c+1, c+2). Wild tiles never take part; in the xuzhou game a 47 (in the
   // hand or as the discard) counts as the wild tile's value and every wild value of a run is
   // written back as 47.
-  static std::vector<std::vector<int>> getChiOptions(int c);
+  static std::vector<std::vector<int>> getChiOptions(const MjProxy& store, int c);
 
   // The taps (public so the table's tests can press what the driver presses).
   void actionMenuCallback(int tag, engine::MenuItem& item);
@@ -130,6 +133,10 @@ class ActionList : public engine::Node {
   SeatPlayLayer* host() const;
   void touchOn() const;
 
+  // The own seat's record in the store, or null.
+  Player* ownPlayer() const;
+
+  MjProxy* m_store;
   TingGangPass m_rule;
 };
 

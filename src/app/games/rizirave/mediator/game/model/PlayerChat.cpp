@@ -78,8 +78,8 @@ void putInBubble(engine::Scale9Sprite& bubble, const engine::NodePtr& content, c
 
 }  // namespace
 
-std::shared_ptr<PlayerChat> PlayerChat::create() {
-  auto chat = std::make_shared<PlayerChat>();
+std::shared_ptr<PlayerChat> PlayerChat::create(const MjProxy& store) {
+  auto chat = std::make_shared<PlayerChat>(store);
   chat->setName("player_chat");
   return chat;
 }
@@ -129,8 +129,7 @@ void PlayerChat::showDefaultChat(const engine::Json& record, int seat) {
     Log::i(kTag, "default chat: no such phrase", fieldText(record, "emI"));
     return;
   }
-  const MjProxy* store = MjProxy::current();
-  const Player* sender = store ? store->getPlayer(seat) : nullptr;
+  const Player* sender = m_store->getPlayer(seat);
   if (!sender) {
     Log::i(kTag, "default chat: nobody at seat", seat);
     return;

@@ -7,7 +7,7 @@
 // replay overlay), at the origin, so every position here is a screen position. It is made anew
 // with the game layer for every hand and every resume.
 //
-//   auto chat = PlayerChat::create();
+//   auto chat = PlayerChat::create(store);
 //   chat->setPhraseSource([](int sex) { return /* the eleven quick phrases of that sex */; });
 //   gameLayer->addChild(chat, 10);
 //   chat->showChat(chatRecord, seat);           // a text record {usI, co}
@@ -58,6 +58,8 @@ class Scale9Sprite;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 class PlayerChat : public engine::Node {
  public:
   static constexpr const char* kBubbleImage = "games/common/chat_bg.png";
@@ -73,8 +75,9 @@ class PlayerChat : public engine::Node {
   // The quick phrases of a sex (0 man, 1 woman), phrase n at index n - 1.
   using PhraseSource = std::function<std::vector<std::string>(int sex)>;
 
-  static std::shared_ptr<PlayerChat> create();
-  PlayerChat() = default;
+  // `store`: the visit's state store (the senders' records), which outlives the layer.
+  static std::shared_ptr<PlayerChat> create(const MjProxy& store);
+  explicit PlayerChat(const MjProxy& store) : m_store(&store) {}
 
   const char* getTypeName() const override { return "PlayerChat"; }
 
@@ -105,6 +108,7 @@ class PlayerChat : public engine::Node {
  private:
   void showFace(int face, int seat);
 
+  const MjProxy* m_store;
   PhraseSource m_phrases;
 };
 

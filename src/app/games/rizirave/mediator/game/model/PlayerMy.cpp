@@ -120,7 +120,7 @@ void PlayerMy::openActionList(std::vector<int> actions, const PlayCardData& reco
   if (isPlayingVideo()) return;
   auto playLayer = m_playLayer.lock();
   if (!playLayer) return;
-  playLayer->playLayerNode().addChild(ActionList::create(std::move(actions), record),
+  playLayer->playLayerNode().addChild(ActionList::create(*m_store, std::move(actions), record),
                                       Define::e_zorder_player_layer_action, Define::e_tag_player_layer_action);
 }
 

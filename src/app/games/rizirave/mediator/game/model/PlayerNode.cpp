@@ -30,10 +30,9 @@ bool exists(const std::string& file) { return engine::FileUtils::getInstance().i
 
 }  // namespace
 
-std::shared_ptr<PlayerNode> PlayerNode::create(int site, bool) {
-  auto badge = std::make_shared<PlayerNode>(site);
-  const MjProxy* store = MjProxy::current();
-  const Player* found = store ? store->getPlayer(site) : nullptr;
+std::shared_ptr<PlayerNode> PlayerNode::create(const MjProxy& store, int site, bool) {
+  auto badge = std::make_shared<PlayerNode>(store, site);
+  const Player* found = store.getPlayer(site);
   const Player empty;
   const Player& player = found ? *found : empty;
   badge->m_iconId = player.getIconId();
@@ -41,7 +40,7 @@ std::shared_ptr<PlayerNode> PlayerNode::create(int site, bool) {
   return badge;
 }
 
-PlayerNode::PlayerNode(int site) : m_site(site) { setName(fmt::format("head_{}", site)); }
+PlayerNode::PlayerNode(const MjProxy& store, int site) : m_store(&store), m_site(site) { setName(fmt::format("head_{}", site)); }
 
 void PlayerNode::build(std::int64_t userId, const std::string& nickName, const std::string& fortune) {
   // The background is a menu item without an action: it takes a tap and does nothing with it.
@@ -163,11 +162,7 @@ void PlayerNode::setMoney(std::int64_t amount) {
 }
 
 void PlayerNode::sendMagicFace(std::int64_t targetUserId, int prop) {
-  const MjProxy* store = MjProxy::current();
-  if (!store) {
-    Log::i(kTag, "sendMagicFace: no game");
-    return;
-  }
+  const MjProxy* store = m_store;
   const Player* own = store->getPlayer(Define::site_self);
   const std::int64_t sender = own ? own->getUserId() : store->getMyUserId();
   SocketManager::getInstance().send(CODE_TYPE_GAME, msgSendId::msgSend_default_char,

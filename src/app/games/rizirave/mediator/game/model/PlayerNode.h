@@ -5,7 +5,7 @@
 //
 // The background layer makes and drives the badges (one set on the game layer per hand, made
 // during the pao choice or at the hand start; a second set on the continue-ready overlay):
-//   auto badge = PlayerNode::create(seat);  // from the seat's record in the game state
+//   auto badge = PlayerNode::create(store, seat);  // from the seat's record in the game state
 //   badge->setPosition(80, 235);            // the badge's position is its background's centre
 //   gameLayer->addChild(badge, 2);
 //   badge->showZhuangIcon(seat);            // on the banker's badge
@@ -62,6 +62,8 @@ class Sprite;
 
 namespace app::rizirave {
 
+class MjProxy;
+
 class PlayerNode : public engine::Node, public SocketProcesserDelegate, public RoomPlayerInfoTarget {
  public:
   // The seat kinds; they repeat the seat indices.
@@ -77,11 +79,11 @@ class PlayerNode : public engine::Node, public SocketProcesserDelegate, public R
   static constexpr const char* kFriendRoomHead = "games/common/mj/friendRoom/headbg.png";
   static constexpr float kNickFontSize = 24;
 
-  // The badge of a seat (1 own, 2 right, 3 opposite, 4 left), from the seat's record in the game
-  // state (an empty record when the seat has none). The second argument (the continue-ready
-  // overlay passes true) changes nothing.
-  static std::shared_ptr<PlayerNode> create(int site, bool ignored = false);
-  explicit PlayerNode(int site);
+  // The badge of a seat (1 own, 2 right, 3 opposite, 4 left), from the seat's record in `store`,
+  // the visit's state store, which outlives the badge (an empty record when the seat has none).
+  // The last argument (the continue-ready overlay passes true) changes nothing.
+  static std::shared_ptr<PlayerNode> create(const MjProxy& store, int site, bool ignored = false);
+  PlayerNode(const MjProxy& store, int site);
 
   const char* getTypeName() const override { return "PlayerNode"; }
 
@@ -102,6 +104,7 @@ class PlayerNode : public engine::Node, public SocketProcesserDelegate, public R
   // False, with the head unchanged, when the file does not exist.
   bool setHeadPicture(const std::string& file);
 
+  const MjProxy* m_store;
   int m_site;
   std::string m_iconId;
   // The background (its size is the badge's size, also given by getContentSize).

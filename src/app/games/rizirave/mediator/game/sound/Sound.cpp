@@ -21,13 +21,10 @@ Loaded& loaded() {
   return state;
 }
 
-// The game id of the running table's state (0 outside a table), and its game's rules (none
-// outside a table).
-int runningGameId() {
-  const MjProxy* proxy = MjProxy::current();
-  return proxy ? proxy->getGameId() : 0;
-}
-const TableRules& runningRules() { return MjProxy::current() ? TableRules::current() : TableRules::none(); }
+// The game id of a table's state (0 outside a table), and its game's rules (none outside a
+// table).
+int gameIdOf(const MjProxy* table) { return table ? table->getGameId() : 0; }
+const TableRules& rulesOf(const MjProxy* table) { return table ? TableRules::current() : TableRules::none(); }
 
 bool soundOn() { return kSettingInfo().getSoundStatus(); }
 
@@ -37,18 +34,24 @@ void play(const std::string& key) {
 
 }  // namespace
 
-void Sound::loadEffectTable(std::string_view prefix) { loadEffectTable(prefix, runningRules()); }
-
-void Sound::loadEffectTableBySetting() { loadEffectTable(kSettingInfo().getGameDialectStatus() ? "" : "p_"); }
-
-void Sound::loadEffectTable(std::string_view prefix, const TableRules& game) {
-  load(RiziraveVoices::instance(), prefix, game);
+void Sound::loadEffectTable(std::string_view prefix, const MjProxy* table) {
+  load(RiziraveVoices::instance(), prefix, rulesOf(table), gameIdOf(table));
 }
 
-void Sound::loadEffectTable(const VoiceScheme& scheme) { load(scheme, {}, runningRules()); }
+void Sound::loadEffectTableBySetting(const MjProxy* table) {
+  loadEffectTable(kSettingInfo().getGameDialectStatus() ? "" : "p_", table);
+}
 
-void Sound::load(const VoiceScheme& scheme, std::string_view prefix, const TableRules& game) {
-  loaded() = {&scheme, &game, runningGameId()};
+void Sound::loadEffectTable(std::string_view prefix, const TableRules& game) {
+  load(RiziraveVoices::instance(), prefix, game, 0);
+}
+
+void Sound::loadEffectTable(const VoiceScheme& scheme, const MjProxy* table) {
+  load(scheme, {}, rulesOf(table), gameIdOf(table));
+}
+
+void Sound::load(const VoiceScheme& scheme, std::string_view prefix, const TableRules& game, int gameId) {
+  loaded() = {&scheme, &game, gameId};
   _gameAudioEffectCfg = scheme.rows(prefix, game);
   _gameAudioEffectPath = scheme.folder(game);
   SoundManager::pauseMoment();

@@ -9,11 +9,11 @@
 //
 // Callers (the table layers and the seats):
 //   - the background layer's constructor, on every build of the game layer:
-//       xuzhou table:   loadEffectTableBySetting(), that is loadEffectTable("") while
-//                       "dialect_status" is on, else loadEffectTable("p_")
-//       changzhou table: loadEffectTable(doziriruzid::DoziriruzidVoices::instance())
+//       xuzhou table:   loadEffectTableBySetting(store), that is loadEffectTable("", store)
+//                       while "dialect_status" is on, else loadEffectTable("p_", store)
+//       changzhou table: loadEffectTable(doziriruzid::DoziriruzidVoices::instance(), store)
 //     then CommonSound::loadEffectName() and CommonSound::music();
-//   - the game layer's setSoundLanguage: 1 -> loadEffectTable("p_"), 2 -> loadEffectTable("");
+//   - the game layer's setSoundLanguage: 1 -> "p_", 2 -> "" (with its store);
 //   - the play layer's discard voice: effect_wan / _tiao / _tong / _feng (sex, tile % 10) for
 //     tiles 11-19 / 21-29 / 31-39 / 41-49; other tiles speak nothing;
 //   - the seats' action handlers: effect_ting, effect_buhua (sex, early), effect_chi,
@@ -31,16 +31,19 @@
 
 namespace app::rizirave {
 
+class MjProxy;
+
 class Sound {
  public:
-  // The rizirave scheme, under the running game's rules (none outside a table).
-  static void loadEffectTable(std::string_view prefix);
+  // The rizirave scheme, under the rules of the game `table` (the table's state store) plays;
+  // null: outside a table, no game's rules and the game id 0.
+  static void loadEffectTable(std::string_view prefix, const MjProxy* table);
   // The background layer's load: "" (the dialect) while "dialect_status" is on, else "p_".
-  static void loadEffectTableBySetting();
+  static void loadEffectTableBySetting(const MjProxy* table);
   // The rizirave scheme under a given game's rules.
   static void loadEffectTable(std::string_view prefix, const TableRules& game);
   // A table's own scheme (the changzhou table's takes no language prefix).
-  static void loadEffectTable(const VoiceScheme& scheme);
+  static void loadEffectTable(const VoiceScheme& scheme, const MjProxy* table);
 
   static void effect_chi(int sex);
   static void effect_peng(int sex);
@@ -59,15 +62,15 @@ class Sound {
   // Takes one argument and does nothing (kept for its callers).
   static void effect(int ignored);
 
-  // The scheme of the latest load and the running game's id at it (the rizirave scheme and 0
-  // before any).
+  // The scheme of the latest load and the game id of the table it was loaded for (the rizirave
+  // scheme and 0 before any; 0 for a load outside a table or under given rules).
   static const VoiceScheme& scheme();
   static int loadedGameId();
   // Forgets the latest load (tests).
   static void reset();
 
  private:
-  static void load(const VoiceScheme& scheme, std::string_view prefix, const TableRules& game);
+  static void load(const VoiceScheme& scheme, std::string_view prefix, const TableRules& game, int gameId);
   static void speak(Voice voice, int sex, int rank = 0, int action = 0, bool early = false);
 };
 
