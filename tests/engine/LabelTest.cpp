@@ -6,6 +6,7 @@
 
 #include "../support/LogCapture.h"
 #include "RecordingContext.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextRender.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
@@ -222,6 +223,30 @@ TEST_F(LabelTest, BitmapFontLabelUsesItsDescriptor) {
   EXPECT_EQ(BitmapFont::load("no/such.fnt"), nullptr);
   auto none = LabelBMFont::create("12", "no/such.fnt");
   EXPECT_EQ(none->getContentSize(), Size::ZERO);
+}
+
+// A font names its glyphs by frame and stays cached; a scene that frees the unused frames (as the
+// hall does on phones when a table is left) must not leave the next table's labels blank.
+TEST_F(LabelTest, AFontWhoseAtlasWasFreedLoadsItAgainForItsGlyphs) {
+  auto& frames = SpriteFrameCache::getInstance();
+  frames.removeSpriteFrames();
+  auto font = BitmapFont::parse(R"({"atlas": ")" + kData + R"(atlas_test.plist", "chars": {"g": "green.png"}})",
+                                kData + "named.fnt");
+  ASSERT_NE(font, nullptr);
+  ASSERT_NE(font->glyph(U'g'), nullptr);
+
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "every frame removed" : "unused frames removed");
+    if (all) {
+      frames.removeSpriteFrames();
+    } else {
+      frames.removeUnusedSpriteFrames();
+    }
+    ASSERT_FALSE(frames.hasSpriteFrame("green.png"));
+    EXPECT_NE(font->glyph(U'g'), nullptr);
+    EXPECT_EQ(font->glyph(U'q'), nullptr);
+  }
+  frames.removeSpriteFrames();
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
   auto font = std::make_shared<BitmapFont>();
   font->m_path = path;
   if (auto atlas = doc.find("atlas"); atlas != doc.end() && atlas->is_string()) {
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile(atlas->get<std::string>());
+    font->m_atlas = atlas->get<std::string>();
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(font->m_atlas);
   }
   std::shared_ptr<Texture> image;
   if (auto name = doc.find("image"); name != doc.end() && name->is_string()) {
@@ -144,7 +145,11 @@ std::shared_ptr<SpriteFrame> BitmapFont::glyph(char32_t c) const {
   }
   if (auto it = m_glyphs.find(c); it != m_glyphs.end()) return it->second;
   if (auto it = m_frameNames.find(c); it != m_frameNames.end()) {
-    return SpriteFrameCache::getInstance().getSpriteFrameByName(it->second);
+    auto& frames = SpriteFrameCache::getInstance();
+    if (auto frame = frames.getSpriteFrameByName(it->second)) return frame;
+    if (m_atlas.empty() || frames.isSpriteFramesWithFileLoaded(m_atlas)) return nullptr;
+    frames.addSpriteFramesWithFile(m_atlas);
+    return frames.getSpriteFrameByName(it->second);
   }
   return nullptr;
 }

@@ -56,6 +56,9 @@ class BitmapFont {
   std::string m_path;
   std::unordered_map<char32_t, std::shared_ptr<SpriteFrame>> m_glyphs;
   std::unordered_map<char32_t, std::string> m_frameNames;  // resolved through the frame cache
+  // The atlas holding those frames. The font outlives them in its cache: a scene that frees
+  // unused frames takes them away, and the next glyph asked for loads the atlas again.
+  std::string m_atlas;
   // Strip form.
   std::shared_ptr<Texture> m_strip;
   int m_itemWidth = 0;
