@@ -2,8 +2,9 @@
 // The ground the table's effect tests stand on: a landscape table scene (1280 x 720) running on
 // the Director, the table's atlases loaded, the wall anchors laid out for that size, a headless
 // audio engine whose effects can be read back, the common table sounds loaded, a fresh settings
-// store and a game state of the xuzhou game.
+// store and a game state and seat rules of the xuzhou game.
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/model/SeatRules.h"
 #include "app/games/rizirave/mediator/game/model/TableAtlases.h"
 #include "app/games/rizirave/mediator/game/sound/CommonSound.h"
 #include "app/games/rizirave/proxy/MjProxy.h"
@@ -41,10 +42,12 @@ class TableSceneTest : public ::testing::Test {
     engine::AudioEngine::setInstance(std::move(audio));
     CommonSound::loadEffectName();
     ::test::setGame(MjProxy::create(), Define::gameId_vuvidi);
+    SeatRules::setCurrent(nullptr);  // the xuzhou seats; a changzhou fixture installs its own
     m_scene = engine::Scene::create();
     director.runWithScene(m_scene);
   }
   void TearDown() override {
+    SeatRules::setCurrent(nullptr);
     MjProxy::releaseInstance();
     SoundManager::reset();
     SettingInfo::releaseInstance();
