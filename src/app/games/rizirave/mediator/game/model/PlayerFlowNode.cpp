@@ -2,6 +2,7 @@
 
 #include "app/games/common/mj/MjFace.h"
 #include "app/games/rizirave/mediator/game/data/Define.h"
+#include "app/games/rizirave/mediator/game/data/SeatTile.h"
 #include "app/common/Log.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Sprite.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr const char* kTag = "PlayerFlowNode";
 constexpr int kMoveTag = 0x464c;  // a flower's slide to its new slot
-
-bool isFlower(int value) { return value >= PlayerFlowNode::kFirstFlower && value <= PlayerFlowNode::kLastFlower; }
 
 }  // namespace
 

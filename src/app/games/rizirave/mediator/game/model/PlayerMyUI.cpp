@@ -76,7 +76,7 @@ std::weak_ptr<PlayerMyUI> PlayerMyUI::weakSelf() {
 
 Player* PlayerMyUI::ownPlayer(std::string_view step) {
   MjProxy* store = m_store;
-  Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  Player* own = store->getPlayer(Define::site_self);
   if (own == nullptr) askResume(std::string(step) + ": no own player record");
   return own;
 }
@@ -143,7 +143,7 @@ void PlayerMyUI::ui_distrMj() {
 
 void PlayerMyUI::ui_distrMajiangAction(int round) {
   MjProxy* store = m_store;
-  if (store == nullptr || !store->_gameStartData) {
+  if (!store->_gameStartData) {
     askResume("deal round without a round record");
     return;
   }
@@ -266,9 +266,8 @@ void PlayerMyUI::layDealtHand(std::size_t count) {
 // --- the drawn tile ------------------------------------------------------------------------------
 
 void PlayerMyUI::ui_getTheNewMj(int value, bool replacement) {
-  MjProxy* store = m_store;
   Player* own = ownPlayer("draw");
-  if (store == nullptr || own == nullptr) return;
+  if (own == nullptr) return;
   MjPtr tile = newHandTile(value);
   if (!tile) {
     askResume("drawn value is no tile");
@@ -371,7 +370,7 @@ void PlayerMyUI::ui_reflash(int index) {
     return;
   }
   const int key = c->getSortValue();
-  const bool wild = m_store != nullptr && c->getValue() == m_store->getLaizi();
+  const bool wild = c->getValue() == m_store->getLaizi();
   const MjPtr& lastTile = hand.back();
   if (key >= lastTile->getSortValue() && !wild) {
     // The drawn tile is the largest: it closes up to the end of the row.
@@ -419,7 +418,7 @@ void PlayerMyUI::ui_MJ_reflash(std::size_t position) {
   const MjPtr before = hand[n - 2];
   if (t == m_newMj) m_newMj.reset();
   const int key = t->getSortValue();
-  const bool wild = m_store != nullptr && t->getValue() == m_store->getLaizi();
+  const bool wild = t->getValue() == m_store->getLaizi();
   std::weak_ptr<PlayerMyUI> self = weakSelf();
   auto allowPlay = [self] {
     if (auto view = self.lock()) view->allowPlayAfterFiling();
@@ -459,7 +458,7 @@ void PlayerMyUI::allowPlayAfterFiling() {
 
 void PlayerMyUI::ui_removeAllMj() {
   MjProxy* store = m_store;
-  Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  Player* own = store->getPlayer(Define::site_self);
   if (own == nullptr) return;
   // Moves under way end here: the redraw puts every tile at its slot.
   for (const MjPtr& tile : own->cards) {
@@ -469,7 +468,7 @@ void PlayerMyUI::ui_removeAllMj() {
 
 void PlayerMyUI::orderForRedraw(std::vector<MjPtr>& hand, bool resume) {
   const MjProxy* store = m_store;
-  const bool named = store != nullptr && store->_gameStartData && store->_gameStartData->dispenseCard != 0;
+  const bool named = store->_gameStartData && store->_gameStartData->dispenseCard != 0;
   if (!resume || !named) {
     m_newMj.reset();
     return;
@@ -595,12 +594,12 @@ void PlayerMyUI::ui_playSomeMj(int tile) {
 bool PlayerMyUI::ui_getHuaMjAction(int flower, int replacement) {
   MjProxy* store = m_store;
   Player* own = ownPlayer("flower");
-  if (store == nullptr || own == nullptr) return false;
-  const bool isFlower = flower >= 51 && flower <= 58;
+  if (own == nullptr) return false;
+  const bool flowerValue = isFlower(flower);
   const bool held = std::any_of(own->cards.begin(), own->cards.end(),
                                 [flower](const MjPtr& t) { return t->getValue() == flower; });
-  if (!isFlower || !held) {
-    if (!isFlower) {
+  if (!flowerValue || !held) {
+    if (!flowerValue) {
       Log::i(kTag, "own flower entry", flower, "is no flower; dropped");
     } else {
       askResume("own flower " + std::to_string(flower) + " is not in the hand; dropped");
@@ -662,7 +661,7 @@ void PlayerMyUI::ui_buHuaInPlaying(int flower, int replacement) {
 }
 
 void PlayerMyUI::drawReplacement(int replacement, std::size_t /*place*/) {
-  const Player* own = m_store != nullptr ? m_store->getPlayer(Define::site_self) : nullptr;
+  const Player* own = m_store->getPlayer(Define::site_self);
   if (own == nullptr) return;
   ui_MJ_reflash(own->cards.size());
   ui_getTheNewMj(replacement, true);
@@ -670,7 +669,7 @@ void PlayerMyUI::drawReplacement(int replacement, std::size_t /*place*/) {
 
 float PlayerMyUI::flowerStartX(std::optional<float> /*heldX*/) const {
   const MjProxy* store = m_store;
-  const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  const Player* own = store->getPlayer(Define::site_self);
   if (own == nullptr || own->cards.empty()) return slotX(0, own != nullptr ? own->getActionTimes() : 0);
   return own->cards.back()->getPositionX() + Define::g_pai_width;
 }
@@ -685,7 +684,6 @@ void PlayerMyUI::ui_addBuhuaSprite0(int /*replacement*/) {
 
 void PlayerMyUI::finishFlower() {
   MjProxy* store = m_store;
-  if (store == nullptr) return;
   if (auto table = m_table.lock()) table->on_ownFlowerShown();
   // Handling the next head may end this view (a rebuild asked for): hold on.
   const engine::NodePtr keep = shared_from_this();
@@ -715,7 +713,7 @@ void PlayerMyUI::finishFlower() {
 void PlayerMyUI::ui_recoveryMj() {
   MjProxy* store = m_store;
   Player* own = ownPlayer("resume");
-  if (store != nullptr && own != nullptr) {
+  if (own != nullptr) {
     if (own->m_openCards.size() != own->m_openCardsType.size()) {
       Log::i(kTag, "恢复对局操作的牌类型和牌值数量不一致", own->m_openCards.size(), own->m_openCardsType.size());
     }
@@ -773,7 +771,7 @@ void PlayerMyUI::ui_gameEndMingPai(const std::vector<int>& closeCards, int lastC
   CommonSound::playSound("tuipai");
   MjProxy* store = m_store;
   Player* own = ownPlayer("reveal");
-  if (store == nullptr || own == nullptr) return;
+  if (own == nullptr) return;
   for (const MjPtr& tile : own->cards) {
     if (tile->getParent() == this) tile->removeFromParent();
   }
@@ -838,8 +836,8 @@ MjPtr PlayerMyUI::addMeldTile(int value, int kind, float x, float y, int z) {
 void PlayerMyUI::ui_drawActionThree(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver,
                                     int taken) {
   const MjProxy* store = m_store;
-  const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
-  if (store == nullptr || own == nullptr || tiles.size() < 3) return;
+  const Player* own = store->getPlayer(Define::site_self);
+  if (own == nullptr || tiles.size() < 3) return;
   const ActionData none;
   const ActionData& action = store->_actionData ? *store->_actionData : none;
   std::optional<int> place;
@@ -876,7 +874,7 @@ void PlayerMyUI::ui_drawActionThree(const std::vector<int>& tiles, int type, std
 
 void PlayerMyUI::ui_drawActionThreeGang(int value, int /*type*/) {
   const MjProxy* store = m_store;
-  const Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  const Player* own = store->getPlayer(Define::site_self);
   if (own == nullptr) return;
   const int melds = own->getActionTimes(), gangs = own->getGangTimes();
   const float off = Define::g_pai_peng_space * static_cast<float>(std::max(0, melds - gangs) + std::max(0, gangs - 1));
@@ -910,8 +908,8 @@ void PlayerMyUI::ui_drawActionFour(const std::vector<int>& tiles, int type, std:
   }
   const MjProxy* store = m_store;
   std::int64_t user = giver.value_or(0);
-  if (!giver && store != nullptr && store->_actionData) user = store->_actionData->lastPlayUserId;
-  switch (providerOf(store != nullptr ? store->getPlayerIndexById(user) : 0)) {
+  if (!giver && store->_actionData) user = store->_actionData->lastPlayUserId;
+  switch (providerOf(store->getPlayerIndexById(user))) {
     case 3: addMeldTile(v, Mj::e_type_action_tang, mx, my + 45, 1); break;
     case 4: addMeldTile(v, Mj::e_type_action_tang, mx - 59, my + 37, 1); break;
     default: addMeldTile(v, Mj::e_type_action_tang, mx + 49, my + 37, 1); break;
@@ -920,7 +918,7 @@ void PlayerMyUI::ui_drawActionFour(const std::vector<int>& tiles, int type, std:
 
 void PlayerMyUI::recordMeld(const std::vector<int>& tiles, int type, std::optional<std::int64_t> giver) {
   MjProxy* store = m_store;
-  Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr;
+  Player* own = store->getPlayer(Define::site_self);
   if (own == nullptr) return;
   std::int64_t user = giver.value_or(0);
   if (!giver && store->_actionData) user = store->_actionData->lastPlayUserId;
@@ -942,7 +940,7 @@ void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles, bool r
       break;
     case Define::action_buhua: {
       const MjProxy* store = m_store;
-      ui_getHuaMjAction(v, store != nullptr && store->_actionData ? store->_actionData->plyerCard : 0);
+      ui_getHuaMjAction(v, store->_actionData ? store->_actionData->plyerCard : 0);
       return;
     }
     case Define::action_mingGang:
@@ -976,7 +974,7 @@ void PlayerMyUI::ui_drawActionMj(int type, const std::vector<int>& tiles, bool r
       tile->setPosition(centre);
       addChild(tile, 0);
       MjProxy* store = m_store;
-      if (Player* own = store != nullptr ? store->getPlayer(Define::site_self) : nullptr) {
+      if (Player* own = store->getPlayer(Define::site_self)) {
         for (std::size_t i = 0; i < own->m_arrMyActionType.size() && i < own->m_arrMyActionMj.size(); ++i) {
           if (own->m_arrMyActionType[i] == Define::action_peng && !own->m_arrMyActionMj[i].empty() &&
               own->m_arrMyActionMj[i][0] == v) {
