@@ -20,7 +20,7 @@ PlayLayer::PlayLayer(rizirave::MjProxy& store, RecordPacer& pacer, bool isResume
     : rizirave::PlayLayer(store, isResume), m_pacer(pacer) {}
 
 void PlayLayer::showHeldRecords() {
-  if (m_store != nullptr) m_pacer.ownDealt(*m_store);
+  m_pacer.ownDealt(*m_store);
 }
 
 std::shared_ptr<rizirave::OwnSeat> PlayLayer::makeOwnSeat(bool isResume,

@@ -181,10 +181,8 @@ void BgLayer::refreshRemainPaiCount() {
   if (!lowerRemainCount()) return;
   writeRemainLabel(_remainCount);
   int kongs = 0;
-  if (const MjProxy* store = m_store) {
-    for (const auto& [seat, player] : store->_players) {
-      if (player) kongs += player->getGangTimes();
-    }
+  for (const auto& [seat, player] : m_store->_players) {
+    if (player) kongs += player->getGangTimes();
   }
   // The warning's count follows the parity of the kongs laid on the table.
   const int warnAt = kongs % 2 == 0 ? 16 : 17;

@@ -89,9 +89,9 @@ GameLayer::~GameLayer() {
 }
 
 void GameLayer::init() {
-  if (const MjProxy* store = m_store; store && _isResume) {
+  if (_isResume) {
     // A snapshot of a hand under way: its discards and melds tell whether play has begun.
-    for (const auto& [seat, player] : store->_players) {
+    for (const auto& [seat, player] : m_store->_players) {
       if (player && (!player->m_disCards.empty() || !player->m_openCards.empty())) m_discardShown = true;
     }
   }
@@ -258,10 +258,8 @@ bool GameLayer::markDealt() {
     Log::i(kTag, "on_distrubuteEnd without a play layer");
     return false;
   }
-  if (MjProxy* store = m_store) {
-    for (int seat = 1; seat <= 4; ++seat) {
-      if (Player* player = store->getPlayer(seat)) player->setFapaiFished(true);
-    }
+  for (int seat = 1; seat <= 4; ++seat) {
+    if (Player* player = m_store->getPlayer(seat)) player->setFapaiFished(true);
   }
   _playLayer->onMjDistrubuteEnd();
   return true;

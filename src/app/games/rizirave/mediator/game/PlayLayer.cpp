@@ -195,7 +195,7 @@ void PlayLayer::onMjDistrubuteEnd() {
 
 void PlayLayer::showHeldRecords() {
   // The own seat is dealt: the messages held back meanwhile are shown now, in order.
-  if (m_store != nullptr) m_store->popAllMsgCache();
+  m_store->popAllMsgCache();
 }
 
 void PlayLayer::addActionList(std::vector<int> actions, const GameStartData& record) {
